@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Prepares the machine, builds Quiltora and starts it; arguments go to the program.
+set -euo pipefail
+raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+"$raiz/scripts/preparar.sh" "$raiz/build"
+exec "$raiz/build/src/app/quiltora" "$@"
