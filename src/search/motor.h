@@ -1,0 +1,79 @@
+// The Bible database engine: a Bible file opened read-only, queried with the SQL texts the query
+// assembly builds, its result set walked record by record. SQLite underneath; an Access file is
+// copied into an in-memory SQLite database when opened. Every failure leaves here as an
+// ErroNumerado, so no sqlite3 code escapes this folder.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+
+// One verse as the result set holds it.
+struct RegistroVersiculo {
+    qint64 Livro = 0;
+    qint64 Capitulo = 0;
+    qint64 Versiculo = 0;
+    QString Texto;            // "" when null
+    bool TextoNulo = false;
+};
+
+// A result set that can move back: move-last, record count, move-first, end test, move-next and
+// the fields of the current record by name.
+class Consulta {
+public:
+    explicit Consulta(std::vector<RegistroVersiculo> registros);
+
+    void MoverParaUltimo();                 // 3021 on an empty set
+    void MoverParaPrimeiro();               // 3021 on an empty set
+    void MoverParaProximo();                // 3021 when already past the end
+    bool NoFim() const;
+    qint64 ContagemRegistros() const;
+
+    const RegistroVersiculo &Atual() const;        // 3021 without a current record
+    // "Livro", "Capítulo", "Versículo", "Texto" (null Texto as a null QVariant); 3265 otherwise.
+    QVariant Valor(const QString &campo) const;
+
+private:
+    std::vector<RegistroVersiculo> m_registros;
+    std::size_t m_posicao = 0;
+};
+
+class BancoBiblia {
+public:
+    BancoBiblia();
+    ~BancoBiblia();
+    BancoBiblia(const BancoBiblia &) = delete;
+    BancoBiblia &operator=(const BancoBiblia &) = delete;
+
+    // Opens a Bible file read-only. On failure throws ErroNumerado and keeps what was open before.
+    void Abrir(const QString &caminho);
+    // Closes the file; its result set goes with it. Closing nothing does nothing.
+    void Fechar();
+    bool Aberto() const;
+    QString Caminho() const { return m_caminho; }
+
+    // Runs one SELECT and makes its rows the current result set. 91 with no file open, 3075
+    // for a query the engine refuses; on failure the current result set stays.
+    void AbrirConjunto(const QString &sql);
+    // The current result set, nullptr before the first success or after closing.
+    Consulta *ConsultaAtual() const { return m_consultaAtual.get(); }
+
+    // Extra information a Bible file may carry (translation name, source, licence): key/value
+    // pairs from its optional "Informações" table; empty when there is none.
+    std::vector<std::pair<QString, QString>> Informacoes() const { return m_informacoes; }
+
+private:
+    sqlite3 *m_banco = nullptr;
+    int m_selects = 0;   // SELECTs the authorizer has seen in the statement being prepared
+    QString m_caminho;
+    std::unique_ptr<Consulta> m_consultaAtual;
+    std::vector<std::pair<QString, QString>> m_informacoes;
+};
+
+// Registers the Jet LIKE, the read-only authorizer (counting SELECTs in *contadorSelects, which
+// the caller resets before each prepare) and the limits on a connection.
+void PrepararConexao(sqlite3 *banco, int *contadorSelects);
