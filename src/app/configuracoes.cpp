@@ -1,0 +1,2 @@
+// Placeholder: options persistence and window placement are being written.
+#include "app/configuracoes.h"
