@@ -11,6 +11,7 @@ QString DescricaoErro(int numero)
     case 6: return u"Estouro de capacidade: o número está fora do intervalo permitido."_s;
     case 7: return u"Memória insuficiente."_s;
     case 13: return u"Tipos incompatíveis: o valor não é um número."_s;
+    case 75: return u"Erro de acesso ao caminho ou arquivo: verifique se a pasta existe e se pode ser lida e gravada."_s;
     case 91: return u"Nenhum arquivo da Bíblia está aberto. Verifique o campo \"Arquivo da Bíblia\" e escolha um arquivo válido."_s;
     case 3021: return u"Nenhum registro atual."_s;
     case 3024: return u"Não foi possível encontrar o arquivo da Bíblia."_s;

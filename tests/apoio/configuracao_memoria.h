@@ -1,0 +1,94 @@
+// In-memory settings store for tests: values by section and key, every read and write recorded in
+// order, and a switch that makes reads or writes fail like a store that cannot be reached.
+#pragma once
+
+#include "app/configuracao.h"
+#include "app/erros.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <utility>
+
+class ConfiguracaoMemoria : public Configuracao {
+public:
+    struct Acesso {
+        bool gravacao = false;   // false for a read
+        QString secao;
+        QString chave;
+        QString valor;           // the default given to a read, the value given to a write
+        bool operator==(const Acesso &) const = default;
+    };
+
+    // Every call is recorded, a failing one too, before it is served.
+    QString Ler(const QString &secao, const QString &chave, const QString &padrao = QString()) override
+    {
+        Registrar({false, secao, chave, padrao});
+        if (m_erroLeitura != 0)
+            throw ErroNumerado{m_erroLeitura};
+        const auto valor = m_valores.constFind({secao, chave});
+        return valor == m_valores.constEnd() ? padrao : *valor;
+    }
+
+    void Gravar(const QString &secao, const QString &chave, const QString &valor) override
+    {
+        Registrar({true, secao, chave, valor});
+        if (m_erroGravacao != 0)
+            throw ErroNumerado{m_erroGravacao};
+        m_valores.insert({secao, chave}, valor);
+    }
+
+    // Set-up and inspection for the test; none of these is recorded.
+    void Definir(const QString &secao, const QString &chave, const QString &valor)
+    {
+        m_valores.insert({secao, chave}, valor);
+    }
+    bool Contem(const QString &secao, const QString &chave) const { return m_valores.contains({secao, chave}); }
+    QString Valor(const QString &secao, const QString &chave) const { return m_valores.value({secao, chave}); }
+    qsizetype QuantidadeDeChaves() const { return m_valores.size(); }
+
+    const QList<Acesso> &Acessos() const { return m_acessos; }
+    // "SECAO/CHAVE" of each read, in order.
+    QStringList Leituras() const { return Listar(false, false); }
+    // "SECAO/CHAVE=valor" of each write, in order.
+    QStringList Gravacoes() const { return Listar(true, true); }
+    void LimparAcessos() { m_acessos.clear(); }
+
+    // From now on every read (write) throws ErroNumerado{numero}; 0 serves them again.
+    void FalharLeituras(int numero) { m_erroLeitura = numero; }
+    void FalharGravacoes(int numero) { m_erroGravacao = numero; }
+
+    // Called with each access as it is recorded: lets a test look at the world between two calls.
+    void DefinirAoAcessar(std::function<void(const Acesso &)> funcao) { m_aoAcessar = std::move(funcao); }
+
+private:
+    void Registrar(const Acesso &acesso)
+    {
+        m_acessos.append(acesso);
+        if (m_aoAcessar)
+            m_aoAcessar(acesso);
+    }
+
+    QStringList Listar(bool gravacoes, bool comValor) const
+    {
+        QStringList lista;
+        for (const Acesso &acesso : m_acessos) {
+            if (acesso.gravacao != gravacoes)
+                continue;
+            QString texto = acesso.secao + u'/' + acesso.chave;
+            if (comValor)
+                texto += u'=' + acesso.valor;
+            lista.append(texto);
+        }
+        return lista;
+    }
+
+    QHash<std::pair<QString, QString>, QString> m_valores;
+    QList<Acesso> m_acessos;
+    int m_erroLeitura = 0;
+    int m_erroGravacao = 0;
+    std::function<void(const Acesso &)> m_aoAcessar;
+};
