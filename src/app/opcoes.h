@@ -30,7 +30,7 @@ struct EstadoPrograma {
     qint16 PesquisaCancelada = 0;    // -1 once the user asked to stop the running search
     qint16 ErroNaConsulta = 0;       // -1 when the engine refused the last query
     QString UltimoTextoClipboard;    // our own last clipboard text, so the monitor ignores it
-    qint32 LivroAnterior = 100;      // book and chapter of the last verse group the formatter opened
-    qint32 CapituloAnterior = 1000;
+    qint64 LivroAnterior = 100;      // book and chapter of the last verse group the formatter opened
+    qint64 CapituloAnterior = 1000;
     QString TextoResultado;          // the result text being assembled by a search
 };

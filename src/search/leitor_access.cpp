@@ -1,14 +1,388 @@
-// Placeholder: the Access reader is being written.
+// Access Bible files (Jet 3, Jet 4, ACE) read with mdbtools' libmdb: the verses table is copied
+// row by row into the SQLite database the engine queries. The file is only ever read.
+// libmdb passes over pages and rows it cannot parse without a word, so the checks that turn a
+// damaged file into an error (whole pages, the table's own row count, long texts that point to
+// a page that is not theirs) live here.
 #include "search/leitor_access.h"
+#include "search/leitor_access_tabela.h"
 
 #include "app/erros.h"
 
-bool EhArquivoAccess(const QString &)
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+// glib first: mdbtools.h includes it inside its own extern "C" block, where glib's C++ parts
+// do not compile.
+#include <glib.h>
+#include <mdbtools.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The top bits of a row's offset on its page are flags (deleted, overflow).
+constexpr int MASCARA_DESLOCAMENTO = 0x1fff;
+
+// libmdb takes its settings from the environment: a search path for names it cannot find (an
+// empty entry in it loops forever), the character set of its output (we need UTF-8), the code
+// page of Jet 3 files (the file's own is the right one) and debug dumps.
+void NeutralizarAmbienteMdb()
 {
-    return false;
+    for (const char *nome : {"MDBPATH", "MDBICONV", "MDB_JET3_CHARSET", "MDBOPTS"})
+        qunsetenv(nome);
 }
 
-void CopiarVersiculosAccess(const QString &, sqlite3 *)
+struct FecharMdb {
+    void operator()(MdbHandle *mdb) const { mdb_close(mdb); }
+};
+struct LiberarTabelaMdb {
+    void operator()(MdbTableDef *tabela) const { mdb_free_tabledef(tabela); }
+};
+struct LiberarTextoMdb {
+    void operator()(char *texto) const { g_free(texto); }
+};
+
+// Names compare as Access compares them: letter case and Unicode normalisation aside, accents
+// count («VERSÍCULOS» is «Versículos», «Versiculos» is not).
+QString ChaveDoNome(const QString &nome)
 {
-    throw ErroNumerado{3343};
+    return nome.normalized(QString::NormalizationForm_D).toCaseFolded().normalized(QString::NormalizationForm_D);
+}
+
+enum class Especie { Inteiro, Texto, Outra };
+
+Especie EspecieDaColuna(const MdbColumn *coluna)
+{
+    switch (coluna->col_type) {
+    case MDB_BYTE:
+    case MDB_INT:
+    case MDB_LONGINT:
+        return Especie::Inteiro;
+    case MDB_TEXT:
+    case MDB_MEMO:
+        return Especie::Texto;
+    default:
+        return Especie::Outra;
+    }
+}
+
+MdbCatalogEntry *EntradaDaTabela(MdbHandle *mdb, const QString &nome)
+{
+    const QString chave = ChaveDoNome(nome);
+    for (guint i = 0; i < mdb->catalog->len; ++i) {
+        auto *entrada = static_cast<MdbCatalogEntry *>(g_ptr_array_index(mdb->catalog, i));
+        if (entrada->object_type == MDB_TABLE && ChaveDoNome(QString::fromUtf8(entrada->object_name)) == chave)
+            return entrada;
+    }
+    return nullptr;
+}
+
+// A page that holds long values starts like a data page and carries the mark "LVAL".
+bool PaginaDeValoresLongos(const void *pagina)
+{
+    const auto *bytes = static_cast<const unsigned char *>(pagina);
+    return bytes[0] == MDB_PAGE_DATA && std::memcmp(bytes + 4, "LVAL", 4) == 0;
+}
+
+// One table of an Access file, walked row by row in storage order.
+class TabelaAccess {
+public:
+    TabelaAccess(const QString &caminho, const QString &nome);
+
+    // Index of the column with this name, -1 when there is none.
+    int Coluna(const QString &nome) const;
+    Especie EspecieDe(int coluna) const { return EspecieDaColuna(ColunaMdb(coluna)); }
+
+    // Moves to the next row: false after the last one.
+    bool Proxima();
+    bool Nula(int coluna) const { return m_campos[std::size_t(coluna)].is_null; }
+    qint64 Inteiro(int coluna) const;
+    QByteArray Texto(int coluna);   // UTF-8
+
+private:
+    MdbColumn *ColunaMdb(int coluna) const
+    {
+        return static_cast<MdbColumn *>(g_ptr_array_index(m_tabela->columns, guint(coluna)));
+    }
+    std::size_t BytesDoMemo(const MdbField &campo);
+
+    std::unique_ptr<MdbHandle, FecharMdb> m_mdb;
+    std::unique_ptr<MdbTableDef, LiberarTabelaMdb> m_tabela;
+    std::vector<MdbField> m_campos;   // the current row, cracked into its columns
+    unsigned int m_linhasLidas = 0;
+};
+
+TabelaAccess::TabelaAccess(const QString &caminho, const QString &nome)
+{
+    const QFileInfo info(caminho);
+    if (caminho.isEmpty() || !info.exists())
+        throw ErroNumerado{3024};
+    if (!info.isFile() || !EhArquivoAccess(caminho))
+        throw ErroNumerado{3343};
+
+    NeutralizarAmbienteMdb();
+    m_mdb.reset(mdb_open(QFile::encodeName(info.absoluteFilePath()).constData(), MDB_NOFLAGS));
+    if (!m_mdb || !mdb_read_catalog(m_mdb.get(), MDB_TABLE))
+        throw ErroNumerado{3343};
+    // Jet writes whole pages; a file that ends inside one was cut short, and libmdb would read
+    // the missing part as zeros.
+    if (info.size() % m_mdb->fmt->pg_size != 0)
+        throw ErroNumerado{3049};
+
+    MdbCatalogEntry *entrada = EntradaDaTabela(m_mdb.get(), nome);
+    if (!entrada)
+        throw ErroNumerado{3078};
+    m_tabela.reset(mdb_read_table(entrada));
+    if (!m_tabela || !mdb_read_columns(m_tabela.get()))
+        throw ErroNumerado{3049};
+    m_campos.resize(m_tabela->num_cols);
+    mdb_rewind_table(m_tabela.get());
+}
+
+int TabelaAccess::Coluna(const QString &nome) const
+{
+    const QString chave = ChaveDoNome(nome);
+    for (unsigned int i = 0; i < m_tabela->num_cols; ++i)
+        if (ChaveDoNome(QString::fromUtf8(ColunaMdb(int(i))->name)) == chave)
+            return int(i);
+    return -1;
+}
+
+bool TabelaAccess::Proxima()
+{
+    MdbTableDef *tabela = m_tabela.get();
+    if (!mdb_fetch_row(tabela)) {
+        // Rows on pages that could not be read, or that could not be parsed, were skipped:
+        // the count the table keeps tells.
+        if (m_linhasLidas < tabela->num_rows)
+            throw ErroNumerado{3049};
+        return false;
+    }
+    ++m_linhasLidas;
+    // The row just read is still on the page buffer; crack it again to see its null mask, which
+    // libmdb's bound values hide (NULL and "" both come back empty).
+    int inicio = 0;
+    std::size_t tamanho = 0;
+    if (mdb_find_row(m_mdb.get(), int(tabela->cur_row) - 1, &inicio, &tamanho) != 0
+        || mdb_crack_row(tabela, inicio & MASCARA_DESLOCAMENTO, tamanho, m_campos.data()) < 0)
+        throw ErroNumerado{3049};
+    return true;
+}
+
+qint64 TabelaAccess::Inteiro(int coluna) const
+{
+    const MdbField &campo = m_campos[std::size_t(coluna)];
+    unsigned char *pagina = m_mdb->pg_buf;
+    switch (ColunaMdb(coluna)->col_type) {
+    case MDB_BYTE:
+        if (campo.siz == 1)
+            return mdb_get_byte(pagina, campo.start);
+        break;
+    case MDB_INT:
+        if (campo.siz == 2)
+            return qint16(mdb_get_int16(pagina, campo.start));
+        break;
+    case MDB_LONGINT:
+        if (campo.siz == 4)
+            return qint32(quint32(mdb_get_int32(pagina, campo.start)));
+        break;
+    default:
+        break;
+    }
+    throw ErroNumerado{3049};
+}
+
+// How many bytes a memo's text may take, checking where it points. A memo field holds a
+// 12-byte header (length and flags, then the row that holds the text) and, when the text is
+// short enough, the text itself; otherwise the text is on one or more LVAL pages.
+std::size_t TabelaAccess::BytesDoMemo(const MdbField &campo)
+{
+    MdbHandle *mdb = m_mdb.get();
+    if (campo.siz < MDB_MEMO_OVERHEAD)
+        throw ErroNumerado{3049};
+    const quint32 cabecalho = quint32(mdb_get_int32(mdb->pg_buf, campo.start));
+    if (cabecalho & 0x80000000u)
+        return std::size_t(campo.siz) - MDB_MEMO_OVERHEAD;
+    const bool numaPagina = cabecalho & 0x40000000u;
+    if (!numaPagina && (cabecalho & 0xff000000u))
+        throw ErroNumerado{3049};   // a kind of memo libmdb would return as ""
+
+    // libmdb takes a missing page, or a page of zeros, for an empty text: look first.
+    void *pagina = nullptr;
+    int inicio = 0;
+    std::size_t tamanho = 0;
+    const int linhaDoTexto = int(mdb_get_int32(mdb->pg_buf, campo.start + 4));
+    if (mdb_find_pg_row(mdb, linhaDoTexto, &pagina, &inicio, &tamanho) != 0 || !PaginaDeValoresLongos(pagina))
+        throw ErroNumerado{3049};
+    return numaPagina ? std::size_t(mdb->fmt->pg_size) : std::size_t(cabecalho);
+}
+
+QByteArray TabelaAccess::Texto(int coluna)
+{
+    MdbHandle *mdb = m_mdb.get();
+    const MdbColumn *mdbColuna = ColunaMdb(coluna);
+    const MdbField &campo = m_campos[std::size_t(coluna)];
+    const std::size_t bytes = mdbColuna->col_type == MDB_MEMO ? BytesDoMemo(campo) : std::size_t(campo.siz);
+
+    // libmdb converts into a buffer of bind_size bytes and silently cuts what does not fit.
+    // Every stored byte gives at most one character of at most three UTF-8 bytes.
+    mdb_set_bind_size(mdb, std::max<std::size_t>(MDB_BIND_SIZE, 3 * bytes + 4));
+    const std::unique_ptr<char, LiberarTextoMdb> texto(
+        mdb_col_to_string(mdb, mdb->pg_buf, campo.start, mdbColuna->col_type, campo.siz));
+    if (!texto)
+        throw ErroNumerado{3049};
+    QByteArray utf8(texto.get());
+    if (!QByteArrayView(utf8).isValidUtf8())
+        throw ErroNumerado{3049};
+    return utf8;
+}
+
+// ---- SQLite side ---------------------------------------------------------------------------
+
+int NumeroDoErroSqlite(int codigo)
+{
+    switch (codigo & 0xff) {
+    case SQLITE_NOMEM:
+    case SQLITE_FULL:
+        return 7;
+    default:
+        return 3049;   // chiefly NOT NULL and duplicate key: rows no Bible file can hold
+    }
+}
+
+void Executar(sqlite3 *banco, const char *sql)
+{
+    const int codigo = sqlite3_exec(banco, sql, nullptr, nullptr, nullptr);
+    if (codigo != SQLITE_OK)
+        throw ErroNumerado{NumeroDoErroSqlite(codigo)};
+}
+
+// Everything or nothing: the table and its rows are rolled back unless Confirmar() is reached.
+class Transacao {
+public:
+    explicit Transacao(sqlite3 *banco) : m_banco(banco) { Executar(banco, "BEGIN"); }
+    ~Transacao()
+    {
+        if (m_banco)
+            sqlite3_exec(m_banco, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    Transacao(const Transacao &) = delete;
+    Transacao &operator=(const Transacao &) = delete;
+    void Confirmar()
+    {
+        Executar(m_banco, "COMMIT");
+        m_banco = nullptr;
+    }
+
+private:
+    sqlite3 *m_banco;
+};
+
+struct Insercao {
+    sqlite3_stmt *stmt = nullptr;
+    ~Insercao() { sqlite3_finalize(stmt); }
+};
+
+int ColunaExigida(const TabelaAccess &tabela, const QString &nome, Especie especie)
+{
+    const int coluna = tabela.Coluna(nome);
+    if (coluna < 0 || tabela.EspecieDe(coluna) != especie)
+        throw ErroNumerado{3078};
+    return coluna;
+}
+
+void LigarInteiro(sqlite3_stmt *stmt, int parametro, const TabelaAccess &tabela, int coluna)
+{
+    // A NULL goes in as NULL, for the NOT NULL rule to refuse.
+    const int codigo = tabela.Nula(coluna) ? sqlite3_bind_null(stmt, parametro)
+                                           : sqlite3_bind_int64(stmt, parametro, tabela.Inteiro(coluna));
+    if (codigo != SQLITE_OK)
+        throw ErroNumerado{NumeroDoErroSqlite(codigo)};
+}
+
+} // namespace
+
+bool EhArquivoAccess(const QString &caminho)
+{
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray cabecalho = arquivo.read(19);
+    if (cabecalho.size() < 19)
+        return false;
+    const QByteArrayView motor = QByteArrayView(cabecalho).sliced(4);
+    return motor == "Standard Jet DB" || motor == "Standard ACE DB";
+}
+
+void CopiarVersiculosAccess(const QString &caminho, sqlite3 *destino)
+{
+    TabelaAccess tabela(caminho, u"Versículos"_s);
+    const int livro = ColunaExigida(tabela, u"Livro"_s, Especie::Inteiro);
+    const int capitulo = ColunaExigida(tabela, u"Capítulo"_s, Especie::Inteiro);
+    const int versiculo = ColunaExigida(tabela, u"Versículo"_s, Especie::Inteiro);
+    const int texto = ColunaExigida(tabela, u"Texto"_s, Especie::Texto);
+
+    Transacao transacao(destino);
+    Executar(destino, "CREATE TABLE \"Versículos\" (\"Livro\" INTEGER NOT NULL, \"Capítulo\" INTEGER NOT NULL, "
+                      "\"Versículo\" INTEGER NOT NULL, \"Texto\" TEXT, "
+                      "PRIMARY KEY (\"Livro\", \"Capítulo\", \"Versículo\"))");
+    Insercao insercao;
+    int codigo = sqlite3_prepare_v2(destino, "INSERT INTO \"Versículos\" VALUES (?1, ?2, ?3, ?4)", -1,
+                                    &insercao.stmt, nullptr);
+    if (codigo != SQLITE_OK)
+        throw ErroNumerado{NumeroDoErroSqlite(codigo)};
+
+    while (tabela.Proxima()) {
+        LigarInteiro(insercao.stmt, 1, tabela, livro);
+        LigarInteiro(insercao.stmt, 2, tabela, capitulo);
+        LigarInteiro(insercao.stmt, 3, tabela, versiculo);
+        if (tabela.Nula(texto)) {
+            codigo = sqlite3_bind_null(insercao.stmt, 4);
+        } else {
+            const QByteArray utf8 = tabela.Texto(texto);
+            codigo = sqlite3_bind_text(insercao.stmt, 4, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        }
+        if (codigo != SQLITE_OK)
+            throw ErroNumerado{NumeroDoErroSqlite(codigo)};
+        codigo = sqlite3_step(insercao.stmt);
+        if (codigo != SQLITE_DONE)
+            throw ErroNumerado{NumeroDoErroSqlite(codigo)};
+        sqlite3_reset(insercao.stmt);
+    }
+    transacao.Confirmar();
+}
+
+std::vector<std::vector<std::optional<QString>>> LerTabelaAccess(const QString &caminho, const QString &nome,
+                                                                 const QStringList &colunas)
+{
+    TabelaAccess tabela(caminho, nome);
+    std::vector<int> indices;
+    for (const QString &coluna : colunas) {
+        const int indice = tabela.Coluna(coluna);
+        if (indice < 0 || tabela.EspecieDe(indice) == Especie::Outra)
+            throw ErroNumerado{3078};
+        indices.push_back(indice);
+    }
+
+    std::vector<std::vector<std::optional<QString>>> linhas;
+    while (tabela.Proxima()) {
+        std::vector<std::optional<QString>> &linha = linhas.emplace_back();
+        for (const int indice : indices) {
+            if (tabela.Nula(indice))
+                linha.emplace_back();
+            else if (tabela.EspecieDe(indice) == Especie::Inteiro)
+                linha.emplace_back(QString::number(tabela.Inteiro(indice)));
+            else
+                linha.emplace_back(QString::fromUtf8(tabela.Texto(indice)));
+        }
+    }
+    return linhas;
 }

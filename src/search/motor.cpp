@@ -141,7 +141,7 @@ void VerificarTabelaDeVersiculos(sqlite3 *banco)
         throw ErroNumerado{3078};
 
     Instrucao amostra;
-    if (sqlite3_prepare_v2(banco, "SELECT \"Livro\", \"Capítulo\", \"Versículo\", \"Texto\" FROM \"Versículos\" LIMIT 1",
+    if (sqlite3_prepare_v2(banco, "SELECT [Livro], [Capítulo], [Versículo], [Texto] FROM [Versículos] LIMIT 1",
                            -1, &amostra.stmt, nullptr) != SQLITE_OK)
         throw ErroNumerado{3078};
     const int linha = sqlite3_step(amostra.stmt);
@@ -153,7 +153,7 @@ std::vector<std::pair<QString, QString>> LerInformacoes(sqlite3 *banco)
 {
     std::vector<std::pair<QString, QString>> informacoes;
     Instrucao consulta;
-    if (sqlite3_prepare_v2(banco, "SELECT \"Chave\", \"Valor\" FROM \"Informações\" ORDER BY rowid", -1,
+    if (sqlite3_prepare_v2(banco, "SELECT [Chave], [Valor] FROM [Informações] ORDER BY rowid", -1,
                            &consulta.stmt, nullptr) != SQLITE_OK)
         return informacoes;   // the table is optional
     while (sqlite3_step(consulta.stmt) == SQLITE_ROW)
@@ -281,6 +281,9 @@ void BancoBiblia::Abrir(const QString &caminho)
             throw ErroNumerado{NumeroDoErroSqlite(aberto)};
     }
     sqlite3_extended_result_codes(nova.banco, 1);
+    // A double-quoted name that is no column must not quietly become a string.
+    sqlite3_db_config(nova.banco, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(nova.banco, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     VerificarTabelaDeVersiculos(nova.banco);
     std::vector<std::pair<QString, QString>> informacoes = LerInformacoes(nova.banco);
     PrepararConexao(nova.banco, &m_selects);
