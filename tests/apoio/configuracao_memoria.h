@@ -5,6 +5,7 @@
 #include "app/configuracao.h"
 #include "app/erros.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -21,6 +22,13 @@ public:
         QString chave;
         QString valor;           // the default given to a read, the value given to a write
         bool operator==(const Acesso &) const = default;
+        // Readable failure messages in QCOMPARE: «ler PESQUISA/ASPAS [0]».
+        friend char *toString(const Acesso &acesso)
+        {
+            const QString texto = (acesso.gravacao ? QStringLiteral("gravar ") : QStringLiteral("ler "))
+                + acesso.secao + u'/' + acesso.chave + QStringLiteral(" [") + acesso.valor + u']';
+            return qstrdup(texto.toUtf8().constData());
+        }
     };
 
     // Every call is recorded, a failing one too, before it is served.
