@@ -74,6 +74,17 @@ Especie EspecieDaColuna(const MdbColumn *coluna)
     }
 }
 
+// The catalogue lists the system table that holds it; without that entry its rows were lost.
+bool CatalogoLido(MdbHandle *mdb)
+{
+    if (!mdb_read_catalog(mdb, MDB_TABLE))
+        return false;
+    for (guint i = 0; i < mdb->catalog->len; ++i)
+        if (std::strcmp(static_cast<MdbCatalogEntry *>(g_ptr_array_index(mdb->catalog, i))->object_name, "MSysObjects") == 0)
+            return true;
+    return false;
+}
+
 MdbCatalogEntry *EntradaDaTabela(MdbHandle *mdb, const QString &nome)
 {
     const QString chave = ChaveDoNome(nome);
@@ -130,7 +141,7 @@ TabelaAccess::TabelaAccess(const QString &caminho, const QString &nome)
 
     NeutralizarAmbienteMdb();
     m_mdb.reset(mdb_open(QFile::encodeName(info.absoluteFilePath()).constData(), MDB_NOFLAGS));
-    if (!m_mdb || !mdb_read_catalog(m_mdb.get(), MDB_TABLE))
+    if (!m_mdb || !CatalogoLido(m_mdb.get()))
         throw ErroNumerado{3343};
     // Jet writes whole pages; a file that ends inside one was cut short, and libmdb would read
     // the missing part as zeros.
