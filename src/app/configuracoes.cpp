@@ -4,8 +4,12 @@
 
 #include "app/erros.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QVariant>
 
 #include <charconv>
@@ -18,14 +22,6 @@ namespace {
 
 // Path/file access error: the store could not be read or written.
 constexpr int ERRO_ACESSO_ARQUIVO = 75;
-
-void VerificarAcesso(const QSettings &armazenamento)
-{
-    // A FormatError is left alone: Qt still reads every key it can from a damaged file, and the
-    // next write puts the file back in order.
-    if (armazenamento.status() == QSettings::AccessError)
-        throw ErroNumerado{ERRO_ACESSO_ARQUIVO};
-}
 
 bool EhDigito(QChar c)
 {
@@ -58,12 +54,23 @@ ConfiguracaoQt::ConfiguracaoQt()
 {
 }
 
-// Each call opens its own QSettings: its status is sticky, so a failure of one call must not be
-// blamed on the next. The objects share Qt's cached copy of the file, so this stays cheap.
+// Each call opens its own QSettings, since a QSettings status never goes back to NoError. The
+// objects share Qt's cached copy of the file, so this stays cheap.
+//
+// That shared copy is also why both routines check the file themselves instead of trusting the
+// status. A write that fails stays pending in the copy, and every QSettings built afterwards tries
+// it again and reports AccessError, even one that only reads. So a write is only handed to Qt when
+// the file can take it, and a read fails only when the file itself cannot be read. A FormatError
+// is not a failure: Qt still reads every key it can from a damaged file, and the next write puts
+// the file back in order.
 QString ConfiguracaoQt::Ler(const QString &secao, const QString &chave, const QString &padrao)
 {
-    QSettings armazenamento(m_arquivo, QSettings::IniFormat);
-    VerificarAcesso(armazenamento);
+    if (QFileInfo::exists(m_arquivo)) {
+        QFile arquivo(m_arquivo);   // a folder in its place, or no permission to read
+        if (!arquivo.open(QIODevice::ReadOnly))
+            throw ErroNumerado{ERRO_ACESSO_ARQUIVO};
+    }
+    const QSettings armazenamento(m_arquivo, QSettings::IniFormat);
     const QVariant valor = armazenamento.value(secao + u'/' + chave);
     if (!valor.isValid())
         return padrao;
@@ -75,15 +82,26 @@ QString ConfiguracaoQt::Ler(const QString &secao, const QString &chave, const QS
 
 void ConfiguracaoQt::Gravar(const QString &secao, const QString &chave, const QString &valor)
 {
-    QSettings armazenamento(m_arquivo, QSettings::IniFormat);
-    VerificarAcesso(armazenamento);
-    // Checked before the value enters Qt's shared copy: a value that never reached the file would
-    // otherwise be read back for the rest of the run.
-    if (!armazenamento.isWritable())
+    if (!PodeGravar())
         throw ErroNumerado{ERRO_ACESSO_ARQUIVO};
+    QSettings armazenamento(m_arquivo, QSettings::IniFormat);
     armazenamento.setValue(secao + u'/' + chave, valor);
     armazenamento.sync();
-    VerificarAcesso(armazenamento);
+    if (armazenamento.status() == QSettings::AccessError)
+        throw ErroNumerado{ERRO_ACESSO_ARQUIVO};
+}
+
+// Qt writes a new file beside the old one and renames it over, and takes a lock file in the same
+// folder, so the folder must accept a new file as well as the file being writable.
+bool ConfiguracaoQt::PodeGravar() const
+{
+    const QFileInfo informacao(m_arquivo);
+    if (!QDir().mkpath(informacao.absolutePath()))
+        return false;
+    if (informacao.exists() && !QFile(m_arquivo).open(QIODevice::ReadWrite))
+        return false;
+    QTemporaryFile prova(informacao.absolutePath() + u"/QuilApp.XXXXXX"_s);
+    return prova.open();
 }
 
 QString LerConfig(Configuracao &configuracao, const QString &secao, const QString &chave, const QString &padrao)

@@ -26,6 +26,8 @@ public:
     QString Arquivo() const { return m_arquivo; }
 
 private:
+    bool PodeGravar() const;
+
     QString m_arquivo;
 };
 

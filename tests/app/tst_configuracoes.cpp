@@ -770,7 +770,7 @@ void TesteConfiguracoes::idaEVoltaEmOutroProcesso()
     QCOMPARE(DescreverLeitura(outra), esperado);
 }
 
-enum Situacao { PastaSomenteLeitura, AbaixoDeArquivoComum, ArquivoEhPasta };
+enum Situacao { PastaSomenteLeitura, ArquivoGravavelEmPastaSomenteLeitura, AbaixoDeArquivoComum, ArquivoEhPasta };
 
 void TesteConfiguracoes::armazenamentoInacessivel_data()
 {
@@ -778,6 +778,8 @@ void TesteConfiguracoes::armazenamentoInacessivel_data()
     QTest::addColumn<int>("erroLeitura");
     QTest::addColumn<QString>("lido");
     QTest::newRow("pasta somente leitura") << int(PastaSomenteLeitura) << 0 << u"2"_s;
+    QTest::newRow("arquivo gravável numa pasta somente leitura") << int(ArquivoGravavelEmPastaSomenteLeitura) << 0
+                                                                 << u"2"_s;
     QTest::newRow("XDG_CONFIG_HOME abaixo de um arquivo comum") << int(AbaixoDeArquivoComum) << 0 << u"<padrão>"_s;
     QTest::newRow("QuilApp.ini é uma pasta") << int(ArquivoEhPasta) << 75 << QString();
 }
@@ -797,9 +799,11 @@ void TesteConfiguracoes::armazenamentoInacessivel()
     const QFile::Permissions permissoesPasta = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     const auto restaurar = qScopeGuard([&] { QFile::setPermissions(pastaApp, permissoesPasta); });
     switch (situacao) {
-    case PastaSomenteLeitura: {
+    case PastaSomenteLeitura:
+    case ArquivoGravavelEmPastaSomenteLeitura: {
         QVERIFY(EscreverArquivo(ini, conteudo));
-        QVERIFY(QFile::setPermissions(ini, QFile::ReadOwner));
+        if (situacao == PastaSomenteLeitura)
+            QVERIFY(QFile::setPermissions(ini, QFile::ReadOwner));
         QVERIFY(QFile::setPermissions(pastaApp, QFile::ReadOwner | QFile::ExeOwner));
         QFile teste(pastaApp + u"/teste"_s);
         if (teste.open(QIODevice::WriteOnly)) {
@@ -826,13 +830,18 @@ void TesteConfiguracoes::armazenamentoInacessivel()
     EstadoPrograma estado;
     QCOMPARE(NumeroDoErro([&] { GravarOpcoes(configuracao, estado); }), 75);
     QCOMPARE(NumeroDoErro([&] { GravarPosicaoJanela(configuracao, JanelaMemoria(1, 2, 3, 4), PESQUISA); }), 75);
-    // The failed write is not taken for a stored value later in the run.
+    // The failed writes leave nothing behind in Qt's shared copy: no stored value that never
+    // reached the file, and no pending write that makes the next reads fail.
     QCOMPARE(NumeroDoErro([&] { obtido = LerConfig(configuracao, PESQUISA, u"AT"_s, u"<padrão>"_s); }), erroLeitura);
     if (erroLeitura == 0)
         QCOMPARE(obtido, u"<padrão>"_s);
+    QCOMPARE(NumeroDoErro([&] { obtido = LerConfig(configuracao, PESQUISA, u"ASPAS"_s, u"<padrão>"_s); }), erroLeitura);
+    if (erroLeitura == 0)
+        QCOMPARE(obtido, lido);
 
     switch (situacao) {
     case PastaSomenteLeitura:
+    case ArquivoGravavelEmPastaSomenteLeitura:
         QCOMPARE(LerArquivo(ini), conteudo);
         break;
     case AbaixoDeArquivoComum:
