@@ -1,0 +1,38 @@
+// Plain verse text out of marked-up text: what the XML readers and the SWORD reader share.
+// Notes, titles and the like are dropped; where a dropped note stood between two words a blank
+// stays («God<note/>created» is "God created»), before punctuation it does not («coins<note/>?»
+// is "coins?"); runs of blanks become one and the ends are trimmed.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+class TextoPlano {
+public:
+    void AcrescentarTexto(QStringView texto);
+    // A line, paragraph or division boundary: words on each side stay apart.
+    void MarcarQuebra();
+    // A note (or other dropped element) stood here.
+    void MarcarOmissao();
+    // The text so far, normalised; the accumulator starts over.
+    QString Concluir();
+    bool Vazio() const { return m_texto.isEmpty(); }
+
+private:
+    QString m_texto;
+    bool m_quebraPendente = false;
+    bool m_omissaoPendente = false;
+};
+
+// What to do with an element of OSIS (or Zefania, names compared ignoring case).
+enum class TratamentoElemento {
+    Manter,     // its text is verse text (w, q, transChange, divineName, hi, seg ...)
+    Quebra,     // its text is kept, but it separates words (p, l, lg, lb, div, milestone ...)
+    Omitir,     // dropped with everything inside (note, title, speaker, figure ...)
+};
+TratamentoElemento TratamentoOsis(QStringView nome);
+TratamentoElemento TratamentoZefania(QStringView nome);
+
+// Plain text of an OSIS fragment that need not be well formed (a SWORD module's raw entry):
+// tags are scanned, not parsed, so an element left open by the verse split does no harm.
+QString TextoDeFragmentoOsis(QStringView fragmento);
