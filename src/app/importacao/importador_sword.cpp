@@ -4,7 +4,10 @@
 // words leaves a blank (SWORD's own plain rendering joins them, «Godcreated»), and «&amp;» stays
 // «&». Other markups (ThML, GBF, TEI) use SWORD's plain rendering with notes and headings off.
 // Books map to 1-66 by their OSIS names; the rest (deuterocanon ...) are left out, as are verses
-// without text and verses linked to the one before.
+// without text and verses linked to the one before. A verse without text counts as a left-out
+// empty verse when a later verse of its chapter has text (Sl 46:3 of a module that joined it to
+// 46:2), or when its entry holds only markup; the verses a versification has past the end of a
+// translation's chapter (3 Jo 15 in NRSV), or whole chapters the module lacks, are not counted.
 #include "app/importacao/coletor.h"
 #include "app/importacao/livros.h"
 #include "app/importacao/texto_plano.h"
@@ -108,10 +111,21 @@ private:
                 m_coletor.IgnorarLivro(nomeLivro);
             return;
         }
-        if (texto.isEmpty() || ligado) {
-            m_coletor.IgnorarVersiculoVazio();
+        const int capitulo = livro * 1000 + chave.getChapter();
+        if (capitulo != m_capituloAtual) {
+            m_capituloAtual = capitulo;
+            m_vaziosPendentes = 0;
+        }
+        if ((ligado && !texto.isEmpty()) || m_somenteMarcacao) {
+            m_coletor.IgnorarVersiculoVazio();   // its text is the verse before, or there is none
             return;
         }
+        if (texto.isEmpty()) {
+            ++m_vaziosPendentes;
+            return;
+        }
+        for (; m_vaziosPendentes > 0; --m_vaziosPendentes)
+            m_coletor.IgnorarVersiculoVazio();
         VersiculoImportado versiculo;
         versiculo.Livro = livro;
         versiculo.Capitulo = chave.getChapter();
@@ -130,6 +144,7 @@ private:
     QString Texto(const sword::VerseKey &chave)
     {
         const sword::SWBuf bruto = m_modulo->getRawEntryBuf();
+        m_somenteMarcacao = false;
         if (bruto.length() == 0)
             return {};
         const QByteArrayView bytes(bruto.c_str(), qsizetype(bruto.length()));
@@ -146,16 +161,18 @@ private:
                 if (utf8.hasError())
                     throw ErroImportacao{u"%1: o texto não é UTF-8 válido, como o módulo declara."_s.arg(Lugar(chave))};
             }
-            if (marcacao == sword::FMT_PLAIN) {
-                TextoPlano plano;
+            TextoPlano plano;
+            if (marcacao == sword::FMT_PLAIN)
                 plano.AcrescentarTexto(texto);
-                return plano.Concluir();
-            }
-            return TextoDeFragmentoOsis(texto);
+            const QString limpo = marcacao == sword::FMT_PLAIN ? plano.Concluir() : TextoDeFragmentoOsis(texto);
+            m_somenteMarcacao = limpo.isEmpty();
+            return limpo;
         }
         TextoPlano plano;
         plano.AcrescentarTexto(QString::fromUtf8(m_modulo->renderText().c_str()));
-        return plano.Concluir();
+        const QString limpo = plano.Concluir();
+        m_somenteMarcacao = limpo.isEmpty();
+        return limpo;
     }
 
     void GravarInformacoes()
@@ -173,6 +190,9 @@ private:
     QString m_nome;
     ColetorVersiculos &m_coletor;
     sword::SWModule *m_modulo = nullptr;
+    int m_capituloAtual = 0;
+    int m_vaziosPendentes = 0;      // verses without text since the last one with text
+    bool m_somenteMarcacao = false; // the last entry read had markup but no text
 };
 
 } // namespace
