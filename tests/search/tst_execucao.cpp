@@ -166,21 +166,23 @@ void TesteExecucao::mesmoTextoEmQualquerCorte()
     opcoes.Referencia = qint16(referencia);
     opcoes.QuebraLinha = qint16(quebra);
     opcoes.Aspas = qint16(aspas);
-    const auto transferir = [&](qsizetype limite, const QString &referenciaTexto) {
-        Ambiente ambiente;
-        ambiente.banco.Abrir(m_varios);
+    Ambiente ambiente;
+    ambiente.banco.Abrir(m_varios);
+    for (const QString &referenciaTexto : {QString(), u"Sl"_s, u"Sl 3:11"_s, u"Ap 22:21"_s}) {
         AbrirConsulta(ambiente.contexto, opcoes, referenciaTexto, QString());
         Consulta *consulta = ambiente.banco.ConsultaAtual();
-        consulta->MoverParaPrimeiro();
-        ambiente.estado.LivroAnterior = 100;
-        ambiente.estado.CapituloAnterior = 1000;
-        TransferirRegistros(ambiente.contexto, ambiente.controle, *consulta, opcoes, referenciaTexto, false, limite);
-        return ambiente.controle.Texto();
-    };
-    for (const QString &referenciaTexto : {QString(), u"Sl"_s, u"Sl 3:11"_s, u"Ap 22:21"_s}) {
-        const QString inteiro = transferir(1 << 30, referenciaTexto);
+        const auto transferir = [&](qsizetype limite) {
+            ControleResultadoMemoria controle;
+            consulta->MoverParaPrimeiro();
+            ambiente.estado.LivroAnterior = 100;
+            ambiente.estado.CapituloAnterior = 1000;
+            ambiente.estado.TextoResultado.clear();
+            TransferirRegistros(ambiente.contexto, controle, *consulta, opcoes, referenciaTexto, false, limite);
+            return controle.Texto();
+        };
+        const QString inteiro = transferir(1 << 30);
         for (qsizetype limite = 0; limite < 400; ++limite)
-            QCOMPARE(transferir(limite, referenciaTexto), inteiro);
+            QCOMPARE(transferir(limite), inteiro);
     }
 }
 
