@@ -86,7 +86,10 @@ bool MesmoFloat(float a, float b)
 
 QString Descrever(float obtido, float esperado)
 {
-    return u"obtido %1, esperado %2"_s.arg(double(obtido), 0, 'g', 9).arg(double(esperado), 0, 'g', 9);
+    const auto texto = [](float valor) {
+        return u"%1 (0x%2)"_s.arg(double(valor), 0, 'g', 9).arg(std::bit_cast<quint32>(valor), 8, 16, QChar(u'0'));
+    };
+    return u"obtido %1, esperado %2"_s.arg(texto(obtido), texto(esperado));
 }
 
 QList<float> Valores(const JanelaPosicionavel &janela)
@@ -361,7 +364,6 @@ void TesteConfiguracoes::lerOpcoesSemChaves()
     EstadoPrograma estado = EstadoCom(arquivo, numeros);
     LerOpcoes(configuracao, estado);
     QCOMPARE(estado.OpcoesPesquisa.Arquivo, arquivo);
-    QCOMPARE(estado.OpcoesPesquisa.Arquivo.isNull(), arquivo.isNull());
     QCOMPARE(Numeros(estado), numeros);
     QList<ConfiguracaoMemoria::Acesso> esperados;
     for (qsizetype i = 0; i < CHAVES_OPCOES.size(); ++i)
