@@ -78,7 +78,8 @@ private:
     {
         ++m_profundidade;
         const QStringView nome = m_xml.name();
-        m_elemento = nome.toString();
+        m_elemento.resize(0);   // keeps its buffer: this runs for every element
+        m_elemento.append(nome);
         if (!m_raizVista) {
             if (nome != u"osis" && nome != u"osisCorpus")
                 throw ErroImportacao{u"Não é um documento OSIS: o elemento raiz é %1."_s.arg(nome)};

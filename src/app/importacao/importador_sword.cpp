@@ -89,23 +89,28 @@ public:
             throw ErroImportacao{u"O módulo SWORD %1 não é organizado por versículos."_s.arg(m_nome)};
         chave->setIntros(false);
         std::unique_ptr<sword::VerseKey> anterior;
+        sword::SWBuf brutoAnterior;
         for (chave->setPosition(sword::TOP); !chave->popError(); chave->increment()) {
             m_modulo->setKey(*chave);
-            const bool ligado = anterior && m_modulo->isLinked(anterior.get(), chave);
+            const sword::SWBuf bruto = m_modulo->getRawEntryBuf();
+            // Only an entry equal to the one before can be a link; asking the index costs reads.
+            const bool ligado = anterior && bruto.length() > 0 && bruto == brutoAnterior
+                && m_modulo->isLinked(anterior.get(), chave);
             if (!anterior)
                 anterior.reset(static_cast<sword::VerseKey *>(chave->clone()));
             else
                 anterior->positionFrom(*chave);
-            LerVersiculo(*chave, ligado);
+            LerVersiculo(*chave, bruto, ligado);
+            brutoAnterior = bruto;
         }
     }
 
 private:
-    void LerVersiculo(const sword::VerseKey &chave, bool ligado)
+    void LerVersiculo(const sword::VerseKey &chave, const sword::SWBuf &bruto, bool ligado)
     {
         const QString nomeLivro = QString::fromUtf8(chave.getOSISBookName());
         const int livro = LivroPorNomeOsis(nomeLivro);
-        const QString texto = Texto(chave);
+        const QString texto = Texto(chave, bruto);
         if (livro == 0) {
             if (!texto.isEmpty())
                 m_coletor.IgnorarLivro(nomeLivro);
@@ -141,9 +146,8 @@ private:
             .arg(chave.getVerse());
     }
 
-    QString Texto(const sword::VerseKey &chave)
+    QString Texto(const sword::VerseKey &chave, const sword::SWBuf &bruto)
     {
-        const sword::SWBuf bruto = m_modulo->getRawEntryBuf();
         m_somenteMarcacao = false;
         if (bruto.length() == 0)
             return {};

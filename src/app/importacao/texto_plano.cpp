@@ -75,12 +75,37 @@ QString TextoPlano::Concluir()
 
 TratamentoElemento TratamentoOsis(QStringView nome)
 {
-    if (NomeEm(nome, {u"note", u"title", u"head", u"speaker", u"figure", u"catchWord", u"rdg"}))
-        return TratamentoElemento::Omitir;
-    if (NomeEm(nome, {u"p", u"l", u"lg", u"lb", u"div", u"chapter", u"verse", u"milestone", u"list", u"item",
-                      u"table", u"row", u"cell"}))
-        return TratamentoElemento::Quebra;
-    return TratamentoElemento::Manter;
+    // Called for every tag of a whole Bible: «w» first, and no comparison for most names.
+    if (nome.isEmpty())
+        return TratamentoElemento::Manter;
+    if (nome.size() == 1) {
+        const char16_t c = nome[0].unicode();
+        return c == u'p' || c == u'l' ? TratamentoElemento::Quebra : TratamentoElemento::Manter;
+    }
+    switch (nome[0].unicode()) {
+    case u'n': return nome == u"note" ? TratamentoElemento::Omitir : TratamentoElemento::Manter;
+    case u't':
+        if (nome == u"title")
+            return TratamentoElemento::Omitir;
+        return nome == u"table" ? TratamentoElemento::Quebra : TratamentoElemento::Manter;
+    case u'h': return nome == u"head" ? TratamentoElemento::Omitir : TratamentoElemento::Manter;
+    case u's': return nome == u"speaker" ? TratamentoElemento::Omitir : TratamentoElemento::Manter;
+    case u'f': return nome == u"figure" ? TratamentoElemento::Omitir : TratamentoElemento::Manter;
+    case u'r':
+        if (nome == u"rdg")
+            return TratamentoElemento::Omitir;
+        return nome == u"row" ? TratamentoElemento::Quebra : TratamentoElemento::Manter;
+    case u'c':
+        if (nome == u"catchWord")
+            return TratamentoElemento::Omitir;
+        return nome == u"chapter" || nome == u"cell" ? TratamentoElemento::Quebra : TratamentoElemento::Manter;
+    case u'l': return nome == u"lg" || nome == u"lb" || nome == u"list" ? TratamentoElemento::Quebra : TratamentoElemento::Manter;
+    case u'd': return nome == u"div" ? TratamentoElemento::Quebra : TratamentoElemento::Manter;
+    case u'v': return nome == u"verse" ? TratamentoElemento::Quebra : TratamentoElemento::Manter;
+    case u'm': return nome == u"milestone" ? TratamentoElemento::Quebra : TratamentoElemento::Manter;
+    case u'i': return nome == u"item" ? TratamentoElemento::Quebra : TratamentoElemento::Manter;
+    default: return TratamentoElemento::Manter;
+    }
 }
 
 TratamentoElemento TratamentoZefania(QStringView nome)

@@ -24,7 +24,7 @@ private:
     bool m_omissaoPendente = false;
 };
 
-// What to do with an element of OSIS (or Zefania, names compared ignoring case).
+// What to do with an element: OSIS names are compared exactly, Zefania names ignoring case.
 enum class TratamentoElemento {
     Manter,     // its text is verse text (w, q, transChange, divineName, hi, seg ...)
     Quebra,     // its text is kept, but it separates words (p, l, lg, lb, div, milestone ...)

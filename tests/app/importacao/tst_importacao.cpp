@@ -322,6 +322,8 @@ void TesteImportacao::textoDeFragmentoOsis_data()
     QTest::newRow("fim de nota sem início, da entrada anterior") << u"</note>texto"_s << u"texto"_s;
     QTest::newRow("nota aberta até o fim") << u"texto<note>resto"_s << u"texto"_s;
     QTest::newRow("etiqueta cortada no fim") << u"texto <w lemma="_s << u"texto"_s;
+    QTest::newRow("etiqueta sem nome") << u"a<>b< />c"_s << u"abc"_s;
+    QTest::newRow("prefixo de espaço de nomes") << u"a<osis:note>n</osis:note>b"_s << u"a b"_s;
     QTest::newRow("só uma nota") << u"<note>n</note>"_s << QString();
     QTest::newRow("itálico mantém o branco da fonte")
         << u"Meonotai <transChange type=\"added\">x</transChange> ."_s << u"Meonotai x ."_s;
