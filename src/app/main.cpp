@@ -1,20 +1,27 @@
-// Entry point: chooses the route from the command line.
+// Entry point: the headless routes run without a display; everything else opens the windows.
+#include "app/linha_comando.h"
+
 #include <QCoreApplication>
 #include <QTextStream>
+
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(u"quiltora"_s);
-    QCoreApplication::setApplicationVersion(u"3.0"_s);
-    const QStringList argumentos = QCoreApplication::arguments().mid(1);
-    QTextStream saida(stdout);
-    if (argumentos.value(0) == u"--version"_s) {
-        saida << "quiltora 3.0\n";
-        return 0;
+    QStringList argumentos;
+    for (int i = 1; i < argc; ++i)
+        argumentos << QString::fromLocal8Bit(argv[i]);
+
+    if (RotaSemJanela(argumentos)) {
+        QCoreApplication aplicacao(argc, argv);
+        QTextStream saida(stdout);
+        QTextStream erros(stderr);
+        return ExecutarSemJanela(argumentos, saida, erros);
     }
-    saida << "Uso: quiltora [--help] [--version]\n";
-    return 0;
+
+    QTextStream erros(stderr);
+    erros << "quiltora: a janela do programa ainda não está disponível nesta versão; use --imprimir.\n";
+    return 1;
 }
