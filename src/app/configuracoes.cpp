@@ -143,9 +143,10 @@ void GravarOpcoes(Configuracao &configuracao, const EstadoPrograma &estado)
 }
 
 // The program has always converted these texts with the run time's integer conversion, which also
-// took «1.0», «1,5» (rounded, in the user's locale), «&H10» and «1e2». Only what the program itself
-// writes is accepted: « -1 », «+6», «007» are numbers; «», «1.0», «1,5», «0x10», «1e2», «- 7»,
-// a tab or a non-ASCII digit are not (13). Blanks means spaces, as everywhere in the program.
+// took «1.0», «1,5» (rounded, in the user's locale), «&H10» and «1e2». Here only a plain integer
+// is read, the form the program writes: blanks around it, an optional sign, ASCII digits. So
+// « -1 », «+6», «007» are numbers; «», «1.0», «1,5», «0x10», «1e2», «- 7», a tab or a non-ASCII
+// digit are not (13). Blanks means spaces, as everywhere in the program.
 qint16 ConverterInteiro16(const QString &texto)
 {
     qsizetype inicio = 0;
