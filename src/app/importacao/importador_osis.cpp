@@ -188,14 +188,14 @@ private:
         VerificarErroXml(m_xml, u"work");
         --m_profundidade;
         const bool principal = !m_obraPrincipal.isEmpty() && obra == m_obraPrincipal;
-        if (m_obraVista && !principal)
+        const bool vazia = titulo.isEmpty() && direitos.isEmpty() && fonte.isEmpty();
+        if (m_obraEscolhida || (!principal && (vazia || m_obraVista)))
             return;
-        if (principal || !m_obraVista) {
-            m_titulo = titulo;
-            m_direitos = direitos;
-            m_fonte = fonte;
-        }
-        m_obraVista = m_obraVista || principal || !(titulo.isEmpty() && direitos.isEmpty() && fonte.isEmpty());
+        m_titulo = titulo;
+        m_direitos = direitos;
+        m_fonte = fonte;
+        m_obraEscolhida = principal;
+        m_obraVista = true;
     }
 
     void GravarInformacoes()
@@ -213,7 +213,8 @@ private:
     QString m_elemento;
     QString m_obraPrincipal;
     QString m_titulo, m_direitos, m_fonte;
-    bool m_obraVista = false;
+    bool m_obraEscolhida = false;   // the work osisText names was read: later ones do not count
+    bool m_obraVista = false;       // a work with a title, rights or source was read
     bool m_raizVista = false;
     bool m_ativo = false;
     int m_profundidade = 0;
