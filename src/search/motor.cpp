@@ -189,6 +189,39 @@ void PrepararConexao(sqlite3 *banco, int *contadorSelects)
     sqlite3_set_authorizer(banco, Autorizar, contadorSelects);
 }
 
+bool ConsultaAceitaPeloMotor(const QString &sql)
+{
+    // One empty Bible per thread, made on first use and kept for the life of the thread.
+    struct BibliaVazia {
+        sqlite3 *banco = nullptr;
+        int selects = 0;
+        BibliaVazia()
+        {
+            sqlite3_open_v2(":memory:", &banco, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+            sqlite3_db_config(banco, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+            sqlite3_db_config(banco, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+            sqlite3_exec(banco,
+                         "CREATE TABLE \"Versículos\" (\"Livro\" INTEGER NOT NULL, \"Capítulo\" INTEGER NOT NULL, "
+                         "\"Versículo\" INTEGER NOT NULL, \"Texto\" TEXT, PRIMARY KEY (\"Livro\", \"Capítulo\", \"Versículo\"))",
+                         nullptr, nullptr, nullptr);
+            PrepararConexao(banco, &selects);
+        }
+        ~BibliaVazia() { sqlite3_close_v2(banco); }
+    };
+    thread_local BibliaVazia vazia;
+    const QByteArray texto = sql.toUtf8();
+    vazia.selects = 0;
+    Instrucao instrucao;
+    const char *resto = nullptr;
+    if (sqlite3_prepare_v2(vazia.banco, texto.constData(), int(texto.size()), &instrucao.stmt, &resto) != SQLITE_OK
+        || !instrucao.stmt || sqlite3_bind_parameter_count(instrucao.stmt) > 0 || !sqlite3_stmt_readonly(instrucao.stmt))
+        return false;
+    for (const char *c = resto; c && *c; ++c)
+        if (*c != ' ' && *c != '\t' && *c != '\r' && *c != '\n')
+            return false;
+    return sqlite3_step(instrucao.stmt) == SQLITE_DONE;
+}
+
 // ---- Consulta ---------------------------------------------------------------------------------
 
 Consulta::Consulta(std::vector<RegistroVersiculo> registros) : m_registros(std::move(registros)) {}

@@ -74,6 +74,10 @@ private:
     std::vector<std::pair<QString, QString>> m_informacoes;
 };
 
+// Would the engine run this query? Checked against an empty in-memory Bible with the same
+// guards, so the answer does not depend on which file is open (or whether one is).
+bool ConsultaAceitaPeloMotor(const QString &sql);
+
 // Registers the Jet LIKE, the read-only authorizer (counting SELECTs in *contadorSelects, which
 // the caller resets before each prepare) and the limits on a connection.
 void PrepararConexao(sqlite3 *banco, int *contadorSelects);
