@@ -1,8 +1,10 @@
 // Access Bible files (Jet 3, Jet 4, ACE) read with mdbtools' libmdb: the verses table is copied
 // row by row into the SQLite database the engine queries. The file is only ever read.
-// libmdb passes over pages and rows it cannot parse without a word, so the checks that turn a
-// damaged file into an error (whole pages, the table's own row count, long texts that point to
-// a page that is not theirs) live here.
+// libmdb finds the tables, walks and cracks the rows and decodes text; the long texts (memos)
+// are gathered from their LVAL pages here, because libmdb reads one page per memo, twice over
+// for a verse, cuts what does not fit its buffer and takes a missing page for an empty text.
+// It also passes over pages and rows it cannot parse without a word, so the checks that turn a
+// damaged file into an error (whole pages, the table's own row count) live here too.
 #include "search/leitor_access.h"
 #include "search/leitor_access_tabela.h"
 
@@ -12,6 +14,7 @@
 #include <QByteArrayView>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <sqlite3.h>
 
@@ -20,7 +23,6 @@
 #include <glib.h>
 #include <mdbtools.h>
 
-#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -28,8 +30,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The top bits of a row's offset on its page are flags (deleted, overflow).
+// The top bits of a row's offset on its page are flags: overflow, deleted.
 constexpr int MASCARA_DESLOCAMENTO = 0x1fff;
+constexpr int LINHA_APAGADA = 0x4000;
 
 // libmdb takes its settings from the environment: a search path for names it cannot find (an
 // empty entry in it loops forever), the character set of its output (we need UTF-8), the code
@@ -45,9 +48,6 @@ struct FecharMdb {
 };
 struct LiberarTabelaMdb {
     void operator()(MdbTableDef *tabela) const { mdb_free_tabledef(tabela); }
-};
-struct LiberarTextoMdb {
-    void operator()(char *texto) const { g_free(texto); }
 };
 
 // Names compare as Access compares them: letter case and Unicode normalisation aside, accents
@@ -111,6 +111,7 @@ public:
     // Index of the column with this name, -1 when there is none.
     int Coluna(const QString &nome) const;
     Especie EspecieDe(int coluna) const { return EspecieDaColuna(ColunaMdb(coluna)); }
+    // Column values of the current row; Inteiro and Texto only for a column that is not null.
 
     // Moves to the next row: false after the last one.
     bool Proxima();
@@ -123,12 +124,18 @@ private:
     {
         return static_cast<MdbColumn *>(g_ptr_array_index(m_tabela->columns, guint(coluna)));
     }
-    std::size_t BytesDoMemo(const MdbField &campo);
+    QByteArray Decodificar(QByteArrayView armazenado) const;
+    QByteArray BytesDoMemo(const MdbField &campo);
+    QByteArrayView LinhaLval(quint32 ponteiro);
+    unsigned char *PaginaLval(quint32 numero);
 
     std::unique_ptr<MdbHandle, FecharMdb> m_mdb;
     std::unique_ptr<MdbTableDef, LiberarTabelaMdb> m_tabela;
     std::vector<MdbField> m_campos;   // the current row, cracked into its columns
     unsigned int m_linhasLidas = 0;
+    // The memos of neighbouring rows share LVAL pages: the last one read is kept.
+    std::vector<unsigned char> m_paginaLval;
+    qint64 m_numeroPaginaLval = -1;
 };
 
 TabelaAccess::TabelaAccess(const QString &caminho, const QString &nome)
@@ -211,49 +218,103 @@ qint64 TabelaAccess::Inteiro(int coluna) const
     throw ErroNumerado{3049};
 }
 
-// How many bytes a memo's text may take, checking where it points. A memo field holds a
-// 12-byte header (length and flags, then the row that holds the text) and, when the text is
-// short enough, the text itself; otherwise the text is on one or more LVAL pages.
-std::size_t TabelaAccess::BytesDoMemo(const MdbField &campo)
+// libmdb's decoder: Jet 4 text is UTF-16 (UCS-2, in fact), often compressed to one byte per
+// character; Jet 3 text is in the file's code page. Every stored byte gives at most one
+// character, of at most three bytes in UTF-8, so the buffer never runs short.
+QByteArray TabelaAccess::Decodificar(QByteArrayView armazenado) const
 {
-    MdbHandle *mdb = m_mdb.get();
-    if (campo.siz < MDB_MEMO_OVERHEAD)
+    QByteArray utf8(3 * armazenado.size() + 1, Qt::Uninitialized);
+    const int tamanho = mdb_unicode2ascii(m_mdb.get(), armazenado.data(), std::size_t(armazenado.size()), utf8.data(),
+                                          std::size_t(utf8.size()));
+    utf8.truncate(tamanho);
+    if (!QByteArrayView(utf8).isValidUtf8())
         throw ErroNumerado{3049};
-    const quint32 cabecalho = quint32(mdb_get_int32(mdb->pg_buf, campo.start));
-    if (cabecalho & 0x80000000u)
-        return std::size_t(campo.siz) - MDB_MEMO_OVERHEAD;
-    const bool numaPagina = cabecalho & 0x40000000u;
-    if (!numaPagina && (cabecalho & 0xff000000u))
-        throw ErroNumerado{3049};   // a kind of memo libmdb would return as ""
-
-    // libmdb takes a missing page, or a page of zeros, for an empty text: look first.
-    void *pagina = nullptr;
-    int inicio = 0;
-    std::size_t tamanho = 0;
-    const int linhaDoTexto = int(mdb_get_int32(mdb->pg_buf, campo.start + 4));
-    if (mdb_find_pg_row(mdb, linhaDoTexto, &pagina, &inicio, &tamanho) != 0 || !PaginaDeValoresLongos(pagina))
-        throw ErroNumerado{3049};
-    return numaPagina ? std::size_t(mdb->fmt->pg_size) : std::size_t(cabecalho);
+    return utf8;
 }
 
 QByteArray TabelaAccess::Texto(int coluna)
 {
-    MdbHandle *mdb = m_mdb.get();
-    const MdbColumn *mdbColuna = ColunaMdb(coluna);
     const MdbField &campo = m_campos[std::size_t(coluna)];
-    const std::size_t bytes = mdbColuna->col_type == MDB_MEMO ? BytesDoMemo(campo) : std::size_t(campo.siz);
+    if (ColunaMdb(coluna)->col_type == MDB_MEMO)
+        return Decodificar(BytesDoMemo(campo));
+    return Decodificar(QByteArrayView(m_mdb->pg_buf + campo.start, campo.siz));
+}
 
-    // libmdb converts into a buffer of bind_size bytes and silently cuts what does not fit.
-    // Every stored byte gives at most one character of at most three UTF-8 bytes.
-    mdb_set_bind_size(mdb, std::max<std::size_t>(MDB_BIND_SIZE, 3 * bytes + 4));
-    const std::unique_ptr<char, LiberarTextoMdb> texto(
-        mdb_col_to_string(mdb, mdb->pg_buf, campo.start, mdbColuna->col_type, campo.siz));
-    if (!texto)
+// The stored bytes of a memo. Its field holds a 12-byte header: the length of the text, whose
+// top two bits say where the text is (10: right after the header; 01: in one row of an LVAL
+// page; 00: in a chain of LVAL rows, each starting with the pointer to the next, 0 after the
+// last), then the pointer (page << 8 | row) to the first of those rows.
+QByteArray TabelaAccess::BytesDoMemo(const MdbField &campo)
+{
+    unsigned char *pagina = m_mdb->pg_buf;
+    if (campo.siz < MDB_MEMO_OVERHEAD)
         throw ErroNumerado{3049};
-    QByteArray utf8(texto.get());
-    if (!QByteArrayView(utf8).isValidUtf8())
+    const quint32 cabecalho = quint32(mdb_get_int32(pagina, campo.start));
+    const qsizetype comprimento = cabecalho & 0x3fffffff;
+    quint32 ponteiro = quint32(mdb_get_int32(pagina, campo.start + 4));
+
+    switch (cabecalho >> 30) {
+    case 2:
+        if (campo.siz - MDB_MEMO_OVERHEAD < comprimento)
+            throw ErroNumerado{3049};
+        return QByteArray(reinterpret_cast<const char *>(pagina + campo.start + MDB_MEMO_OVERHEAD), comprimento);
+    case 1: {
+        const QByteArrayView linha = LinhaLval(ponteiro);
+        if (linha.size() < comprimento)
+            throw ErroNumerado{3049};
+        return linha.first(comprimento).toByteArray();
+    }
+    case 0: {
+        QByteArray bytes;
+        QSet<quint32> vistos;   // a chain that comes back on itself would never end
+        while (ponteiro != 0) {
+            const QByteArrayView linha = LinhaLval(ponteiro);
+            if (linha.size() < 4 || vistos.contains(ponteiro) || bytes.size() + linha.size() - 4 > comprimento)
+                throw ErroNumerado{3049};
+            vistos.insert(ponteiro);
+            bytes.append(linha.sliced(4));
+            ponteiro = quint32(mdb_get_int32(const_cast<char *>(linha.data()), 0));
+        }
+        if (bytes.size() != comprimento)
+            throw ErroNumerado{3049};
+        return bytes;
+    }
+    default:
         throw ErroNumerado{3049};
-    return utf8;
+    }
+}
+
+// Row `ponteiro & 0xff` of LVAL page `ponteiro >> 8`. A page lists the offsets of its rows after
+// their count; a row ends where the one listed before it starts (row 0 at the end of the page).
+QByteArrayView TabelaAccess::LinhaLval(quint32 ponteiro)
+{
+    unsigned char *pagina = PaginaLval(ponteiro >> 8);
+    const int tamanhoPagina = int(m_mdb->fmt->pg_size);
+    const int contagem = m_mdb->fmt->row_count_offset;
+    const int linhas = mdb_get_int16(pagina, contagem);
+    const int linha = int(ponteiro & 0xff);
+    if (linha >= linhas)
+        throw ErroNumerado{3049};
+    const int deslocamento = mdb_get_int16(pagina, contagem + 2 + 2 * linha);
+    const int inicio = deslocamento & MASCARA_DESLOCAMENTO;
+    const int fim = linha == 0 ? tamanhoPagina : mdb_get_int16(pagina, contagem + 2 * linha) & MASCARA_DESLOCAMENTO;
+    if ((deslocamento & LINHA_APAGADA) || inicio < contagem + 2 + 2 * linhas || inicio > fim || fim > tamanhoPagina)
+        throw ErroNumerado{3049};
+    return QByteArrayView(pagina + inicio, fim - inicio);
+}
+
+unsigned char *TabelaAccess::PaginaLval(quint32 numero)
+{
+    if (numero != m_numeroPaginaLval) {
+        MdbHandle *mdb = m_mdb.get();
+        m_numeroPaginaLval = -1;
+        // libmdb reads a page past the end of the file as zeros: the mark tells it apart.
+        if (numero == 0 || mdb_read_alt_pg(mdb, numero) != mdb->fmt->pg_size || !PaginaDeValoresLongos(mdb->alt_pg_buf))
+            throw ErroNumerado{3049};
+        m_paginaLval.assign(mdb->alt_pg_buf, mdb->alt_pg_buf + mdb->fmt->pg_size);
+        m_numeroPaginaLval = numero;
+    }
+    return m_paginaLval.data();
 }
 
 // ---- SQLite side ---------------------------------------------------------------------------

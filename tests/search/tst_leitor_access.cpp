@@ -194,33 +194,33 @@ void GravarInteiro(QByteArray &dados, qsizetype posicao, quint32 valor, int byte
         dados[posicao + i] = char((valor >> (8 * i)) & 0xff);
 }
 
-// Gn 1:2 given a text long enough to need several LVAL pages, appended to the file: each holds
-// one row that starts with the pointer (page << 8 | row) to the next part, 0 after the last.
-// The memo field of the row (after the column count and the three numbers) then holds the
-// text's length with no flags, meaning «on several pages», and the pointer to the first part.
-QByteArray ComTextoEmVariasPaginas(const QByteArray &arquivo, const QString &texto)
+// Gn 1:2 given a memo stored as a chain of LVAL rows, one on each of the pages appended to the
+// file: each row starts with the pointer (page << 8 | row) to the next one, 0 after the last
+// (or, with `emVolta`, back to the first). The memo field of the row, after the column count
+// and the three numbers, then holds the total length with no flags, meaning «on several pages»,
+// and the pointer to the first part.
+QByteArray ComMemoEmCadeia(const QByteArray &arquivo, const QList<QByteArray> &partes, bool emVolta = false)
 {
-    const QByteArray dados = Utf16(texto);   // stored uncompressed
-    constexpr qsizetype porPagina = PAGINA - 16 - 4;   // page header and one row offset; pointer
-    const qsizetype primeira = arquivo.size() / PAGINA;
-    const qsizetype paginas = (dados.size() + porPagina - 1) / porPagina;
+    const quint32 primeira = quint32(arquivo.size() / PAGINA) << 8;
     QByteArray resultado = arquivo;
-    for (qsizetype i = 0; i < paginas; ++i) {
+    qsizetype comprimento = 0;
+    for (qsizetype i = 0; i < partes.size(); ++i) {
         QByteArray pagina(PAGINA, '\0');
         pagina[0] = 1;   // a data page
         pagina[1] = 1;
         pagina.replace(4, 4, "LVAL");
-        const QByteArray parte = dados.mid(i * porPagina, porPagina);
-        const qsizetype inicio = PAGINA - 4 - parte.size();
+        const qsizetype inicio = PAGINA - 4 - partes[i].size();
         GravarInteiro(pagina, 12, 1, 2);   // one row, starting at `inicio`
         GravarInteiro(pagina, 14, quint32(inicio), 2);
-        GravarInteiro(pagina, inicio, i + 1 < paginas ? quint32(primeira + i + 1) << 8 : 0, 4);
-        pagina.replace(inicio + 4, parte.size(), parte);
+        const quint32 proxima = i + 1 < partes.size() ? primeira + (quint32(i + 1) << 8) : emVolta ? primeira : 0;
+        GravarInteiro(pagina, inicio, proxima, 4);
+        pagina.replace(inicio + 4, partes[i].size(), partes[i]);
         resultado += pagina;
+        comprimento += partes[i].size();
     }
     const qsizetype memo = arquivo.indexOf(InicioDaLinha(1, 1, 2)) + 8;
-    GravarInteiro(resultado, memo, quint32(dados.size()), 4);
-    GravarInteiro(resultado, memo + 4, quint32(primeira) << 8, 4);
+    GravarInteiro(resultado, memo, quint32(comprimento), 4);
+    GravarInteiro(resultado, memo + 4, primeira, 4);
     return resultado;
 }
 
@@ -481,14 +481,44 @@ void TesteLeitorAccess::conteudoDanificado_data()
     QTest::newRow("linha ilegível") << linhaIlegivel << 3049;
 
     // The memo field of Gn 1:2 follows the column count and the three numbers: its flags byte
-    // (0x40, «on one LVAL page») made one that means nothing.
+    // (0x40, «on one LVAL page») made 0xC0, which means nothing.
     QByteArray memoDesconhecido = v;
     QCOMPARE(memoDesconhecido[gn12 + 8 + 3], '\x40');
-    memoDesconhecido[gn12 + 8 + 3] = '\x20';
+    memoDesconhecido[gn12 + 8 + 3] = '\xc0';
     QTest::newRow("texto longo de tipo desconhecido") << memoDesconhecido << 3049;
 
-    QByteArray semTextoLongo = v;
+    // Its pointer (page << 8 | row, after the length) names a row the LVAL page does not have,
+    // or the page of the table's rows.
+    QByteArray linhaInexistente = v;
+    QCOMPARE(linhaInexistente[gn12 + 8 + 4], '\0');
+    linhaInexistente[gn12 + 8 + 4] = '\x50';
+    QTest::newRow("texto longo numa linha que não há") << linhaInexistente << 3049;
+    // Gn 1:4 (69 bytes on row 2 of the LVAL page) sent to row 0 of the table's own page, which
+    // is long enough to pass for it.
+    const qsizetype gn14 = v.indexOf(InicioDaLinha(1, 1, 4));
+    QByteArray outraPagina = v;
+    QCOMPARE(outraPagina[gn14 + 8 + 4], '\x02');
+    outraPagina[gn14 + 8 + 4] = '\0';
+    outraPagina[gn14 + 8 + 5] = char(gn14 / PAGINA);
+    QTest::newRow("texto longo numa página de linhas") << outraPagina << 3049;
+
+    // Gn 1:1 keeps its memo in the row; its length (44) made longer than what follows.
+    QByteArray memoCurto = v;
+    QCOMPARE(memoCurto[gn11 + 8], '\x2c');
+    memoCurto[gn11 + 8] = '\x2e';
+    QTest::newRow("texto curto maior que o campo") << memoCurto << 3049;
+
+    // Row 0 of that LVAL page marked deleted (flag 0x4000 of its offset, after the row count).
+    QByteArray linhaApagada = v;
     const qsizetype memo = InicioDaPagina(v, "Foram chamados");
+    linhaApagada[memo + 0x0f] = char(linhaApagada[memo + 0x0f] | 0x40);
+    QTest::newRow("texto longo numa linha apagada") << linhaApagada << 3049;
+
+    QTest::newRow("cadeia de texto longo que volta ao início") << ComMemoEmCadeia(v, {QByteArray()}, true) << 3049;
+    QTest::newRow("cadeia de texto longo mais curta que o dito")
+        << ComMemoEmCadeia(v, {QByteArray("a\0b\0", 4)}).replace(v.indexOf(InicioDaLinha(1, 1, 2)) + 8, 1, "\x06") << 3049;
+
+    QByteArray semTextoLongo = v;
     semTextoLongo.replace(memo, PAGINA, QByteArray(PAGINA, '\0'));
     QTest::newRow("página do texto longo zerada") << semTextoLongo << 3049;
 
@@ -523,7 +553,11 @@ void TesteLeitorAccess::textoEmVariasPaginas()
 {
     const QString texto = u"Amém — oração, "_s.repeated(1000);
     QVERIFY(texto.toUtf8().size() > 16384);
-    const QByteArray conteudo = ComTextoEmVariasPaginas(m_versiculos, texto);
+    QList<QByteArray> partes;   // stored uncompressed, as much as a page holds in each
+    for (QByteArray resto = Utf16(texto); !resto.isEmpty(); resto.remove(0, PAGINA - 20))
+        partes.append(resto.left(PAGINA - 20));
+    QVERIFY(partes.size() > 2);
+    const QByteArray conteudo = ComMemoEmCadeia(m_versiculos, partes);
     const QString caminho = Gravar(m_pasta.filePath(u"longo.mdb"_s), conteudo);
     QVERIFY(!caminho.isEmpty());
 
