@@ -1,10 +1,10 @@
 // Access Bible files (Jet 3, Jet 4, ACE) read with mdbtools' libmdb: the verses table is copied
 // row by row into the SQLite database the engine queries. The file is only ever read.
-// libmdb finds the tables, walks and cracks the rows and decodes text; the long texts (memos)
-// are gathered from their LVAL pages here, because libmdb reads one page per memo, twice over
-// for a verse, cuts what does not fit its buffer and takes a missing page for an empty text.
-// It also passes over pages and rows it cannot parse without a word, so the checks that turn a
-// damaged file into an error (whole pages, the table's own row count) live here too.
+// libmdb finds the table, walks and cracks its rows and decodes text. Long texts (memos) are
+// gathered from their LVAL pages here: libmdb rereads a page for every memo, cuts a text that
+// outgrows its buffer and takes a missing page for an empty text. It also passes over pages and
+// rows it cannot parse without a word, so the checks that turn a damaged file into an error
+// (whole pages, the table's own row count, where memos point) live here too.
 #include "search/leitor_access.h"
 #include "search/leitor_access_tabela.h"
 
@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QtEndian>
 
 #include <sqlite3.h>
 
@@ -111,10 +112,10 @@ public:
     // Index of the column with this name, -1 when there is none.
     int Coluna(const QString &nome) const;
     Especie EspecieDe(int coluna) const { return EspecieDaColuna(ColunaMdb(coluna)); }
-    // Column values of the current row; Inteiro and Texto only for a column that is not null.
 
     // Moves to the next row: false after the last one.
     bool Proxima();
+    // Values of the current row; Inteiro and Texto only for a column that is not null.
     bool Nula(int coluna) const { return m_campos[std::size_t(coluna)].is_null; }
     qint64 Inteiro(int coluna) const;
     QByteArray Texto(int coluna);   // UTF-8
@@ -254,17 +255,17 @@ QByteArray TabelaAccess::BytesDoMemo(const MdbField &campo)
     quint32 ponteiro = quint32(mdb_get_int32(pagina, campo.start + 4));
 
     switch (cabecalho >> 30) {
-    case 2:
+    case 0b10:
         if (campo.siz - MDB_MEMO_OVERHEAD < comprimento)
             throw ErroNumerado{3049};
         return QByteArray(reinterpret_cast<const char *>(pagina + campo.start + MDB_MEMO_OVERHEAD), comprimento);
-    case 1: {
+    case 0b01: {
         const QByteArrayView linha = LinhaLval(ponteiro);
         if (linha.size() < comprimento)
             throw ErroNumerado{3049};
         return linha.first(comprimento).toByteArray();
     }
-    case 0: {
+    case 0b00: {
         QByteArray bytes;
         QSet<quint32> vistos;   // a chain that comes back on itself would never end
         while (ponteiro != 0) {
@@ -273,7 +274,7 @@ QByteArray TabelaAccess::BytesDoMemo(const MdbField &campo)
                 throw ErroNumerado{3049};
             vistos.insert(ponteiro);
             bytes.append(linha.sliced(4));
-            ponteiro = quint32(mdb_get_int32(const_cast<char *>(linha.data()), 0));
+            ponteiro = qFromLittleEndian<quint32>(linha.data());
         }
         if (bytes.size() != comprimento)
             throw ErroNumerado{3049};

@@ -151,7 +151,10 @@ QString Gravar(const QString &caminho, const QByteArray &conteudo)
 
 QByteArray Utf16(const QString &texto)
 {
-    return QByteArray(reinterpret_cast<const char *>(texto.utf16()), texto.size() * 2);
+    QByteArray bytes;
+    for (const QChar c : texto)
+        bytes.append(char(c.unicode() & 0xff)).append(char(c.unicode() >> 8));
+    return bytes;
 }
 
 // Jet 4 keeps table and column names in UTF-16; each one named here occurs once in the fixture.
@@ -197,13 +200,14 @@ void GravarInteiro(QByteArray &dados, qsizetype posicao, quint32 valor, int byte
 // Gn 1:2 given a memo stored as a chain of LVAL rows, one on each of the pages appended to the
 // file: each row starts with the pointer (page << 8 | row) to the next one, 0 after the last
 // (or, with `emVolta`, back to the first). The memo field of the row, after the column count
-// and the three numbers, then holds the total length with no flags, meaning «on several pages»,
-// and the pointer to the first part.
-QByteArray ComMemoEmCadeia(const QByteArray &arquivo, const QList<QByteArray> &partes, bool emVolta = false)
+// and the three numbers, then holds the total length (plus `bytesAMais`) with no flags, meaning
+// «on several pages», and the pointer to the first part.
+QByteArray ComMemoEmCadeia(const QByteArray &arquivo, const QList<QByteArray> &partes, bool emVolta = false,
+                           qsizetype bytesAMais = 0)
 {
     const quint32 primeira = quint32(arquivo.size() / PAGINA) << 8;
     QByteArray resultado = arquivo;
-    qsizetype comprimento = 0;
+    qsizetype comprimento = bytesAMais;
     for (qsizetype i = 0; i < partes.size(); ++i) {
         QByteArray pagina(PAGINA, '\0');
         pagina[0] = 1;   // a data page
@@ -406,10 +410,10 @@ void TesteLeitorAccess::arquivosTruncadosOuEstranhos()
     QCOMPARE(NumeroDoErro([&] { CopiarVersiculosAccess(caminho, destino.banco); }), erro);
     // Nothing half done is left behind.
     sqlite3_stmt *stmt = nullptr;
+    const auto finalizar = qScopeGuard([&stmt] { sqlite3_finalize(stmt); });
     QCOMPARE(sqlite3_prepare_v2(destino.banco, "SELECT count(*) FROM sqlite_master", -1, &stmt, nullptr), SQLITE_OK);
     QCOMPARE(sqlite3_step(stmt), SQLITE_ROW);
     QCOMPARE(sqlite3_column_int(stmt, 0), 0);
-    sqlite3_finalize(stmt);
     QVERIFY(sqlite3_get_autocommit(destino.banco));
 
     BancoBiblia banco;
@@ -516,7 +520,7 @@ void TesteLeitorAccess::conteudoDanificado_data()
 
     QTest::newRow("cadeia de texto longo que volta ao início") << ComMemoEmCadeia(v, {QByteArray()}, true) << 3049;
     QTest::newRow("cadeia de texto longo mais curta que o dito")
-        << ComMemoEmCadeia(v, {QByteArray("a\0b\0", 4)}).replace(v.indexOf(InicioDaLinha(1, 1, 2)) + 8, 1, "\x06") << 3049;
+        << ComMemoEmCadeia(v, {QByteArray("a\0b\0", 4)}, false, 2) << 3049;
 
     QByteArray semTextoLongo = v;
     semTextoLongo.replace(memo, PAGINA, QByteArray(PAGINA, '\0'));
@@ -580,6 +584,7 @@ void TesteLeitorAccess::inteirosComSinal()
     QVERIFY(esperadas[0].startsWith(u"1 1:1 "_s));
     esperadas[0].replace(0, 1, u"-1"_s);
     QCOMPARE(VersiculosDoBanco(caminho), esperadas);
+    QCOMPARE(Ler(caminho), conteudo);
 
     QByteArray jet3 = Ler(Jet(u"testV1997.mdb"_s));
     const QByteArray longo("\x55\x43\xde\x13", 4);   // 333333333
@@ -587,6 +592,7 @@ void TesteLeitorAccess::inteirosComSinal()
     jet3.replace(longo, QByteArray(4, '\xff'));
     const QString caminhoJet3 = Gravar(m_pasta.filePath(u"negativo3.mdb"_s), jet3);
     QCOMPARE(Tabela(caminhoJet3, u"Table1"_s, {u"A"_s, u"E"_s}), (QStringList{u"«a» | «0»"_s, u"«abcdefg» | «-1»"_s}));
+    QCOMPARE(Ler(caminhoJet3), jet3);
 }
 
 // libmdb looks for missing files along MDBPATH (an empty entry loops forever), converts to the
@@ -611,10 +617,15 @@ void TesteLeitorAccess::ambienteDoLibmdbNaoInterfere()
     BancoEmMemoria destino;
     QCOMPARE(NumeroDoErro([&] { CopiarVersiculosAccess(u"ausente.mdb"_s, destino.banco); }), 3024);
 
+    const QString jet3 = Jet(u"testIndexCodesV1997.mdb"_s);
+    const QByteArray hashJet3 = biblia_teste::Hash(jet3);
+    const QByteArray hashJet4 = biblia_teste::Hash(VERSICULOS_JET4);
     definir();
     QCOMPARE(VersiculosDoBanco(VERSICULOS_JET4), Mostrar(LinhasDoTsv()));
     definir();
-    QVERIFY(Tabela(Jet(u"testIndexCodesV1997.mdb"_s), u"Table14"_s, {u"name"_s, u"data"_s}).contains(u"«row233» | «aéa»"_s));
+    QVERIFY(Tabela(jet3, u"Table14"_s, {u"name"_s, u"data"_s}).contains(u"«row233» | «aéa»"_s));
+    QCOMPARE(biblia_teste::Hash(VERSICULOS_JET4), hashJet4);
+    QCOMPARE(biblia_teste::Hash(jet3), hashJet3);
 }
 
 // Table14 holds, for every byte N, the row «rowN» with «a», the byte N and «a»: read as code
