@@ -157,9 +157,18 @@ std::optional<PadraoJet> PadraoJet::Compilar(std::u32string_view pontos)
             ++i;
         }
     }
-    for (const Item &item : padrao.m_itens)
+    std::u32string trecho;
+    for (const Item &item : padrao.m_itens) {
         if (item.tipo != Tipo::Estrela)
             ++padrao.m_minimo;
+        if (item.tipo == Tipo::Literal) {
+            trecho.push_back(item.letra);
+            if (trecho.size() > padrao.m_trecho.size())
+                padrao.m_trecho = trecho;
+        } else {
+            trecho.clear();
+        }
+    }
     return padrao;
 }
 
@@ -191,6 +200,9 @@ bool PadraoJet::CasaItem(const Item &item, char32_t letra) const
 bool PadraoJet::CasaDobrado(std::u32string_view texto) const
 {
     if (texto.size() < m_minimo)
+        return false;
+    // Most texts lack the pattern's literal part: a plain search rules them out at once.
+    if (!m_trecho.empty() && texto.find(m_trecho) == std::u32string_view::npos)
         return false;
     const std::size_t total = m_itens.size();
     std::size_t t = 0;

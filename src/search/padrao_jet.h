@@ -38,6 +38,7 @@ private:
     std::vector<Item> m_itens;
     std::vector<Faixa> m_faixas;
     std::size_t m_minimo = 0;   // characters a text needs at least
+    std::u32string m_trecho;    // the longest run of literal characters: a match must contain it
 };
 
 // Lower-cases one code point for case-insensitive comparison.

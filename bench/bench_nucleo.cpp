@@ -1,0 +1,204 @@
+// The core over the whole Bible: the query into the result set, words with our Jet LIKE against
+// SQLite's built-in LIKE (the baseline of the same run), formatting in each style, counting and
+// marking. Figures are meant to be read as ratios within one run.
+#include "apoio/biblia_teste.h"
+#include "apoio/duplos.h"
+#include "results/marcacao.h"
+#include "search/consulta_biblia.h"
+#include "search/controle_memoria.h"
+#include "search/formatador.h"
+#include "search/motor.h"
+#include "search/transferencia.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The whole Bíblia Livre as a Bible file, made once and kept in the temporary folder.
+const QString &BibliaInteira()
+{
+    static const QString caminho = [] {
+        const QString pasta = QDir::tempPath() + u"/quiltora-bench"_s;
+        QDir().mkpath(pasta);
+        return biblia_teste::BibliaLivre(pasta);
+    }();
+    return caminho;
+}
+
+const QString ORDEM = u" ORDER BY [Livro],[Capítulo],[Versículo]"_s;
+
+// Serving no events and recording nothing, as the command line does.
+class AndamentoNulo : public Andamento {
+public:
+    void MostrarStatus(const QString &) override {}
+    void ServirEventos() override {}
+    bool Ampulheta() const override { return false; }
+    void DefinirAmpulheta(bool) override {}
+};
+
+struct Ambiente {
+    EstadoPrograma estado;
+    BancoBiblia banco;
+    MensagensMemoria mensagens;
+    AndamentoNulo andamento;
+    AreaTransferenciaMemoria clipboard;
+    RelogioFixo relogio;
+    ContextoPesquisa contexto{estado, banco, mensagens, andamento, clipboard, relogio};
+    Ambiente() { banco.Abrir(BibliaInteira()); }
+};
+
+void ConsultaBibliaInteira(benchmark::State &estado)
+{
+    Ambiente ambiente;
+    for (auto _ : estado) {
+        ambiente.banco.AbrirConjunto(u"SELECT * FROM Versículos"_s + ORDEM);
+        benchmark::DoNotOptimize(ambiente.banco.ConsultaAtual()->ContagemRegistros());
+    }
+}
+BENCHMARK(ConsultaBibliaInteira)->Unit(benchmark::kMillisecond);
+
+// The query texts the program sends for «amor»: exact (padded with blanks) and thorough.
+void PalavrasNossoLike(benchmark::State &estado)
+{
+    Ambiente ambiente;
+    const QString criterio = CriterioTexto(u"amor"_s, qint16(estado.range(0)), 0);
+    for (auto _ : estado) {
+        ambiente.banco.AbrirConjunto(u"SELECT * FROM [Versículos] WHERE "_s + criterio + ORDEM);
+        benchmark::DoNotOptimize(ambiente.banco.ConsultaAtual()->ContagemRegistros());
+    }
+}
+BENCHMARK(PalavrasNossoLike)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Baseline: SQLite's own LIKE '%amor%' on a plain connection, every row read out as the result
+// set does. Compare with PalavrasNossoLike/1 (thorough search, the same question).
+void PalavrasLikeEmbutido(benchmark::State &estado)
+{
+    sqlite3 *banco = nullptr;
+    sqlite3_open_v2(QFile::encodeName(BibliaInteira()).constData(), &banco, SQLITE_OPEN_READONLY, nullptr);
+    const QByteArray sql = (u"SELECT * FROM [Versículos] WHERE Texto LIKE '%amor%'"_s + ORDEM).toUtf8();
+    for (auto _ : estado) {
+        sqlite3_stmt *instrucao = nullptr;
+        sqlite3_prepare_v2(banco, sql.constData(), -1, &instrucao, nullptr);
+        std::vector<QString> textos;
+        while (sqlite3_step(instrucao) == SQLITE_ROW) {
+            benchmark::DoNotOptimize(sqlite3_column_int64(instrucao, 0) + sqlite3_column_int64(instrucao, 1)
+                                     + sqlite3_column_int64(instrucao, 2));
+            textos.push_back(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(instrucao, 3)),
+                                               sqlite3_column_bytes(instrucao, 3)));
+        }
+        sqlite3_finalize(instrucao);
+        benchmark::DoNotOptimize(textos.size());
+    }
+    sqlite3_close(banco);
+}
+BENCHMARK(PalavrasLikeEmbutido)->Unit(benchmark::kMillisecond);
+
+void PadraoHostil(benchmark::State &estado)
+{
+    Ambiente ambiente;
+    for (auto _ : estado) {
+        ambiente.banco.AbrirConjunto(u"SELECT * FROM [Versículos] WHERE Texto LIKE '*a*a*a*a*a*a*a*a*a*a*b'"_s + ORDEM);
+        benchmark::DoNotOptimize(ambiente.banco.ConsultaAtual()->ContagemRegistros());
+    }
+}
+BENCHMARK(PadraoHostil)->Unit(benchmark::kMillisecond);
+
+// Formatting every verse of the Bible in one style (the buffer and the control included).
+void FormatarBibliaInteira(benchmark::State &estado)
+{
+    Ambiente ambiente;
+    ambiente.banco.AbrirConjunto(u"SELECT * FROM Versículos"_s + ORDEM);
+    Consulta &consulta = *ambiente.banco.ConsultaAtual();
+    Opcoes opcoes;
+    opcoes.Referencia = qint16(estado.range(0));
+    opcoes.Aspas = 2;
+    for (auto _ : estado) {
+        ControleResultadoMemoria controle;
+        consulta.MoverParaPrimeiro();
+        ambiente.estado.LivroAnterior = 100;
+        ambiente.estado.CapituloAnterior = 1000;
+        ambiente.estado.TextoResultado.clear();
+        TransferirRegistros(ambiente.contexto, controle, consulta, opcoes, u"Bíblia"_s, true);
+        benchmark::DoNotOptimize(controle.Tamanho());
+    }
+}
+BENCHMARK(FormatarBibliaInteira)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+
+// Baseline for the formatting: joining the verse texts alone.
+void JuntarTextos(benchmark::State &estado)
+{
+    Ambiente ambiente;
+    ambiente.banco.AbrirConjunto(u"SELECT * FROM Versículos"_s + ORDEM);
+    Consulta &consulta = *ambiente.banco.ConsultaAtual();
+    for (auto _ : estado) {
+        QString texto;
+        for (consulta.MoverParaPrimeiro(); !consulta.NoFim(); consulta.MoverParaProximo())
+            texto += consulta.Atual().Texto;
+        benchmark::DoNotOptimize(texto.size());
+    }
+}
+BENCHMARK(JuntarTextos)->Unit(benchmark::kMillisecond);
+
+QString TextoBibliaInteira()
+{
+    Ambiente ambiente;
+    ambiente.banco.AbrirConjunto(u"SELECT * FROM Versículos"_s + ORDEM);
+    Consulta &consulta = *ambiente.banco.ConsultaAtual();
+    ControleResultadoMemoria controle;
+    Opcoes opcoes;
+    opcoes.Referencia = 5;
+    consulta.MoverParaPrimeiro();
+    TransferirRegistros(ambiente.contexto, controle, consulta, opcoes, QString(), false);
+    return controle.Texto();
+}
+
+void ContarExpressao(benchmark::State &estado, const QString &expressao)
+{
+    Ambiente ambiente;
+    ControleResultadoMemoria controle;
+    controle.DefinirTexto(TextoBibliaInteira());
+    for (auto _ : estado) {
+        QString palavras = expressao;
+        benchmark::DoNotOptimize(ContarExpressoes(ambiente.contexto, palavras, controle));
+    }
+}
+BENCHMARK_CAPTURE(ContarExpressao, Deus, u"Deus"_s)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ContarExpressao, e, u"e"_s)->Unit(benchmark::kMillisecond);
+
+// Baseline for counting and marking: QString::indexOf over the same text, case ignored.
+void ProcurarComIndexOf(benchmark::State &estado, const QString &expressao)
+{
+    const QString texto = TextoBibliaInteira();
+    for (auto _ : estado) {
+        qsizetype total = 0;
+        for (qsizetype p = texto.indexOf(expressao, 0, Qt::CaseInsensitive); p >= 0;
+             p = texto.indexOf(expressao, p + 1, Qt::CaseInsensitive))
+            ++total;
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK_CAPTURE(ProcurarComIndexOf, Deus, u"Deus"_s)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProcurarComIndexOf, e, u"e"_s)->Unit(benchmark::kMillisecond);
+
+void MarcarDeus(benchmark::State &estado)
+{
+    Ambiente ambiente;
+    const QString texto = TextoBibliaInteira();
+    for (auto _ : estado) {
+        ControleResultadoMemoria controle;
+        controle.DefinirTexto(texto);
+        QString palavras = u"Deus"_s;
+        benchmark::DoNotOptimize(MarcarExpressoes(ambiente.contexto, palavras, controle));
+    }
+}
+BENCHMARK(MarcarDeus)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
