@@ -20,7 +20,7 @@ hyperfine --warmup 2 --runs 15 --export-markdown "$trabalho/tempos.md" \
     -n "Bíblia inteira" "'$programa' --imprimir 'Bíblia@' --biblia '$biblia' --referencia 5 > /dev/null" \
     -n "@amor" "'$programa' --imprimir '@amor' --biblia '$biblia' --referencia 5 > /dev/null" \
     -n "@Deus com estatísticas" "'$programa' --imprimir '@Deus' --biblia '$biblia' --estatisticas 1 > /dev/null" \
-    -n "--help (partida)" "'$programa' --help > /dev/null"
+    -n "ajuda (partida do programa)" "'$programa' --help > /dev/null"
 cat "$trabalho/tempos.md"
 
 for pedido in 'Bíblia@' '@amor'; do
