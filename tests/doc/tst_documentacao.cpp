@@ -119,6 +119,8 @@ private Q_SLOTS:
     void exemplos();
     void livrosDaTabela_data();
     void livrosDaTabela();
+    void nomesCompletos_data();
+    void nomesCompletos();
     void amostrasDeSaida_data();
     void amostrasDeSaida();
     void pedidosDoMonitor_data();
@@ -318,6 +320,34 @@ void TesteDocumentacao::livrosDaTabela()
     QFETCH(QString, abreviacao);
     QFETCH(int, livro);
     const Pesquisa pesquisa = Pesquisar(abreviacao + u" 1:1"_s, QString(), Opcoes{}, 0);
+    QVERIFY2(pesquisa.Mensagens.isEmpty(), qPrintable(pesquisa.Mensagens.value(0).Texto));
+    QCOMPARE(pesquisa.Texto, NomeDoLivro(livro) + u" 1: 1"_s);
+}
+
+// The help promises that a book's full name works with or without accents, except Jó and
+// Lamentações without accents and Filemom (which must be typed «Filemon»).
+void TesteDocumentacao::nomesCompletos_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<int>("livro");
+    for (int livro = 1; livro <= 66; ++livro) {
+        if (livro == 57)
+            continue;
+        const QString nome = NomeDoLivro(livro);
+        QTest::addRow("%s", qPrintable(nome)) << nome << livro;
+        QString semAcentos = nome.normalized(QString::NormalizationForm_D);
+        semAcentos.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
+        if (semAcentos != nome && livro != 18 && livro != 25)
+            QTest::addRow("%s", qPrintable(semAcentos)) << semAcentos << livro;
+    }
+    QTest::newRow("Filemon") << u"Filemon"_s << 57;
+}
+
+void TesteDocumentacao::nomesCompletos()
+{
+    QFETCH(QString, nome);
+    QFETCH(int, livro);
+    const Pesquisa pesquisa = Pesquisar(nome + u" 1:1"_s, QString(), Opcoes{}, 0);
     QVERIFY2(pesquisa.Mensagens.isEmpty(), qPrintable(pesquisa.Mensagens.value(0).Texto));
     QCOMPARE(pesquisa.Texto, NomeDoLivro(livro) + u" 1: 1"_s);
 }
