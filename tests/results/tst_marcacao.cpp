@@ -1,5 +1,5 @@
 // Marking and counting the expressions found: colours, bold, overlaps, summaries, cancellation.
-#include "apoio/duplos.h"
+#include "apoio/ambiente_pesquisa.h"
 #include "results/marcacao.h"
 #include "search/controle_memoria.h"
 
@@ -9,16 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Ambiente {
-    EstadoPrograma estado;
-    BancoBiblia banco;
-    MensagensMemoria mensagens;
-    AndamentoMemoria andamento{estado};
-    AreaTransferenciaMemoria clipboard;
-    RelogioFixo relogio;
-    ContextoPesquisa contexto{estado, banco, mensagens, andamento, clipboard, relogio};
-    ControleResultadoMemoria controle;
-};
+using Ambiente = AmbientePesquisa;
 
 } // namespace
 

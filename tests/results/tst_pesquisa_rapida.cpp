@@ -1,7 +1,7 @@
 // Quick search: the same text as the full run without its trimmings, the clipboard copy, its
 // failures, and the query left marked for rebuilding.
 #include "apoio/biblia_teste.h"
-#include "apoio/duplos.h"
+#include "apoio/ambiente_pesquisa.h"
 #include "results/pesquisa_rapida.h"
 #include "search/controle_memoria.h"
 #include "search/execucao.h"
@@ -13,16 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Ambiente {
-    EstadoPrograma estado;
-    BancoBiblia banco;
-    MensagensMemoria mensagens;
-    AndamentoMemoria andamento{estado};
-    AreaTransferenciaMemoria clipboard;
-    RelogioFixo relogio;
-    ContextoPesquisa contexto{estado, banco, mensagens, andamento, clipboard, relogio};
-    ControleResultadoMemoria controle;
-};
+using Ambiente = AmbientePesquisa;
 
 } // namespace
 

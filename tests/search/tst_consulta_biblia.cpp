@@ -1,7 +1,7 @@
 // Query assembly: the exact query texts, what the words find with each option, and how refused
 // queries reach the user.
 #include "apoio/biblia_teste.h"
-#include "apoio/duplos.h"
+#include "apoio/ambiente_pesquisa.h"
 #include "search/consulta_biblia.h"
 
 #include <QTemporaryDir>
@@ -11,15 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Ambiente {
-    EstadoPrograma estado;
-    BancoBiblia banco;
-    MensagensMemoria mensagens;
-    AndamentoMemoria andamento{estado};
-    AreaTransferenciaMemoria clipboard;
-    RelogioFixo relogio;
-    ContextoPesquisa contexto{estado, banco, mensagens, andamento, clipboard, relogio};
-};
+using Ambiente = AmbientePesquisa;
 
 QStringList Chaves(const BancoBiblia &banco)
 {

@@ -1,7 +1,7 @@
 // The full search run: the block in every style, the buffer rule, captions, bar, cancellation,
 // clipboard, counting line and statistics, and failures by number.
 #include "apoio/biblia_teste.h"
-#include "apoio/duplos.h"
+#include "apoio/ambiente_pesquisa.h"
 #include "search/controle_memoria.h"
 #include "search/execucao.h"
 #include "search/transferencia.h"
@@ -20,16 +20,7 @@ QString Legivel(QString texto)
     return texto.replace(u"¶"_s, u"\r\n"_s).replace(u'·', u' ');
 }
 
-struct Ambiente {
-    EstadoPrograma estado;
-    BancoBiblia banco;
-    MensagensMemoria mensagens;
-    AndamentoMemoria andamento{estado};
-    AreaTransferenciaMemoria clipboard;
-    RelogioFixo relogio;
-    ContextoPesquisa contexto{estado, banco, mensagens, andamento, clipboard, relogio};
-    ControleResultadoMemoria controle;
-};
+using Ambiente = AmbientePesquisa;
 
 } // namespace
 
