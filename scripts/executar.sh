@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Prepares the machine, builds Quiltora and starts it; arguments go to the program.
+# Prepares the machine, builds Quiltora, makes the default Bible when there is none, and starts
+# the program; arguments go to the program.
 set -euo pipefail
 raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 "$raiz/scripts/preparar.sh" "$raiz/build"
-exec "$raiz/build/src/app/quiltora" "$@"
+programa="$raiz/build/src/app/quiltora"
+"$raiz/scripts/criar_biblia_padrao.sh" "$programa" "$raiz/build/src/app/BIBLIA.BBL"
+exec "$programa" "$@"
