@@ -9,8 +9,8 @@
 //   <tr class="exemplo[-nada] [minuciosa] [multipla]"> a search with words: code.ref, code.palavras,
 //                                               and td.resultado for the "Só Referência" text
 //   <code class="livro" data-livro="N">ABREV</code>  «ABREV 1:1» is verse 1:1 of book N
-//   <pre class="saida" data-ref=... data-referencia=... data-aspas=... data-quebra=...>
-//                                               the exact result text in that style
+//   <pre|td|code class="saida" data-ref=... [data-palavras=...] data-referencia=... data-aspas=...
+//        data-quebra=...>                       the exact result text in that style
 //   <code class="pedido">, <code class="nao-pedido">  the clipboard monitor looks it up, or not
 // data-livro-padrao gives the default book an example starts with (for «Caps»).
 #include "apoio/biblia_teste.h"
@@ -361,7 +361,10 @@ void TesteDocumentacao::amostrasDeSaida_data()
     QTest::addColumn<int>("quebra");
     QTest::addColumn<QString>("mostrado");
     int quantas = 0;
-    for (const Elemento &bloco : Elementos(m_html, u"pre"_s)) {
+    QList<Elemento> blocos;
+    for (const QString &tag : {u"pre"_s, u"td"_s, u"code"_s})
+        blocos += Elementos(m_html, tag);
+    for (const Elemento &bloco : std::as_const(blocos)) {
         if (!bloco.Classes.contains(u"saida"_s))
             continue;
         const auto &a = bloco.Atributos;
@@ -372,7 +375,7 @@ void TesteDocumentacao::amostrasDeSaida_data()
             << a.value(u"data-aspas"_s).toInt() << a.value(u"data-quebra"_s).toInt() << DecodificarHtml(bloco.Interior);
         ++quantas;
     }
-    QVERIFY(quantas >= 7);
+    QVERIFY(quantas >= 12);
 }
 
 void TesteDocumentacao::amostrasDeSaida()
