@@ -1,12 +1,12 @@
-// Entry point: the headless routes run without a display; everything else opens the windows.
+// Entry point: the headless routes run first and need no display; everything else opens the
+// windows.
 #include "app/linha_comando.h"
+#include "ui/inicio.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
 
 #include <cstdio>
-
-using namespace Qt::StringLiterals;
 
 int main(int argc, char *argv[])
 {
@@ -20,8 +20,5 @@ int main(int argc, char *argv[])
         QTextStream erros(stderr);
         return ExecutarSemJanela(argumentos, saida, erros);
     }
-
-    QTextStream erros(stderr);
-    erros << "quiltora: a janela do programa ainda não está disponível nesta versão; use --imprimir.\n";
-    return 1;
+    return ExecutarComJanelas(argc, argv);
 }
