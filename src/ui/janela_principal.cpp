@@ -146,6 +146,10 @@ QLTR::QLTR(ServicosJanelas &servicos, std::function<void()> encerrar)
     setWindowIcon(IconePrograma());
     setFont(Fonte(u"MS Sans Serif"_s, 8.25));
     setFixedSize(TwipsParaPixelsX(LARGURA_PROJETO), TwipsParaPixelsY(ALTURA_COM_PAINEL - MOLDURA_ALTURA));
+    // The design place: the middle of the screen, where a first start (nothing stored) opens.
+    const QRect tela = GeometriaTela();
+    move(tela.x() + (tela.width() - TwipsParaPixelsX(Largura())) / 2,
+         tela.y() + (tela.height() - TwipsParaPixelsY(Altura())) / 2);
     CriarControles();
     AT = new QTimer(this);
     AT->setObjectName(u"AT"_s);
