@@ -1,10 +1,11 @@
 // Access Bible files (Jet 3, Jet 4, ACE) read with mdbtools' libmdb: the verses table is copied
 // row by row into the SQLite database the engine queries. The file is only ever read.
-// libmdb finds the table, walks and cracks its rows and decodes text. Long texts (memos) are
-// gathered from their LVAL pages here: libmdb rereads a page for every memo, cuts a text that
-// outgrows its buffer and takes a missing page for an empty text. It also passes over pages and
-// rows it cannot parse without a word, so the checks that turn a damaged file into an error
-// (whole pages, the table's own row count, where memos point) live here too.
+// libmdb finds the table, walks and cracks its rows and decodes Jet 3 text. Long texts (memos)
+// are gathered from their LVAL pages here: libmdb rereads a page for every memo, cuts a text
+// that outgrows its buffer and takes a missing page for an empty text; and Jet 4 text is decoded
+// here, because libmdb takes it for UCS-2. libmdb also passes over pages and rows it cannot
+// parse without a word, so the checks that turn a damaged file into an error (whole pages, the
+// table's own row count, where memos point) live here too.
 #include "search/leitor_access.h"
 #include "search/leitor_access_tabela.h"
 
@@ -95,6 +96,32 @@ MdbCatalogEntry *EntradaDaTabela(MdbHandle *mdb, const QString &nome)
             return entrada;
     }
     return nullptr;
+}
+
+// Jet 4 text is UTF-16, which libmdb decodes as UCS-2 (a character outside the BMP would come
+// out as "??"). Access may compress it: after the mark FF FE each byte is a character below
+// U+0100, until a 0x00 byte switches to plain UTF-16 and the next one back.
+QString TextoJet4(QByteArrayView bytes)
+{
+    const bool compressao = bytes.size() >= 2 && uchar(bytes[0]) == 0xff && uchar(bytes[1]) == 0xfe;
+    bool comprimido = compressao;
+    QString texto;
+    texto.reserve(bytes.size());
+    for (qsizetype i = compressao ? 2 : 0; i < bytes.size();) {
+        if (compressao && bytes[i] == 0) {
+            comprimido = !comprimido;
+            ++i;
+        } else if (comprimido) {
+            texto.append(QChar(char16_t(uchar(bytes[i]))));
+            ++i;
+        } else if (i + 1 < bytes.size()) {
+            texto.append(QChar(char16_t(uchar(bytes[i]) | uchar(bytes[i + 1]) << 8)));
+            i += 2;
+        } else {
+            break;   // an odd byte at the end belongs to no character
+        }
+    }
+    return texto;
 }
 
 // A page that holds long values starts like a data page and carries the mark "LVAL".
@@ -219,11 +246,12 @@ qint64 TabelaAccess::Inteiro(int coluna) const
     throw ErroNumerado{3049};
 }
 
-// libmdb's decoder: Jet 4 text is UTF-16 (UCS-2, in fact), often compressed to one byte per
-// character; Jet 3 text is in the file's code page. Every stored byte gives at most one
-// character, of at most three bytes in UTF-8, so the buffer never runs short.
+// Jet 3 text is in the file's code page, which libmdb decodes (with iconv). Every stored byte
+// gives at most one character, of at most three bytes in UTF-8, so its buffer never runs short.
 QByteArray TabelaAccess::Decodificar(QByteArrayView armazenado) const
 {
+    if (m_mdb->f->jet_version != MDB_VER_JET3)
+        return TextoJet4(armazenado).toUtf8();
     QByteArray utf8(3 * armazenado.size() + 1, Qt::Uninitialized);
     const int tamanho = mdb_unicode2ascii(m_mdb.get(), armazenado.data(), std::size_t(armazenado.size()), utf8.data(),
                                           std::size_t(utf8.size()));

@@ -246,6 +246,7 @@ private Q_SLOTS:
     void nomesComoNoAccess();
     void conteudoDanificado_data();
     void conteudoDanificado();
+    void textoEmVariasPaginas_data();
     void textoEmVariasPaginas();
     void inteirosComSinal();
     void ambienteDoLibmdbNaoInterfere();
@@ -552,15 +553,24 @@ void TesteLeitorAccess::conteudoDanificado()
     QCOMPARE(Ler(caminho), conteudo);
 }
 
-// More text than libmdb's default 16 KB buffer takes once converted to UTF-8: nothing is cut.
+void TesteLeitorAccess::textoEmVariasPaginas_data()
+{
+    QTest::addColumn<QString>("texto");
+    // More than libmdb's 16 KB buffer holds once in UTF-8: nothing may be cut.
+    QTest::newRow("mais de 16 KB") << u"Amém — oração, "_s.repeated(1000);
+    // UTF-16 with a surrogate pair (U+1D11E), which libmdb's UCS-2 decoding turns into "??".
+    QTest::newRow("fora do plano básico") << u"Clave de sol: \U0001D11E."_s;
+    // Uncompressed UTF-16 holds 0x00 bytes that are not the switch of compressed text.
+    QTest::newRow("bytes 00 em UTF-16") << u"\u0100, \u0200 e \u0400."_s;
+}
+
+// Gn 1:2 with its text in a chain of LVAL pages appended to the fixture.
 void TesteLeitorAccess::textoEmVariasPaginas()
 {
-    const QString texto = u"Amém — oração, "_s.repeated(1000);
-    QVERIFY(texto.toUtf8().size() > 16384);
+    QFETCH(QString, texto);
     QList<QByteArray> partes;   // stored uncompressed, as much as a page holds in each
     for (QByteArray resto = Utf16(texto); !resto.isEmpty(); resto.remove(0, PAGINA - 20))
         partes.append(resto.left(PAGINA - 20));
-    QVERIFY(partes.size() > 2);
     const QByteArray conteudo = ComMemoEmCadeia(m_versiculos, partes);
     const QString caminho = Gravar(m_pasta.filePath(u"longo.mdb"_s), conteudo);
     QVERIFY(!caminho.isEmpty());
