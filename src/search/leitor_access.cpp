@@ -246,8 +246,9 @@ qint64 TabelaAccess::Inteiro(int coluna) const
     throw ErroNumerado{3049};
 }
 
-// Jet 3 text is in the file's code page, which libmdb decodes (with iconv). Every stored byte
-// gives at most one character, of at most three bytes in UTF-8, so its buffer never runs short.
+// Stored text as UTF-8: Jet 4's decoded above, Jet 3's (in the file's code page) by libmdb with
+// iconv. Every stored byte gives at most one character, of at most three bytes in UTF-8, so
+// libmdb's buffer never runs short.
 QByteArray TabelaAccess::Decodificar(QByteArrayView armazenado) const
 {
     if (m_mdb->f->jet_version != MDB_VER_JET3)
