@@ -68,13 +68,16 @@ void AndamentoQt::BarraMudou()
         m_marcador->hide();
         return;
     }
-    if (Tag().endsWith(u"!0") && Barra().isEmpty() && m_rotuloCor) {
+    const QString barra = Barra();
+    if (barra.isEmpty() && Tag().endsWith(u"!0") && m_rotuloCor) {
         QPalette paleta = m_marcador->palette();
         paleta.setColor(QPalette::WindowText, m_rotuloCor->palette().color(QPalette::WindowText));
         m_marcador->setPalette(paleta);
     }
-    if (m_marcador->text() != Barra())
-        m_marcador->setText(Barra());
+    if (barra.size() != m_letrasMostradas || m_marcador->text().size() != barra.size()) {
+        m_marcador->setText(barra);
+        m_letrasMostradas = barra.size();
+    }
     if (!m_marcador->isVisible())
         m_marcador->show();
 }

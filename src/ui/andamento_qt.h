@@ -36,4 +36,5 @@ private:
     QPointer<QLabel> m_rotuloCor;
     QElapsedTimer m_ultimoServico;
     bool m_ampulheta = false;
+    qsizetype m_letrasMostradas = -1;   // the label's bar length, so a step that adds none costs nothing
 };

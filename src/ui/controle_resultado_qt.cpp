@@ -2,6 +2,7 @@
 #include "ui/controle_resultado_qt.h"
 
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -16,6 +17,29 @@ void ListarPares(QStringView texto, qsizetype deslocamento, std::vector<qsizetyp
 {
     for (qsizetype i = texto.indexOf(u"\r\n"); i >= 0; i = texto.indexOf(u"\r\n", i + 2))
         pares.push_back(i + deslocamento);
+}
+
+// The text as the document gets it: a blank after more than `limite` characters of one
+// paragraph becomes a paragraph break. `coluna` is how far the paragraph already runs.
+QString DividirParagrafos(QStringView texto, qsizetype coluna, qsizetype limite)
+{
+    QString resultado(texto.size(), Qt::Uninitialized);
+    QChar *destino = resultado.data();
+    const QChar *origem = texto.data();
+    for (qsizetype i = 0, n = texto.size(); i < n; ++i) {
+        const char16_t u = origem[i].unicode();
+        if (u == CR || u == LF || u == QChar::ParagraphSeparator) {
+            coluna = 0;
+            destino[i] = origem[i];
+        } else if (u == u' ' && coluna >= limite) {
+            destino[i] = QChar::ParagraphSeparator;
+            coluna = 0;
+        } else {
+            ++coluna;
+            destino[i] = origem[i];
+        }
+    }
+    return resultado;
 }
 
 } // namespace
@@ -36,10 +60,11 @@ int ControleResultadoQt::PosicaoDocumento(qsizetype posicao) const
 void ControleResultadoQt::DefinirTexto(const QString &texto)
 {
     TerminarMarcacao();
+    m_pendenteDesde = -1;
     m_texto = texto;
     m_pares.clear();
     ListarPares(m_texto, 0, m_pares);
-    m_editor.setPlainText(texto);   // QTextCursor makes each CR LF one paragraph break
+    m_editor.setPlainText(DividirParagrafos(texto, 0, LIMITE_PARAGRAFO));   // each CR LF: one break
     m_editor.setUndoRedoEnabled(false);   // setPlainText turns undo back on; marks must stay
     m_selInicio = 0;
     m_selTamanho = 0;
@@ -48,12 +73,46 @@ void ControleResultadoQt::DefinirTexto(const QString &texto)
 
 void ControleResultadoQt::Acrescentar(const QString &texto)
 {
-    Substituir(m_texto.size(), m_texto.size(), texto);
+    if (texto.isEmpty())
+        return;
+    if (m_pendenteDesde < 0)
+        m_pendenteDesde = m_texto.size();
+    m_texto += texto;
+}
+
+// The pending text goes in with one insertion at the end of the document. A CR already in the
+// document stands for a pair when the pending text starts with its LF.
+void ControleResultadoQt::Sincronizar()
+{
+    if (m_pendenteDesde < 0)
+        return;
+    qsizetype inicio = m_pendenteDesde;
+    m_pendenteDesde = -1;
+    qsizetype primeiroPar = inicio;
+    if (inicio > 0 && m_texto.at(inicio - 1) == CR && inicio < m_texto.size() && m_texto.at(inicio) == LF) {
+        primeiroPar = inicio - 1;
+        ++inicio;
+    }
+    QTextDocument *documento = m_editor.document();
+    QTextCursor cursor(documento);
+    cursor.beginEditBlock();
+    cursor.movePosition(QTextCursor::End);
+    const qsizetype coluna = cursor.position() - cursor.block().position();
+    cursor.insertText(DividirParagrafos(QStringView(m_texto).sliced(inicio), coluna, LIMITE_PARAGRAFO), m_formatoInsercao);
+    cursor.endEditBlock();
+    ListarPares(QStringView(m_texto).sliced(primeiroPar), primeiroPar, m_pares);
 }
 
 void ControleResultadoQt::RemoverInicio(qsizetype quantidade)
 {
-    Substituir(0, qBound<qsizetype>(0, quantidade, m_texto.size()), QString());
+    AplicarPendente();
+    quantidade = qBound<qsizetype>(0, quantidade, m_texto.size());
+    if (m_pendenteDesde == 0) {
+        m_texto.remove(0, quantidade);   // nothing of it is in the document yet
+    } else {
+        Sincronizar();
+        Substituir(0, quantidade, QString());
+    }
     m_selInicio = qMax<qsizetype>(0, m_selInicio - quantidade);
     m_selTamanho = qMin(m_selTamanho, m_texto.size() - m_selInicio);
 }
@@ -68,7 +127,7 @@ void ControleResultadoQt::Substituir(qsizetype inicio, qsizetype fim, QString no
     inicio = qBound<qsizetype>(0, inicio, tamanho);
     fim = qBound(inicio, fim, tamanho);
     const auto dentroDePar = [this, tamanho](qsizetype p) {
-        return p > 0 && p < tamanho && m_texto[p - 1] == CR && m_texto[p] == LF;
+        return p > 0 && p < tamanho && m_texto.at(p - 1) == CR && m_texto.at(p) == LF;
     };
     if (dentroDePar(inicio)) {
         --inicio;
@@ -78,26 +137,31 @@ void ControleResultadoQt::Substituir(qsizetype inicio, qsizetype fim, QString no
         ++fim;
         novo.append(QChar(LF));
     }
-    const QChar antes = inicio > 0 ? m_texto[inicio - 1] : QChar();
-    const QChar primeiro = !novo.isEmpty() ? novo.front() : fim < tamanho ? m_texto[fim] : QChar();
+    const QChar antes = inicio > 0 ? m_texto.at(inicio - 1) : QChar();
+    const QChar primeiro = !novo.isEmpty() ? std::as_const(novo).front() : fim < tamanho ? m_texto.at(fim) : QChar();
     if (antes == CR && primeiro == LF) {
         --inicio;
         novo.prepend(QChar(CR));
     }
-    const QChar ultimo = !novo.isEmpty() ? novo.back() : inicio > 0 ? m_texto[inicio - 1] : QChar();
-    const QChar depois = fim < tamanho ? m_texto[fim] : QChar();
+    const QChar ultimo = !novo.isEmpty() ? std::as_const(novo).back() : inicio > 0 ? m_texto.at(inicio - 1) : QChar();
+    const QChar depois = fim < tamanho ? m_texto.at(fim) : QChar();
     if (ultimo == CR && depois == LF) {
         ++fim;
         novo.append(QChar(LF));
     }
 
+    // Inside an edit block the cursor does not lay the paragraph out to learn where it stands.
     QTextCursor cursor(m_editor.document());
+    cursor.beginEditBlock();
     cursor.setPosition(PosicaoDocumento(inicio));
     cursor.setPosition(PosicaoDocumento(fim), QTextCursor::KeepAnchor);
-    if (novo.isEmpty())
+    if (novo.isEmpty()) {
         cursor.removeSelectedText();
-    else
-        cursor.insertText(novo, m_formatoInsercao);
+    } else {
+        const qsizetype coluna = cursor.selectionStart() - cursor.block().position();
+        cursor.insertText(DividirParagrafos(novo, coluna, LIMITE_PARAGRAFO), m_formatoInsercao);
+    }
+    cursor.endEditBlock();
 
     const auto primeiroPar = std::lower_bound(m_pares.begin(), m_pares.end(), inicio);
     const auto depoisDoFim = std::lower_bound(primeiroPar, m_pares.end(), fim);
@@ -114,6 +178,7 @@ void ControleResultadoQt::Substituir(qsizetype inicio, qsizetype fim, QString no
 
 void ControleResultadoQt::DefinirSelInicio(qsizetype posicao)
 {
+    AplicarPendente();
     m_selInicio = qBound<qsizetype>(0, posicao, m_texto.size());
     m_selTamanho = 0;
     MostrarCursor();
@@ -121,6 +186,7 @@ void ControleResultadoQt::DefinirSelInicio(qsizetype posicao)
 
 void ControleResultadoQt::DefinirSelTamanho(qsizetype tamanho)
 {
+    AplicarPendente();
     m_selTamanho = qBound<qsizetype>(0, tamanho, m_texto.size() - m_selInicio);
 }
 
@@ -150,19 +216,57 @@ void ControleResultadoQt::DefinirSelNegrito(bool negrito)
 // copy as rich text and for anything inserted later, not only painted.
 void ControleResultadoQt::AplicarNaSelecao(const QTextCharFormat &formato)
 {
-    QTextCursor avulso;
-    QTextCursor &cursor = m_cursorMarcacao ? *m_cursorMarcacao : (avulso = QTextCursor(m_editor.document()));
+    if (m_cursorMarcacao) {
+        m_formatoPendente.merge(formato);
+        return;
+    }
+    Sincronizar();
+    QTextCursor cursor(m_editor.document());
     cursor.setPosition(PosicaoDocumento(m_selInicio));
     cursor.setPosition(PosicaoDocumento(m_selInicio + m_selTamanho), QTextCursor::KeepAnchor);
     cursor.mergeCharFormat(formato);
 }
 
+void ControleResultadoQt::AplicarPendente()
+{
+    if (!m_cursorMarcacao || !m_formatoPendente.isValid() || m_formatoPendente.properties().isEmpty())
+        return;
+    QTextCursor &cursor = *m_cursorMarcacao;
+    cursor.setPosition(PosicaoDocumento(m_selInicio));
+    cursor.setPosition(PosicaoDocumento(m_selInicio + m_selTamanho), QTextCursor::KeepAnchor);
+    cursor.mergeCharFormat(m_formatoPendente);
+    m_formatoPendente = QTextCharFormat();
+}
+
 void ControleResultadoQt::SubstituirSelecao(const QString &texto)
 {
+    AplicarPendente();
+    Sincronizar();
     Substituir(m_selInicio, m_selInicio + m_selTamanho, texto);
     m_selInicio = qMin(m_selInicio + texto.size(), m_texto.size());
     m_selTamanho = 0;
     MostrarCursor();
+}
+
+QString ControleResultadoQt::TextoEntre(int inicioDocumento, int fimDocumento) const
+{
+    // A pair at index i stands at document position m_pares[i] - i; those before the position
+    // each add one character back.
+    const auto paraTexto = [this](int posicao) {
+        qsizetype antes = 0;
+        qsizetype fim = qsizetype(m_pares.size());
+        while (antes < fim) {
+            const qsizetype meio = (antes + fim) / 2;
+            if (m_pares[meio] - meio < posicao)
+                antes = meio + 1;
+            else
+                fim = meio;
+        }
+        return posicao + antes;
+    };
+    const qsizetype inicio = paraTexto(qMin(inicioDocumento, fimDocumento));
+    const qsizetype fim = paraTexto(qMax(inicioDocumento, fimDocumento));
+    return m_texto.mid(inicio, fim - inicio);
 }
 
 qsizetype ControleResultadoQt::Localizar(const QString &texto, qsizetype inicio) const
@@ -180,12 +284,14 @@ void ControleResultadoQt::IniciarMarcacao()
         return;
     m_cursorMarcacao.emplace(m_editor.document());
     m_cursorMarcacao->beginEditBlock();
+    Sincronizar();   // inside the block: the text and the marks are laid out once, at the end
 }
 
 void ControleResultadoQt::TerminarMarcacao()
 {
     if (!m_cursorMarcacao)
         return;
+    AplicarPendente();
     m_cursorMarcacao->endEditBlock();
     m_cursorMarcacao.reset();
 }
@@ -194,6 +300,7 @@ void ControleResultadoQt::MostrarCursor()
 {
     if (m_cursorMarcacao)
         return;
+    Sincronizar();
     QTextCursor cursor(m_editor.document());
     cursor.setPosition(PosicaoDocumento(m_selInicio));
     m_editor.setTextCursor(cursor);

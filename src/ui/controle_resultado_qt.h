@@ -6,6 +6,17 @@
 //
 // The widget is read-only for the user: only these operations change the text, which is what
 // keeps the two copies equal.
+//
+// Appended text waits in the kept copy until something needs the document (a mark, the caret,
+// the window being shown): a run that appends a hundred pieces then changes the document once.
+// This matters because a style without line breaks makes the whole result one paragraph, and
+// every change to a paragraph lays all of it out again.
+//
+// For the same reason a paragraph is never handed to the document whole when it is long: past
+// LIMITE_PARAGRAFO characters the next blank goes into the document as a paragraph break (one
+// character for one, so positions do not move). The widget then lays out only what is on the
+// screen, as it does for text with line breaks; the reader sees an early line end there, and
+// everything read back (Texto, a copy from the widget) has the blank.
 #pragma once
 
 #include "search/controle_resultado.h"
@@ -20,6 +31,8 @@ class QPlainTextEdit;
 
 class ControleResultadoQt : public ControleResultado {
 public:
+    static constexpr qsizetype LIMITE_PARAGRAFO = 3000;
+
     explicit ControleResultadoQt(QPlainTextEdit &editor);
 
     QString Texto() const override { return m_texto; }
@@ -40,21 +53,29 @@ public:
 
     qsizetype SelInicio() const { return m_selInicio; }
     qsizetype SelTamanho() const { return m_selTamanho; }
-    // Position in the document of a position in the text.
+    // Position in the document of a position in the text (after Sincronizar).
     int PosicaoDocumento(qsizetype posicao) const;
+    // Brings the appended text into the document.
+    void Sincronizar();
+    // The text between two positions of the document, as Texto() has it (for copying).
+    QString TextoEntre(int inicioDocumento, int fimDocumento) const;
 
 private:
     // Replaces [inicio, fim) of the text, and the matching part of the document, by novo.
     void Substituir(qsizetype inicio, qsizetype fim, QString novo);
     void AplicarNaSelecao(const QTextCharFormat &formato);
+    // While marking, colour and bold for one selection are gathered and merged in one go.
+    void AplicarPendente();
     // The widget's caret follows the selection, except while marking (it would scroll every time).
     void MostrarCursor();
 
     QPlainTextEdit &m_editor;
     QString m_texto;
     std::vector<qsizetype> m_pares;   // where each CR LF starts in m_texto, ascending
+    qsizetype m_pendenteDesde = -1;   // where the text not yet in the document starts, -1 if none
     qsizetype m_selInicio = 0;
     qsizetype m_selTamanho = 0;
     QTextCharFormat m_formatoInsercao;   // colour and bold for the next inserted text
     std::optional<QTextCursor> m_cursorMarcacao;
+    QTextCharFormat m_formatoPendente;
 };

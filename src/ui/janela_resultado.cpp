@@ -7,8 +7,11 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -18,6 +21,22 @@ constexpr double MARGEM_CONTROLE = 50;        // twips around the control on eve
 constexpr double FOLGA_QUEBRA_LINHA = 300;    // lines wrap this far before the control's right edge
 
 } // namespace
+
+// The widget's own data fills its plain text in only when first read, from the document; the
+// formats are copied out of it (the coloured HTML stays) and the plain text is ours.
+QMimeData *CaixaResultado::createMimeDataFromSelection() const
+{
+    std::unique_ptr<QMimeData> doWidget(QPlainTextEdit::createMimeDataFromSelection());
+    auto *dados = new QMimeData;
+    if (doWidget)
+        for (const QString &formato : doWidget->formats())
+            dados->setData(formato, doWidget->data(formato));
+    if (m_controle) {
+        const QTextCursor selecao = textCursor();
+        dados->setText(m_controle->TextoEntre(selecao.selectionStart(), selecao.selectionEnd()));
+    }
+    return dados;
+}
 
 VisuRap::VisuRap(Configuracao &configuracao, QWidget *dono)
     : QWidget(dono, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
@@ -31,6 +50,7 @@ VisuRap::VisuRap(Configuracao &configuracao, QWidget *dono)
     setWindowTitle(u"Resultado da Quiltora..."_s);
     setWindowIcon(IconePrograma());
     VR->setObjectName(u"VR"_s);
+    VR->DefinirControle(&m_controle);
     VR->setReadOnly(true);
     VR->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     VR->setFont(Fonte(u"Tahoma"_s, 11.25));
@@ -66,6 +86,7 @@ void VisuRap::MostrarModal()
 
 void VisuRap::Mostrar(bool ativar)
 {
+    m_controle.Sincronizar();
     setAttribute(Qt::WA_ShowWithoutActivating, !ativar);
     show();
     raise();
@@ -111,6 +132,12 @@ void VisuRap::DefinirAltura(float twips)
 void VisuRap::DefinirLargura(float twips)
 {
     resize(qMax(0, TwipsParaPixelsX(twips - MOLDURA_LARGURA)), height());
+}
+
+void VisuRap::showEvent(QShowEvent *evento)
+{
+    m_controle.Sincronizar();
+    QWidget::showEvent(evento);
 }
 
 void VisuRap::resizeEvent(QResizeEvent *evento)

@@ -11,13 +11,21 @@
 #include <QPointer>
 #include <QWidget>
 
-// The text widget of the result window; lines wrap short of its right edge by a margin.
+// The text widget of the result window; lines wrap short of its right edge by a margin, and a
+// copy made by the user carries the text as the program has it.
 class CaixaResultado : public QPlainTextEdit {
     Q_OBJECT
 public:
-    using QPlainTextEdit::QPlainTextEdit;
+    explicit CaixaResultado(QWidget *pai) : QPlainTextEdit(pai) {}
     void DefinirMargemDireita(int pixels) { setViewportMargins(0, 0, pixels, 0); }
     int MargemDireita() const { return viewportMargins().right(); }
+    void DefinirControle(const ControleResultadoQt *controle) { m_controle = controle; }
+
+protected:
+    QMimeData *createMimeDataFromSelection() const override;
+
+private:
+    const ControleResultadoQt *m_controle = nullptr;
 };
 
 class VisuRap : public QWidget, public JanelaPosicionavel {
@@ -35,6 +43,7 @@ public:
     explicit VisuRap(Configuracao &configuracao, QWidget *dono = nullptr);
 
     ControleResultadoQt &Controle() { return m_controle; }
+    const ControleResultadoQt &Controle() const { return m_controle; }
     CaixaResultado *VR = nullptr;
 
     // Shows the window and returns when the user has closed it.
@@ -55,6 +64,7 @@ public:
     void DefinirLargura(float twips) override;
 
 protected:
+    void showEvent(QShowEvent *evento) override;
     void resizeEvent(QResizeEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
 

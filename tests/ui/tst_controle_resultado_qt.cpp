@@ -2,7 +2,12 @@
 // CR LF, whatever pieces it came in; positions and marks land on the same characters as in the
 // in-memory control; marks live in the document and survive; undo stays off.
 #include "search/controle_memoria.h"
+#include "apoio/configuracao_memoria.h"
 #include "ui/controle_resultado_qt.h"
+#include "ui/janela_resultado.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
@@ -14,9 +19,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The document's own plain text: one "\n" per paragraph break.
-QString TextoDoDocumento(const QPlainTextEdit &editor)
+// The document's own plain text, with everything appended brought in: one "\n" per paragraph
+// break.
+QString TextoDoDocumento(ControleResultadoQt &controle, const QPlainTextEdit &editor)
 {
+    controle.Sincronizar();
     return editor.document()->toPlainText();
 }
 
@@ -45,6 +52,14 @@ QString TextoAleatorio(QRandomGenerator &sorteio, int maximo)
     return texto;
 }
 
+// The result window's own text widget, whose copy goes through the control.
+struct VisuRapDeTeste {
+    ConfiguracaoMemoria configuracao;
+    VisuRap janela{configuracao};
+    CaixaResultado *VR = janela.VR;
+    ControleResultadoQt &Controle() { return janela.Controle(); }
+};
+
 } // namespace
 
 class TesteControleResultadoQt : public QObject {
@@ -59,6 +74,8 @@ private Q_SLOTS:
     void textoInseridoNaoHerdaMarca();
     void cursorVisivel();
     void semDesfazer();
+    void paragrafoLongo();
+    void copiaDoUsuario();
 };
 
 void TesteControleResultadoQt::pedacos_data()
@@ -86,7 +103,7 @@ void TesteControleResultadoQt::pedacos()
         esperado += pedaco;
         QCOMPARE(controle.Texto(), esperado);
         QCOMPARE(controle.Tamanho(), esperado.size());
-        QCOMPARE(TextoDoDocumento(editor), ComoDocumento(esperado));
+        QCOMPARE(TextoDoDocumento(controle, editor), ComoDocumento(esperado));
     }
     QCOMPARE(controle.PosicaoDocumento(esperado.size()), editor.document()->characterCount() - 1);
 }
@@ -113,7 +130,7 @@ void TesteControleResultadoQt::removerInicio()
     controle.RemoverInicio(quantidade);
     const QString esperado = texto.mid(qMin<qsizetype>(quantidade, texto.size()));
     QCOMPARE(controle.Texto(), esperado);
-    QCOMPARE(TextoDoDocumento(editor), ComoDocumento(esperado));
+    QCOMPARE(TextoDoDocumento(controle, editor), ComoDocumento(esperado));
 }
 
 // The same operations on both controls: the same text and positions, and, once marked, the
@@ -157,8 +174,11 @@ void TesteControleResultadoQt::igualAoControleEmMemoria()
             }
             }
             QCOMPARE(qt.Texto(), memoria.Texto());
-            QCOMPARE(TextoDoDocumento(editor), ComoDocumento(memoria.Texto()));
+            // Now and then the document is looked at, so appended text also piles up unseen.
+            if (sorteio.bounded(3) == 0)
+                QCOMPARE(TextoDoDocumento(qt, editor), ComoDocumento(memoria.Texto()));
         }
+        QCOMPARE(TextoDoDocumento(qt, editor), ComoDocumento(memoria.Texto()));
 
         qt.IniciarMarcacao();
         for (int marca = 0; marca < 30; ++marca) {
@@ -264,6 +284,59 @@ void TesteControleResultadoQt::semDesfazer()
     controle.DefinirSelNegrito(true);
     QVERIFY(!editor.document()->isUndoRedoEnabled());
     QVERIFY(!editor.document()->isUndoAvailable());
+}
+
+// A result without line breaks is one paragraph; the document gets it in pieces at blanks,
+// while the text, the positions and a copy keep the blanks.
+void TesteControleResultadoQt::paragrafoLongo()
+{
+    QString texto;
+    for (int i = 0; i < 3000; ++i)
+        texto += u"Deus amou "_s;
+    QPlainTextEdit editor;
+    ControleResultadoQt controle(editor);
+    controle.DefinirTexto(QString());
+    controle.Acrescentar(texto.left(12345));
+    controle.Acrescentar(texto.mid(12345));
+    controle.RemoverInicio(5);
+    texto.remove(0, 5);
+    controle.Sincronizar();
+    QCOMPARE(controle.Texto(), texto);
+    QVERIFY(editor.document()->blockCount() >= 9);
+    for (QTextBlock bloco = editor.document()->begin(); bloco.isValid(); bloco = bloco.next())
+        QVERIFY(bloco.length() <= ControleResultadoQt::LIMITE_PARAGRAFO + 12);
+    QCOMPARE(editor.document()->characterCount() - 1, texto.size());
+
+    const qsizetype ultimo = texto.lastIndexOf(u"Deus"_s);
+    controle.IniciarMarcacao();
+    controle.DefinirSelInicio(ultimo);
+    controle.DefinirSelTamanho(4);
+    controle.DefinirSelNegrito(true);
+    controle.TerminarMarcacao();
+    QCOMPARE(FormatoEm(editor, controle.PosicaoDocumento(ultimo)).fontWeight(), int(QFont::Bold));
+    QCOMPARE(FormatoEm(editor, controle.PosicaoDocumento(ultimo + 4)).fontWeight() == QFont::Bold, false);
+}
+
+void TesteControleResultadoQt::copiaDoUsuario()
+{
+    VisuRapDeTeste janela;
+    ControleResultadoQt &controle = janela.Controle();
+    QString longo;
+    for (int i = 0; i < 700; ++i)
+        longo += u"amor e fé "_s;
+    const QString texto = u"João 3:16 Porque Deus\r\nGênesis 1:1 "_s + longo;
+    controle.DefinirTexto(QString());
+    controle.Acrescentar(texto);
+    controle.Sincronizar();
+    janela.VR->selectAll();
+    janela.VR->copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), texto);
+    QTextCursor parte(janela.VR->document());
+    parte.setPosition(controle.PosicaoDocumento(10));
+    parte.setPosition(controle.PosicaoDocumento(29), QTextCursor::KeepAnchor);
+    janela.VR->setTextCursor(parte);
+    janela.VR->copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), texto.mid(10, 19));
 }
 
 QTEST_MAIN(TesteControleResultadoQt)

@@ -1,0 +1,199 @@
+// The windows over the whole Bible (31,102 verses, about 4.5 MB of result text), offscreen:
+//   - the baseline: QPlainTextEdit::setPlainText of the same result text, laid out;
+//   - the search «Bíblia» in style 5 from the main window into the result window;
+//   - the same with the words «Deus» and marking on (thousands of coloured ranges);
+//   - Esc during each: a key press posted from another thread at a random moment of the run,
+//     timed from the moment it was posted to the moment the search returns.
+// Medians of several runs; the searches are also given as ratios to the baseline.
+//   bench_janelas [runs] [--sem-base]   (offscreen unless QT_QPA_PLATFORM says otherwise)
+#include "apoio/biblia_teste.h"
+#include "apoio/duplos.h"
+#include "results/pesquisa_rapida.h"
+#include "search/controle_memoria.h"
+#include "ui/janela_principal.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRandomGenerator>
+#include <QTextStream>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+using Relogio_ = std::chrono::steady_clock;
+
+namespace {
+
+class ConfiguracaoNula : public Configuracao {
+public:
+    QString Ler(const QString &, const QString &, const QString &padrao) override { return padrao; }
+    void Gravar(const QString &, const QString &, const QString &) override {}
+};
+
+class DialogoNulo : public DialogoArquivo {
+public:
+    QString DialogoAbrirArquivo(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
+};
+
+double Mediana(std::vector<double> valores)
+{
+    std::sort(valores.begin(), valores.end());
+    const size_t n = valores.size();
+    return n % 2 ? valores[n / 2] : (valores[n / 2 - 1] + valores[n / 2]) / 2;
+}
+
+struct Bancada {
+    ConfiguracaoNula config;
+    EstadoPrograma estado;
+    BancoBiblia banco;
+    MensagensMemoria mensagens;
+    AndamentoQt andamento;
+    AreaTransferenciaMemoria clipboard;
+    Relogio relogio;
+    DialogoNulo dialogo;
+    ServicosJanelas servicos{config, estado, banco, mensagens, andamento, clipboard, relogio, dialogo, {}};
+    std::unique_ptr<QLTR> janela;
+
+    explicit Bancada(const QString &biblia)
+    {
+        estado.OpcoesPesquisa.Arquivo = biblia;
+        estado.OpcoesPesquisa.Referencia = 5;
+        janela = std::make_unique<QLTR>(servicos, [] {});
+        janela->Carregar();
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        janela->DefineOpções();
+    }
+
+    // One search from the button, in seconds; palavras empty means no marking.
+    double Pesquisar(const QString &palavras)
+    {
+        estado.OpcoesPesquisa.MarcarPalavras = palavras.isEmpty() ? 0 : 1;
+        janela->Ref[0]->setEditText(u"Bíblia"_s);
+        janela->Ref[1]->setEditText(palavras);
+        QElapsedTimer tempo;
+        tempo.start();
+        janela->Pesquisar();
+        return tempo.nsecsElapsed() / 1e9;
+    }
+
+    // Posts Esc from another thread after `atraso` seconds; the time from the post to the
+    // search's return, in seconds (negative when the search ended before the key came).
+    double CancelarApos(const QString &palavras, double atraso)
+    {
+        std::atomic<Relogio_::time_point::rep> postado{0};
+        QLineEdit *alvo = janela->Ref[0]->lineEdit();
+        // Made here: a key event looks up the keyboard device, which belongs to this thread.
+        auto *esc = new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        std::thread tecla([&] {
+            std::this_thread::sleep_for(std::chrono::duration<double>(atraso));
+            postado = Relogio_::now().time_since_epoch().count();
+            QCoreApplication::postEvent(alvo, esc);
+        });
+        Pesquisar(palavras);
+        const auto fim = Relogio_::now();
+        tecla.join();
+        if (estado.PesquisaCancelada == 0) {
+            QCoreApplication::processEvents();   // the key came after the end: let it go by
+            estado.PesquisaCancelada = 0;
+            return -1;
+        }
+        const Relogio_::time_point quando{Relogio_::duration(postado.load())};
+        return std::chrono::duration<double>(fim - quando).count();
+    }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplicacao(argc, argv);
+    const int rodadas = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
+    const bool semBase = argc > 2 && QByteArray(argv[2]) == "--sem-base";   // for profiling the runs
+    QTextStream saida(stdout);
+
+    const QString pasta = QDir::tempPath() + u"/quiltora-bench"_s;
+    QDir().mkpath(pasta);
+    const QString biblia = biblia_teste::BibliaLivre(pasta);
+
+    Bancada bancada(biblia);
+    // The text the search puts in the window, for the baseline.
+    const QString texto = [&] {
+        ControleResultadoMemoria memoria;
+        bancada.Pesquisar(QString());
+        return bancada.janela->Resultado().Existente()->Controle().Texto();
+    }();
+    saida << "texto do resultado: " << texto.size() << " caracteres\n";
+
+    std::vector<double> base, inteira, marcada, marcadaE, escInteira, escMarcada, escMarcadaE;
+    int marcas = 0;
+    int marcasE = 0;
+    for (int i = 0; i < rodadas; ++i) {
+        if (!semBase) {
+            QPlainTextEdit editor;
+            editor.resize(600, 400);
+            editor.show();
+            QElapsedTimer tempo;
+            tempo.start();
+            editor.setPlainText(texto);
+            editor.document()->documentLayout()->documentSize();
+            QCoreApplication::processEvents();
+            base.push_back(tempo.nsecsElapsed() / 1e9);
+        }
+        inteira.push_back(bancada.Pesquisar(QString()));
+        marcada.push_back(bancada.Pesquisar(u"Deus"_s));
+        marcas = int(bancada.janela->Resultado().Existente()->Controle().Texto().count(u"Deus"_s, Qt::CaseInsensitive));
+        marcadaE.push_back(bancada.Pesquisar(u"e"_s));
+        marcasE = int(bancada.janela->Resultado().Existente()->Controle().Texto().count(u"e"_s, Qt::CaseInsensitive));
+    }
+    // Esc at a moment drawn evenly over the run's usual length; a key that comes after the end
+    // is drawn again.
+    QRandomGenerator sorteio(7);
+    const auto medirEsc = [&](const QString &palavras, double duracao, std::vector<double> &tempos) {
+        for (int tentativa = 0; tentativa < rodadas * 6 && int(tempos.size()) < rodadas; ++tentativa) {
+            const double t = bancada.CancelarApos(palavras, sorteio.generateDouble() * duracao);
+            if (t >= 0)
+                tempos.push_back(t);
+        }
+    };
+    medirEsc(QString(), Mediana(inteira), escInteira);
+    medirEsc(u"Deus"_s, Mediana(marcada), escMarcada);
+    medirEsc(u"e"_s, Mediana(marcadaE), escMarcadaE);
+    const double bInteira = Mediana(inteira);
+    const double bMarcada = Mediana(marcada);
+    const double bMarcadaE = Mediana(marcadaE);
+
+    const double b = base.empty() ? 1.0 : Mediana(base);
+    saida << "rodadas: " << rodadas << ", ocorrências marcadas: «Deus» " << marcas << ", «e» " << marcasE << "\n\n";
+    saida << "| medida | mediana (s) | razão à base |\n|---|---|---|\n";
+    saida << "| base: QPlainTextEdit::setPlainText do mesmo texto | " << QString::number(b, 'f', 3) << " | 1.0 |\n";
+    saida << "| «Bíblia», estilo 5, na janela de resultado | " << QString::number(bInteira, 'f', 3) << " | "
+          << QString::number(bInteira / b, 'f', 1) << " |\n";
+    saida << "| «Bíblia» + «Deus», marcando | " << QString::number(bMarcada, 'f', 3) << " | "
+          << QString::number(bMarcada / b, 'f', 1) << " |\n";
+    saida << "| «Bíblia» + «e», marcando (quase a Bíblia toda) | " << QString::number(bMarcadaE, 'f', 3) << " | "
+          << QString::number(bMarcadaE / b, 'f', 1) << " |\n";
+    const auto escLinha = [&](const char *nome, const std::vector<double> &v) {
+        if (v.empty()) {
+            saida << "| " << nome << " | (a pesquisa terminou antes) | |\n";
+            return;
+        }
+ saida << "| " << nome << " (" << v.size() << " vezes, máx. " << QString::number(*std::max_element(v.begin(), v.end()) * 1000, 'f', 1)
+              << " ms) | " << QString::number(Mediana(v) * 1000, 'f', 1) << " ms | |\n";
+    };
+    escLinha("Esc até o fim da pesquisa, transferindo", escInteira);
+    escLinha("Esc até o fim da pesquisa «Deus», marcando", escMarcada);
+    escLinha("Esc até o fim da pesquisa «e», marcando", escMarcadaE);
+    return 0;
+}

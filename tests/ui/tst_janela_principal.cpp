@@ -1,0 +1,485 @@
+// The main window as a user drives it: typing in the boxes, Enter, the result in the result
+// window and on the clipboard, the option controls and their handlers, always on top,
+// cancelling a whole-Bible search, and what closing saves.
+#include "apoio_janelas.h"
+#include "apoio/configuracao_memoria.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString Legivel(QString texto)
+{
+    return texto.replace(u"¶"_s, u"\r\n"_s);
+}
+
+// Counts the key presses a widget itself gets (after the window's own preview).
+class ContadorTeclas : public QObject {
+public:
+    explicit ContadorTeclas(QObject *alvo) { alvo->installEventFilter(this); }
+    int enter = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::KeyPress) {
+            const int tecla = static_cast<QKeyEvent *>(evento)->key();
+            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)
+                ++enter;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+class TesteJanelaPrincipal : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void pesquisaPeloTeclado_data();
+    void pesquisaPeloTeclado();
+    void enterComCaixasVazias();
+    void soBrancosHabilitamOBotao();
+    void cancelarBibliaInteira_data();
+    void cancelarBibliaInteira();
+    void escSemPesquisa();
+    void defineOpcoesExecutaTratadores_data();
+    void defineOpcoesExecutaTratadores();
+    void defineOpcoesParaNoPrimeiroErro();
+    void sempreVisivelGravaNaHora();
+    void redimensionarSegueOValorGravado();
+    void estatisticasRolamAteOFim_data();
+    void estatisticasRolamAteOFim();
+    void fecharSalvaEEncerra();
+    void resultadoGuardaSeuLugarSoAoFechar();
+    void fecharDuranteAPesquisa();
+
+private:
+    QTemporaryDir m_pasta;
+    QString m_biblia;
+    QString m_livre;
+    QByteArray m_hash;
+    QByteArray m_hashLivre;
+};
+
+void TesteJanelaPrincipal::initTestCase()
+{
+    QVERIFY(m_pasta.isValid());
+    m_biblia = biblia_teste::CriarBiblia(m_pasta.filePath(u"teste.BBL"_s), biblia_teste::QuatroVersiculos());
+    m_livre = biblia_teste::BibliaLivre(m_pasta.path());
+    m_hash = biblia_teste::Hash(m_biblia);
+    m_hashLivre = biblia_teste::Hash(m_livre);
+}
+
+void TesteJanelaPrincipal::cleanupTestCase()
+{
+    QCOMPARE(biblia_teste::Hash(m_biblia), m_hash);
+    QCOMPARE(biblia_teste::Hash(m_livre), m_hashLivre);
+}
+
+void TesteJanelaPrincipal::pesquisaPeloTeclado_data()
+{
+    QTest::addColumn<QString>("referencia");
+    QTest::addColumn<QString>("palavras");
+    QTest::addColumn<int>("estilo");
+    QTest::addColumn<int>("aspas");
+    QTest::addColumn<int>("quebra");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("versículo a versículo") << u"Jo 3:16"_s << QString() << 5 << 0 << 0
+        << u"João 3:16 Porque Deus amou o mundo de tal maneira que deu o seu Filho unigênito. "_s;
+    QTest::newRow("palavras, sem referência, aspas inglesas") << u"Gn 1"_s << u"terra"_s << 1 << 2 << 0
+        << u"“No princípio criou Deus os céus e a terra. E a terra era sem forma e vazia.”"_s;
+    QTest::newRow("nome com acento, só referência") << u"Gênesis 1:1"_s << QString() << 0 << 0 << 0
+        << u"Gênesis 1: 1"_s;
+    QTest::newRow("só palavras, com quebras") << QString() << u"céus"_s << 0 << 0 << 1
+        << u"Gênesis 1: 1¶Gênesis 2: 1"_s;
+    QTest::newRow("referência geral com quebras") << u"Gn"_s << QString() << 2 << 1 << 1
+        << u"Gn¶\"No princípio criou Deus os céus e a terra.¶E a terra era sem forma e vazia.¶"
+           u"Assim os céus, a terra e todo o seu exército foram acabados.\""_s;
+    QTest::newRow("referência depois, parênteses") << QString() << u"Deus"_s << 6 << 3 << 0
+        << u"(No princípio criou Deus os céus e a terra.) Gênesis 1:1 "
+           u"(Porque Deus amou o mundo de tal maneira que deu o seu Filho unigênito.) João 3:16 "_s;
+}
+
+void TesteJanelaPrincipal::pesquisaPeloTeclado()
+{
+    QFETCH(QString, referencia);
+    QFETCH(QString, palavras);
+    QFETCH(int, estilo);
+    QFETCH(int, aspas);
+    QFETCH(int, quebra);
+    QFETCH(QString, esperado);
+    esperado = Legivel(esperado);
+
+    ConfiguracaoMemoria config;
+    AmbienteJanelas ambiente(config);
+    Opcoes &opcoes = ambiente.estado.OpcoesPesquisa;
+    opcoes.Arquivo = m_biblia;
+    opcoes.Referencia = qint16(estilo);
+    opcoes.Aspas = qint16(aspas);
+    opcoes.QuebraLinha = qint16(quebra);
+    auto janela = ambiente.AbrirJanela();
+    QVERIFY(janela->REFER[estilo]->isChecked());
+    QVERIFY(!janela->BTPesq->isEnabled());
+
+    Digitar(Editor(janela->Ref[0]), referencia);
+    Digitar(Editor(janela->Ref[1]), palavras);
+    QVERIFY(janela->BTPesq->isEnabled());
+    ContadorTeclas contador(Editor(janela->Ref[0]));
+    QSignalSpy concluida(janela.get(), &QLTR::PesquisaConcluida);
+    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Return);
+    QCOMPARE(concluida.count(), 1);
+    QCOMPARE(contador.enter, 0);   // the key went to the search, not to the box
+
+    VisuRap *resultado = janela->Resultado().Existente();
+    QVERIFY(resultado);
+    QVERIFY(resultado->isVisible());
+    QCOMPARE(resultado->Controle().Texto(), esperado);
+    QCOMPARE(QGuiApplication::clipboard()->text(), esperado);
+    QCOMPARE(ambiente.estado.UltimoTextoClipboard, esperado);
+    QVERIFY(ambiente.mensagens.Lista.isEmpty());
+    QVERIFY(janela->BTPesq->isEnabled());
+    QCOMPARE(janela->windowTitle(), u" Quiltora - Versão 3.0 Free"_s);
+    QVERIFY(janela->Marcador->isHidden());
+    QCOMPARE(Itens(janela->Ref[0]), referencia.isEmpty() ? QStringList() : QStringList{referencia});
+    QCOMPARE(Itens(janela->Ref[1]), palavras.isEmpty() ? QStringList() : QStringList{palavras});
+    QCOMPARE(Editor(janela->Ref[0])->text(), referencia);   // the box keeps what was typed
+}
+
+void TesteJanelaPrincipal::enterComCaixasVazias()
+{
+    ConfiguracaoMemoria config;
+    AmbienteJanelas ambiente(config);
+    ambiente.estado.OpcoesPesquisa.Arquivo = m_biblia;
+    auto janela = ambiente.AbrirJanela();
+    ContadorTeclas contador(Editor(janela->Ref[1]));
+    QSignalSpy concluida(janela.get(), &QLTR::PesquisaConcluida);
+    QTest::keyClick(Editor(janela->Ref[1]), Qt::Key_Return);
+    QCOMPARE(concluida.count(), 0);
+    QCOMPARE(contador.enter, 1);   // a disabled button leaves the key to the box
+    QVERIFY(!janela->Resultado().Existente());
+
+    // Emptying the box again disables the button again.
+    Digitar(Editor(janela->Ref[1]), u"a"_s);
+    QVERIFY(janela->BTPesq->isEnabled());
+    QTest::keyClick(Editor(janela->Ref[1]), Qt::Key_Backspace);
+    QVERIFY(!janela->BTPesq->isEnabled());
+}
+
+// Blanks count as text for the button, but nothing blank joins the history.
+void TesteJanelaPrincipal::soBrancosHabilitamOBotao()
+{
+    ConfiguracaoMemoria config;
+    AmbienteJanelas ambiente(config);
+    ambiente.estado.OpcoesPesquisa.Arquivo = m_biblia;
+    auto janela = ambiente.AbrirJanela();
+    ambiente.estado.OpcoesPesquisa.RefazerConsulta = 0;
+    Digitar(Editor(janela->Ref[0]), u"   "_s);
+    QCOMPARE(ambiente.estado.OpcoesPesquisa.RefazerConsulta, qint16(-1));
+    QVERIFY(janela->BTPesq->isEnabled());
+    QTest::mouseClick(janela->BTPesq, Qt::LeftButton);
+    QCOMPARE(janela->Ref[0]->count(), 0);
+    QCOMPARE(janela->Resultado().Existente()->Controle().Texto(), u"Gênesis 1: 1, 2; Gênesis 2: 1; João 3: 16"_s);
+}
+
+void TesteJanelaPrincipal::cancelarBibliaInteira_data()
+{
+    QTest::addColumn<bool>("duploClique");
+    QTest::addColumn<bool>("marcar");
+    QTest::newRow("Esc durante a transferência") << false << false;
+    QTest::newRow("duplo clique durante a transferência") << true << false;
+    QTest::newRow("Esc durante a marcação") << false << true;
+}
+
+// The whole Bible is long enough to stop halfway: the result is the text so far, closed and
+// copied; options clicked meanwhile do not change under the running search.
+void TesteJanelaPrincipal::cancelarBibliaInteira()
+{
+    QFETCH(bool, duploClique);
+    QFETCH(bool, marcar);
+    ConfiguracaoMemoria config;
+    AmbienteJanelas ambiente(config);
+    Opcoes &opcoes = ambiente.estado.OpcoesPesquisa;
+    opcoes.Arquivo = m_livre;
+    opcoes.Referencia = 5;
+    opcoes.MarcarPalavras = marcar ? 1 : 0;
+    auto janela = ambiente.AbrirJanela();
+    Digitar(Editor(janela->Ref[0]), u"Bíblia"_s);
+    if (marcar)
+        Digitar(Editor(janela->Ref[1]), u"e"_s);
+
+    bool cancelou = false;
+    QTimer vigia;
+    connect(&vigia, &QTimer::timeout, this, [&] {
+        const bool pronto = marcar ? janela->windowTitle().contains(u"Marcando"_s) : janela->Marcador->isVisible();
+        if (cancelou || !pronto || janela->Marcador->text().isEmpty())
+            return;
+        cancelou = true;
+        QTest::mouseClick(janela->REFER[3], Qt::LeftButton);   // swallowed while searching
+        if (duploClique)
+            QTest::mouseDClick(janela.get(), Qt::LeftButton, {}, QPoint(3, 3));
+        else
+            QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Escape);
+    });
+    vigia.start(0);
+    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Return);
+    vigia.stop();
+
+    QVERIFY(cancelou);
+    QCOMPARE(ambiente.estado.PesquisaCancelada, qint16(-1));
+    QCOMPARE(opcoes.Referencia, qint16(5));
+    QVERIFY(janela->REFER[5]->isChecked());
+    const QString texto = janela->Resultado().Existente()->Controle().Texto();
+    QVERIFY(!texto.isEmpty());
+    QVERIFY(texto.startsWith(u"Gênesis 1:1 No princípio"_s));
+    QCOMPARE(QGuiApplication::clipboard()->text(), texto);
+    if (!marcar)
+        QVERIFY2(!texto.contains(u"Apocalipse 22:21"_s), "a pesquisa foi até o fim");
+    // Stopped while marking, the bar stays where it was; the transfer's bar is hidden.
+    QCOMPARE(janela->Marcador->isHidden(), !marcar);
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QVERIFY(janela->BTPesq->isEnabled());
+    QVERIFY(!janela->Pesquisando());
+}
+
+void TesteJanelaPrincipal::escSemPesquisa()
+{
+    ConfiguracaoMemoria config;
+    AmbienteJanelas ambiente(config);
+    ambiente.estado.OpcoesPesquisa.Arquivo = m_biblia;
+    auto janela = ambiente.AbrirJanela();
+    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Escape);
+    QCOMPARE(ambiente.estado.PesquisaCancelada, qint16(-1));
+    Digitar(Editor(janela->Ref[0]), u"Jo 3:16"_s);
+    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Return);
+    QCOMPARE(ambiente.estado.PesquisaCancelada, qint16(0));
+    QVERIFY(janela->Resultado().Existente()->Controle().Texto().startsWith(u"João 3: 16"_s));
+}
+
+void TesteJanelaPrincipal::defineOpcoesExecutaTratadores_data()
+{
+    QTest::addColumn<QString>("opcao");
+    QTest::addColumn<int>("valor");
+    QTest::addColumn<QString>("controle");
+    QTest::addColumn<bool>("refazer");
+    QTest::addColumn<QString>("gravado");
+    QTest::newRow("aspas inglesas") << u"Aspas"_s << 2 << u"ASPAS2"_s << false << QString();
+    QTest::newRow("aspas 4 não marca nenhuma") << u"Aspas"_s << 4 << u"ASPAS0"_s << false << QString();
+    QTest::newRow("referência sem legenda") << u"Referencia"_s << 6 << u"REFER6"_s << false << QString();
+    QTest::newRow("quebra de linhas") << u"QuebraLinha"_s << 1 << u"QLIN"_s << false << QString();
+    QTest::newRow("marcar palavras") << u"MarcarPalavras"_s << 1 << u"MP"_s << false << QString();
+    QTest::newRow("minuciosa refaz a consulta") << u"Minuciosa"_s << 1 << u"PM"_s << true << QString();
+    QTest::newRow("múltipla refaz a consulta") << u"Multipla"_s << 1 << u"POV"_s << true << QString();
+    QTest::newRow("estatísticas") << u"Estatisticas"_s << 1 << u"VE"_s << false << QString();
+    QTest::newRow("monitor grava AT e liga o timer") << u"AT"_s << 1 << u"CAT"_s << false << u"PESQUISA/AT=1"_s;
+    QTest::newRow("sempre visível grava e põe por cima") << u"SempreVisível"_s << 1 << u"SV"_s << false
+                                                         << u"PESQUISA/SempreVisível=1"_s;
+}
+
+// Setting a control from code runs its handler, exactly as a click would.
+void TesteJanelaPrincipal::defineOpcoesExecutaTratadores()
+{
+    QFETCH(QString, opcao);
+    QFETCH(int, valor);
+    QFETCH(QString, controle);
+    QFETCH(bool, refazer);
+    QFETCH(QString, gravado);
+    ConfiguracaoMemoria config;
+    AmbienteJanelas ambiente(config);
+    Opcoes &opcoes = ambiente.estado.OpcoesPesquisa;
+    opcoes.Arquivo = m_biblia;
+    auto janela = ambiente.AbrirJanela();
+    QCOMPARE(ambiente.banco.Caminho(), m_biblia);   // the first activation opened the file
+    opcoes.RefazerConsulta = 0;
+    config.LimparAcessos();
+
+    const QHash<QString, qint16 *> campos = {
+        {u"Aspas"_s, &opcoes.Aspas}, {u"Referencia"_s, &opcoes.Referencia}, {u"QuebraLinha"_s, &opcoes.QuebraLinha},
+        {u"MarcarPalavras"_s, &opcoes.MarcarPalavras}, {u"Minuciosa"_s, &opcoes.Minuciosa},
+        {u"Multipla"_s, &opcoes.Multipla}, {u"Estatisticas"_s, &opcoes.Estatisticas}};
+    if (campos.contains(opcao))
+        *campos[opcao] = qint16(valor);
+    else
+        config.Definir(u"PESQUISA"_s, opcao, QString::number(valor));
+    janela->DefineOpções();
+
+    auto *botao = janela->findChild<QAbstractButton *>(controle);
+    QVERIFY(botao);
+    QVERIFY(botao->isChecked());
+    QCOMPARE(opcoes.RefazerConsulta, qint16(refazer ? -1 : 0));
+    if (campos.contains(opcao) && valor <= 3)
+        QCOMPARE(*campos[opcao], qint16(valor));
+    if (!gravado.isEmpty())
+        QVERIFY2(config.Gravacoes().contains(gravado), qPrintable(config.Gravacoes().join(u", "_s)));
+    QCOMPARE(janela->AT->isActive(), opcao == u"AT"_s);
+    QCOMPARE(janela->windowFlags().testFlag(Qt::WindowStaysOnTopHint), opcao == u"SempreVisível"_s);
+    QVERIFY(janela->isVisible());
+}
+
+// A stored "AT" that is no number ends the option setup there: "SempreVisível" is not reached.
+void TesteJanelaPrincipal::defineOpcoesParaNoPrimeiroErro()
+{
+    ConfiguracaoMemoria config;
+    config.Definir(u"PESQUISA"_s, u"AT"_s, u"x"_s);
+    config.Definir(u"PESQUISA"_s, u"SempreVisível"_s, u"1"_s);
+    AmbienteJanelas ambiente(config);
+    ambiente.estado.OpcoesPesquisa.Arquivo = m_biblia;
+    ambiente.estado.OpcoesPesquisa.Estatisticas = 1;
+    auto janela = ambiente.AbrirJanela();
+    QVERIFY(janela->VE->isChecked());
+    QVERIFY(!janela->CAT->isChecked());
+    QVERIFY(!janela->SV->isChecked());
+    QVERIFY(!janela->AT->isActive());
+}
+
+void TesteJanelaPrincipal::sempreVisivelGravaNaHora()
+{
+    ConfiguracaoMemoria config;
+    AmbienteJanelas ambiente(config);
+    ambiente.estado.OpcoesPesquisa.Arquivo = m_biblia;
+    auto janela = ambiente.AbrirJanela();
+    QVERIFY(!janela->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QTest::mouseClick(janela->SV, Qt::LeftButton);
+    QCOMPARE(config.Valor(u"PESQUISA"_s, u"SempreVisível"_s), u"1"_s);
+    QVERIFY(janela->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(janela->isVisible());
+    QTest::mouseClick(janela->SV, Qt::LeftButton);
+    QCOMPARE(config.Valor(u"PESQUISA"_s, u"SempreVisível"_s), u"0"_s);
+    QVERIFY(!janela->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(janela->isVisible());
+}
+
+// Every change of size follows the stored value, whatever the box shows.
+void TesteJanelaPrincipal::redimensionarSegueOValorGravado()
+{
+    ConfiguracaoMemoria config;
+    AmbienteJanelas ambiente(config);
+    ambiente.estado.OpcoesPesquisa.Arquivo = m_biblia;
+    auto janela = ambiente.AbrirJanela();
+    config.Definir(u"PESQUISA"_s, u"SempreVisível"_s, u"1"_s);
+    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_F2);
+    QTRY_VERIFY(janela->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!janela->SV->isChecked());
+}
+
+void TesteJanelaPrincipal::estatisticasRolamAteOFim_data()
+{
+    QTest::addColumn<int>("estatisticas");
+    QTest::newRow("sem estatísticas: no começo") << 0;
+    QTest::newRow("com estatísticas: no fim") << 1;
+}
+
+void TesteJanelaPrincipal::estatisticasRolamAteOFim()
+{
+    QFETCH(int, estatisticas);
+    ConfiguracaoMemoria config;
+    AmbienteJanelas ambiente(config);
+    ambiente.estado.OpcoesPesquisa.Arquivo = m_biblia;
+    ambiente.estado.OpcoesPesquisa.Estatisticas = qint16(estatisticas);
+    ambiente.estado.OpcoesPesquisa.Referencia = 5;
+    auto janela = ambiente.AbrirJanela();
+    Digitar(Editor(janela->Ref[0]), u"Gn"_s);
+    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Return);
+    const VisuRap *resultado = janela->Resultado().Existente();
+    const int fim = resultado->VR->document()->characterCount() - 1;
+    QCOMPARE(resultado->VR->textCursor().position(), estatisticas ? fim : 0);
+    QCOMPARE(resultado->Controle().Texto().contains(u"Foram encontrados 3 versículos."_s), estatisticas == 1);
+}
+
+// Position, history and options are saved, in that order, the result window goes without saving
+// its own place, and the program ends.
+void TesteJanelaPrincipal::fecharSalvaEEncerra()
+{
+    ConfiguracaoMemoria config;
+    AmbienteJanelas ambiente(config);
+    ambiente.estado.OpcoesPesquisa.Arquivo = m_biblia;
+    auto janela = ambiente.AbrirJanela();
+    Digitar(Editor(janela->Ref[0]), u"Jo 3:16"_s);
+    Digitar(Editor(janela->Ref[1]), u"amou"_s);
+    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Return);
+    QVERIFY(janela->Resultado().Existente());
+    janela->move(90, 60);
+    config.LimparAcessos();
+    janela->close();
+
+    QCOMPARE(ambiente.encerramentos, 1);
+    QVERIFY(!janela->isVisible());
+    QVERIFY(!janela->Resultado().Existente());
+    QStringList chaves;
+    for (const QString &gravacao : config.Gravacoes())
+        chaves << gravacao.section(u'=', 0, 0);
+    QStringList esperadas = {u"PESQUISA/TOPO"_s, u"PESQUISA/ESQUERDA"_s};
+    for (int i = 0; i < 10; ++i)
+        esperadas << u"PESQUISA/REFBIB%1"_s.arg(i) << u"PESQUISA/ENC%1"_s.arg(i);
+    esperadas << u"PESQUISA/ARQUIVO"_s << u"PESQUISA/MINUCIOSA"_s << u"PESQUISA/MULTIPLA"_s
+              << u"PESQUISA/ESTATISTICAS"_s << u"PESQUISA/ASPAS"_s << u"PESQUISA/REFERENCIA"_s
+              << u"PESQUISA/MARCARPALAVRAS"_s << u"PESQUISA/QUEBRALINHA"_s << u"PESQUISA/LIVROPADRÃO"_s;
+    QCOMPARE(chaves, esperadas);
+    QCOMPARE(config.Valor(u"PESQUISA"_s, u"REFBIB0"_s), u"Jo 3:16"_s);
+    QCOMPARE(config.Valor(u"PESQUISA"_s, u"ENC0"_s), u"amou"_s);
+    QCOMPARE(config.Valor(u"PESQUISA"_s, u"LIVROPADRÃO"_s), u"43"_s);
+    QCOMPARE(ConverterPosicao(config.Valor(u"PESQUISA"_s, u"ESQUERDA"_s)), float(PixelsParaTwipsX(90)));
+}
+
+void TesteJanelaPrincipal::resultadoGuardaSeuLugarSoAoFechar()
+{
+    ConfiguracaoMemoria config;
+    AmbienteJanelas ambiente(config);
+    ambiente.estado.OpcoesPesquisa.Arquivo = m_biblia;
+    auto janela = ambiente.AbrirJanela();
+    Digitar(Editor(janela->Ref[0]), u"Jo 3:16"_s);
+    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Return);
+    VisuRap *resultado = janela->Resultado().Existente();
+    QVERIFY(resultado->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    resultado->move(140, 110);
+    resultado->resize(300, 200);
+    QVERIFY(!config.Contem(u"VISUALIZATEXTO"_s, u"TOPO"_s));
+    resultado->close();
+    QTRY_VERIFY(!janela->Resultado().Existente());
+    QCOMPARE(ConverterPosicao(config.Valor(u"VISUALIZATEXTO"_s, u"TOPO"_s)), float(PixelsParaTwipsY(110)));
+    QCOMPARE(ConverterPosicao(config.Valor(u"VISUALIZATEXTO"_s, u"LARGURA"_s)),
+             float(PixelsParaTwipsX(300) + VisuRap::MOLDURA_LARGURA));
+
+    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Return);
+    resultado = janela->Resultado().Existente();
+    QVERIFY(resultado);
+    QCOMPARE(resultado->pos(), QPoint(140, 110));
+    QCOMPARE(resultado->size(), QSize(300, 200));
+}
+
+// Closing while the whole Bible is being transferred stops the search first, then saves and ends.
+void TesteJanelaPrincipal::fecharDuranteAPesquisa()
+{
+    ConfiguracaoMemoria config;
+    AmbienteJanelas ambiente(config);
+    ambiente.estado.OpcoesPesquisa.Arquivo = m_livre;
+    auto janela = ambiente.AbrirJanela();
+    Digitar(Editor(janela->Ref[0]), u"Bíblia"_s);
+    QTimer vigia;
+    connect(&vigia, &QTimer::timeout, this, [&] {
+        if (janela->Marcador->isVisible() && !janela->Marcador->text().isEmpty()) {
+            vigia.stop();
+            janela->close();
+        }
+    });
+    vigia.start(0);
+    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Return);
+    QCOMPARE(ambiente.estado.PesquisaCancelada, qint16(-1));
+    QCOMPARE(ambiente.encerramentos, 1);
+    QVERIFY(!janela->isVisible());
+    QCOMPARE(config.Valor(u"PESQUISA"_s, u"REFBIB0"_s), u"Bíblia"_s);
+}
+
+QTEST_MAIN(TesteJanelaPrincipal)
+#include "tst_janela_principal.moc"
