@@ -160,6 +160,11 @@ QLTR::QLTR(ServicosJanelas &servicos, std::function<void()> encerrar)
 
 QLTR::~QLTR()
 {
+    // QWidget's destructor, which runs after this one, still closes the window: focus leaves an
+    // edited box, which then emits activated(). Nothing may reach this object's handlers by then.
+    disconnect(qApp, nullptr, this, nullptr);
+    for (QObject *filho : findChildren<QObject *>())
+        disconnect(filho, nullptr, this, nullptr);
     m_servicos.Progresso.DefinirJanela(nullptr, nullptr, nullptr);
     m_resultado.Descartar();
     delete m_sobre.data();
@@ -175,6 +180,9 @@ void QLTR::CriarControles()
         caixa->setCompleter(nullptr);                      // typing must not complete from the list
         caixa->setInsertPolicy(QComboBox::NoInsert);       // the list grows only through AdicionarItem
         caixa->setMaxVisibleItems(MAXIMO_ITENS_HISTORICO);
+        // Leaving the box must not pick the list item that matches the text (a pick counts as a
+        // change and would make the next search query again).
+        disconnect(caixa->lineEdit(), &QLineEdit::editingFinished, caixa, nullptr);
     }
     CriarPainel();
 

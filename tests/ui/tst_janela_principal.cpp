@@ -4,6 +4,7 @@
 #include "apoio_janelas.h"
 #include "apoio/configuracao_memoria.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -51,6 +52,7 @@ private Q_SLOTS:
     void pesquisaPeloTeclado();
     void enterComCaixasVazias();
     void soBrancosHabilitamOBotao();
+    void caixasDeEntrada();
     void cancelarBibliaInteira_data();
     void cancelarBibliaInteira();
     void escSemPesquisa();
@@ -191,6 +193,42 @@ void TesteJanelaPrincipal::soBrancosHabilitamOBotao()
     QTest::mouseClick(janela->BTPesq, Qt::LeftButton);
     QCOMPARE(janela->Ref[0]->count(), 0);
     QCOMPARE(janela->Resultado().Existente()->Controle().Texto(), u"Gênesis 1: 1, 2; Gênesis 2: 1; João 3: 16"_s);
+}
+
+// Leaving a box changes nothing; picking from its list counts as a change; entering a box
+// selects its text, so typing replaces it.
+void TesteJanelaPrincipal::caixasDeEntrada()
+{
+    ConfiguracaoMemoria config;
+    AmbienteJanelas ambiente(config);
+    Opcoes &opcoes = ambiente.estado.OpcoesPesquisa;
+    opcoes.Arquivo = m_biblia;
+    auto janela = ambiente.AbrirJanela();
+    janela->activateWindow();
+    Digitar(Editor(janela->Ref[1]), u"amou"_s);
+    Digitar(Editor(janela->Ref[0]), u"Jo 3:16"_s);
+    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Return);
+    QCOMPARE(opcoes.RefazerConsulta, qint16(0));
+
+    janela->activateWindow();
+    janela->Ref[0]->setFocus();
+    QTest::mouseClick(janela->QLIN, Qt::LeftButton);   // the focus leaves the box
+    QCOMPARE(opcoes.QuebraLinha, qint16(1));
+    QCOMPARE(opcoes.RefazerConsulta, qint16(0));
+
+    janela->Ref[0]->setFocus();
+    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Tab);
+    QVERIFY(Editor(janela->Ref[1])->hasFocus());
+    QCOMPARE(Editor(janela->Ref[1])->selectedText(), u"amou"_s);
+
+    janela->Ref[0]->showPopup();
+    QAbstractItemView *lista = janela->Ref[0]->view();
+    QVERIFY(QTest::qWaitForWindowExposed(lista->window()));
+    const QModelIndex item = lista->model()->index(0, 0);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(item).center());
+    QCOMPARE(janela->Ref[0]->currentText(), u"Jo 3:16"_s);
+    QCOMPARE(opcoes.RefazerConsulta, qint16(-1));
+    QVERIFY(janela->BTPesq->isEnabled());
 }
 
 void TesteJanelaPrincipal::cancelarBibliaInteira_data()
