@@ -1,0 +1,224 @@
+// The About window and the help: the texts and the look the window was designed with, the
+// Bible file in use and what it says about itself, "Fechar", the link handed to the desktop,
+// the system-information program (or the message when there is none), always on top with the
+// main window's option, and the built-in help from the button and F1.
+#include "apoio_janelas.h"
+#include "apoio/configuracao_memoria.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class Navegador : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> abertos;
+public Q_SLOTS:
+    void abrir(const QUrl &endereco) { abertos << endereco; }
+};
+
+// Reads and closes the next modal box that comes up.
+void LerProximaCaixa(QString &texto, int &icone)
+{
+    auto *vigia = new QTimer;
+    QObject::connect(vigia, &QTimer::timeout, vigia, [vigia, &texto, &icone] {
+        auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!caixa)
+            return;
+        texto = caixa->text();
+        icone = caixa->icon();
+        caixa->accept();
+        vigia->deleteLater();
+    });
+    vigia->start(10);
+}
+
+} // namespace
+
+class TesteJanelaSobre : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void textos();
+    void semBiblia();
+    void F3ESempreVisivel_data();
+    void F3ESempreVisivel();
+    void link();
+    void infoSistema();
+    void infoSistemaIndisponivel();
+    void ajuda();
+
+private:
+    QTemporaryDir m_pasta;
+    QString m_biblia;
+    QByteArray m_hash;
+};
+
+void TesteJanelaSobre::initTestCase()
+{
+    QVERIFY(m_pasta.isValid());
+    m_biblia = m_pasta.filePath(u"com-informacoes.BBL"_s);
+    EscritorBiblia escritor(m_biblia);
+    for (const VersiculoImportado &versiculo : biblia_teste::QuatroVersiculos())
+        escritor.Acrescentar(versiculo);
+    escritor.DefinirInformacao(u"Nome"_s, u"Bíblia de Teste"_s);
+    escritor.DefinirInformacao(u"Fonte"_s, u"Feita para os testes"_s);
+    escritor.DefinirInformacao(u"Licença"_s, u"Domínio público"_s);
+    escritor.Concluir();
+    m_hash = biblia_teste::Hash(m_biblia);
+}
+
+void TesteJanelaSobre::cleanupTestCase()
+{
+    QCOMPARE(biblia_teste::Hash(m_biblia), m_hash);
+}
+
+void TesteJanelaSobre::textos()
+{
+    BancoBiblia banco;
+    banco.Abrir(m_biblia);
+    frmAbout sobre(banco, false);
+    QCOMPARE(sobre.windowTitle(), QString());
+    QCOMPARE(sobre.size(), QSize(TwipsParaPixelsX(7395), TwipsParaPixelsY(5670)));
+    QCOMPARE(sobre.palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(sobre.lblVersion->text(), u"Versão 3.0 Grátis!"_s);
+    QCOMPARE(sobre.lblDescription->text(), u"Desenvolvido pela equipe do Quiltora."_s);
+    QCOMPARE(sobre.lblDescription->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    QCOMPARE(sobre.lblDisclaimer->text(),
+             u"Este programa é de uso livre.  O meu desejo é que ele lhe seja útil  em suas  pesquisas e na "
+             u"elaboração de  estudos bíblicos.  Caso você queira contribuir  para que ele  possa ser "
+             u"aperfeiçoado envie me um e-mail dando sua sugestão."_s);
+    QCOMPARE(sobre.lblDisclaimer->font().pointSizeF(), 12.0);
+    QVERIFY(sobre.lblDisclaimer->font().bold());
+    QCOMPARE(sobre.RotuloSite->text(), u"Visite o site do programa:"_s);
+    QCOMPARE(sobre.Link->text(), u"https://quiltora.example"_s);
+    QVERIFY(sobre.Link->font().underline());
+    QCOMPARE(sobre.Link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(sobre.Link->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(sobre.cmdOK->text(), u"Fechar"_s);
+    QCOMPARE(sobre.cmdSysInfo->text(), u"Info &Sistema..."_s);
+    const QString biblia = sobre.lblBiblia->text();
+    QVERIFY2(biblia.contains(m_biblia), qPrintable(biblia));
+    QVERIFY(biblia.contains(u"Nome: Bíblia de Teste"_s));
+    QVERIFY(biblia.contains(u"Fonte: Feita para os testes"_s));
+    QVERIFY(biblia.contains(u"Licença: Domínio público"_s));
+    banco.Fechar();
+}
+
+void TesteJanelaSobre::semBiblia()
+{
+    BancoBiblia banco;
+    frmAbout sobre(banco, false);
+    QCOMPARE(sobre.lblBiblia->text(), u"Nenhum arquivo da Bíblia está aberto."_s);
+}
+
+void TesteJanelaSobre::F3ESempreVisivel_data()
+{
+    QTest::addColumn<bool>("sempreVisivel");
+    QTest::newRow("sem Sempre Visível: janela comum") << false;
+    QTest::newRow("com Sempre Visível: por cima") << true;
+}
+
+void TesteJanelaSobre::F3ESempreVisivel()
+{
+    QFETCH(bool, sempreVisivel);
+    ConfiguracaoMemoria config;
+    config.Definir(u"PESQUISA"_s, u"SempreVisível"_s, sempreVisivel ? u"1"_s : u"0"_s);
+    AmbienteJanelas ambiente(config);
+    ambiente.estado.OpcoesPesquisa.Arquivo = m_biblia;
+    auto janela = ambiente.AbrirJanela();
+    QCOMPARE(janela->SV->isChecked(), sempreVisivel);
+    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_F3);
+    QPointer<frmAbout> sobre = janela->Sobre();
+    QVERIFY(sobre && sobre->isVisible());
+    QCOMPARE(sobre->windowFlags().testFlag(Qt::WindowStaysOnTopHint), sempreVisivel);
+    QVERIFY(sobre->lblBiblia->text().contains(m_biblia));
+    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_F3);
+    QCOMPARE(janela->Sobre(), sobre.data());   // one About window at a time
+    QTest::mouseClick(sobre->cmdOK, Qt::LeftButton);
+    QTRY_VERIFY(!sobre);
+    janela->close();
+    ambiente.banco.Fechar();
+}
+
+void TesteJanelaSobre::link()
+{
+    Navegador navegador;
+    QDesktopServices::setUrlHandler(u"https"_s, &navegador, "abrir");
+    const auto desfazer = qScopeGuard([] { QDesktopServices::unsetUrlHandler(u"https"_s); });
+    BancoBiblia banco;
+    frmAbout sobre(banco, false);
+    sobre.show();
+    QTest::mouseClick(sobre.Link, Qt::LeftButton);
+    QCOMPARE(navegador.abertos, QList<QUrl>{QUrl(u"https://quiltora.example"_s)});
+}
+
+// A system-information program on the PATH is started.
+void TesteJanelaSobre::infoSistema()
+{
+    QTemporaryDir bin;
+    const QString marca = bin.filePath(u"rodou"_s);
+    QFile programa(bin.filePath(u"hardinfo"_s));
+    QVERIFY(programa.open(QIODevice::WriteOnly));
+    programa.write("#!/bin/sh\n: > '" + marca.toUtf8() + "'\n");   // no PATH for touch
+    programa.close();
+    programa.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray caminho = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8());
+    const auto restaurar = qScopeGuard([&] { qputenv("PATH", caminho); });
+    BancoBiblia banco;
+    frmAbout sobre(banco, false);
+    QTest::mouseClick(sobre.cmdSysInfo, Qt::LeftButton);
+    QTRY_VERIFY(QFile::exists(marca));
+}
+
+void TesteJanelaSobre::infoSistemaIndisponivel()
+{
+    QTemporaryDir vazio;
+    const QByteArray caminho = qgetenv("PATH");
+    qputenv("PATH", vazio.path().toUtf8());
+    const auto restaurar = qScopeGuard([&] { qputenv("PATH", caminho); });
+    BancoBiblia banco;
+    frmAbout sobre(banco, false);
+    sobre.show();
+    QString texto;
+    int icone = -1;
+    LerProximaCaixa(texto, icone);
+    QTest::mouseClick(sobre.cmdSysInfo, Qt::LeftButton);
+    QCOMPARE(texto, u"Informações do Sistema não disponíveis no momento!"_s);
+    QCOMPARE(icone, int(QMessageBox::NoIcon));
+}
+
+void TesteJanelaSobre::ajuda()
+{
+    QVERIFY(QFile::exists(u":/ajuda/ajuda.html"_s));
+    ConfiguracaoMemoria config;
+    AmbienteJanelas ambiente(config);
+    ambiente.estado.OpcoesPesquisa.Arquivo = m_biblia;
+    auto janela = ambiente.AbrirJanela();
+    QTest::mouseClick(janela->BtHelp, Qt::LeftButton);
+    QPointer<JanelaAjuda> ajuda = janela->Ajuda();
+    QVERIFY(ajuda && ajuda->isVisible());
+    QCOMPARE(ajuda->Navegador()->source(), QUrl(u"qrc:/ajuda/ajuda.html"_s));
+    QVERIFY(ajuda->Navegador()->document()->characterCount() > 100);
+    ajuda->close();
+    QTRY_VERIFY(!ajuda);
+    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_F1);
+    QVERIFY(janela->Ajuda() && janela->Ajuda()->isVisible());
+    janela->close();
+    QVERIFY(!janela->Ajuda());
+    ambiente.banco.Fechar();
+}
+
+QTEST_MAIN(TesteJanelaSobre)
+#include "tst_janela_sobre.moc"
