@@ -33,29 +33,26 @@ QString Rodar(const QString &programa, const QStringList &argumentos, const QStr
     return processo.exitCode() == 0 ? QString::fromUtf8(processo.readAllStandardOutput()) : QString();
 }
 
-// An Xvfb of our own on the first display number nobody uses; stopped by its PID.
+// An Xvfb of our own, stopped by its PID. The server picks a free display number itself and
+// tells it (-displayfd), so two test runs starting servers at the same moment never collide.
 class ServidorX {
 public:
     bool Iniciar()
     {
-        for (int numero = 73; numero < 200; ++numero) {
-            if (QFileInfo::exists(u"/tmp/.X%1-lock"_s.arg(numero))
-                || QFileInfo::exists(u"/tmp/.X11-unix/X%1"_s.arg(numero)))
-                continue;
-            m_tela = u":%1"_s.arg(numero);
-            m_processo.start(u"Xvfb"_s, {m_tela, u"-screen"_s, u"0"_s, u"1280x1024x24"_s, u"-nolisten"_s, u"tcp"_s});
-            if (!m_processo.waitForStarted(10000))
-                return false;
-            for (int tentativa = 0; tentativa < 100 && m_processo.state() == QProcess::Running; ++tentativa) {
-                QProcess consulta;
-                consulta.start(u"xdpyinfo"_s, {u"-display"_s, m_tela});
-                if (consulta.waitForFinished(5000) && consulta.exitCode() == 0)
-                    return true;
-                QTest::qWait(100);
-            }
-            Parar();   // the display was taken after all: try the next one
-        }
-        return false;
+        m_processo.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"1280x1024x24"_s,
+                                     u"-nolisten"_s, u"tcp"_s});
+        if (!m_processo.waitForStarted(10000))
+            return false;
+        QByteArray numero;
+        while (!numero.contains('\n') && m_processo.waitForReadyRead(20000))
+            numero += m_processo.readAllStandardOutput();
+        numero = numero.trimmed();
+        if (numero.isEmpty())
+            return false;
+        m_tela = u':' + QString::fromLatin1(numero);
+        QProcess consulta;
+        consulta.start(u"xdpyinfo"_s, {u"-display"_s, m_tela});
+        return consulta.waitForFinished(10000) && consulta.exitCode() == 0;
     }
     void Parar()
     {
