@@ -64,6 +64,10 @@ frmAbout::frmAbout(const BancoBiblia &banco, bool sempreVisivel, QWidget *dono)
     lblVersion = Rotulo(this, u"lblVersion"_s, u"Versão 3.0 Grátis!"_s, 2300, 1080, 1530, 195,
                         Fonte(MS_SANS, 8.25, true), Qt::black, Qt::AlignRight | Qt::AlignVCenter);
     lblVersion->setWordWrap(false);
+    // Right-aligned: a text wider than its box grows to the left, never cut.
+    const int falta = lblVersion->sizeHint().width() - lblVersion->width();
+    if (falta > 0)
+        lblVersion->setGeometry(lblVersion->geometry().adjusted(-falta, 0, 0, 0));
     lblDescription = Rotulo(this, u"lblDescription0"_s, u"Desenvolvido pela equipe do Quiltora."_s, 90, 1485,
                             3555, 555, Fonte(MS_SANS, 9.75, true), QColor(0, 0, 128), Qt::AlignCenter);
     lblDisclaimer = Rotulo(this, u"lblDisclaimer0"_s,
@@ -71,6 +75,9 @@ frmAbout::frmAbout(const BancoBiblia &banco, bool sempreVisivel, QWidget *dono)
                            u"pesquisas e na elaboração de  estudos bíblicos.  Caso você queira contribuir  "
                            u"para que ele  possa ser aperfeiçoado envie me um e-mail dando sua sugestão."_s,
                            180, 2295, 7065, 1275, Fonte(MS_SANS, 12, true), Qt::black, Qt::AlignLeft | Qt::AlignTop);
+    // The note may need a little more height with this system's fonts; there is room below it.
+    lblDisclaimer->resize(lblDisclaimer->width(),
+                          qMax(lblDisclaimer->height(), lblDisclaimer->heightForWidth(lblDisclaimer->width())));
     RotuloSite = Rotulo(this, u"RotuloSite"_s, u"Visite o site do programa:"_s, 2235, 3690, 2925, 285,
                         Fonte(u"Arial"_s, 12, true), Qt::black, Qt::AlignLeft | Qt::AlignVCenter);
     RotuloSite->setWordWrap(false);
@@ -141,7 +148,7 @@ void frmAbout::paintEvent(QPaintEvent *evento)
     QPainter pintor(this);
     pintor.setRenderHint(QPainter::Antialiasing);
     const QRectF faixa(0, 0, 480, 145);
-    QLinearGradient gradiente(faixa.topLeft(), faixa.bottomLeft());
+    QLinearGradient gradiente(faixa.topLeft(), faixa.bottomRight());   // fades out at both free edges
     gradiente.setColorAt(0, QColor(0xf7, 0xf0, 0xdf));
     gradiente.setColorAt(1, Qt::white);
     pintor.fillRect(faixa, gradiente);

@@ -62,6 +62,10 @@ QRect RetanguloTwips(double esquerda, double topo, double largura, double altura
 QFont Fonte(const QString &familia, double pontos, bool negrito, bool sublinhado)
 {
     QFont fonte(familia);
+    // MS Sans Serif has no metric twin here, and fontconfig's nearest guess (DejaVu Sans) is much
+    // wider than the texts were fitted to; Arial's twin comes close.
+    if (familia == u"MS Sans Serif")
+        fonte.setFamilies({familia, QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     fonte.setPointSizeF(pontos);
     fonte.setBold(negrito);
     fonte.setUnderline(sublinhado);

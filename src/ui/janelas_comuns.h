@@ -21,7 +21,8 @@ double PixelsParaTwipsY(int pixels);
 QRect RetanguloTwips(double esquerda, double topo, double largura, double altura);
 
 // A font by family name and point size, as the windows were designed ("Arial", 9.75, bold).
-// fontconfig picks the nearest installed family (Liberation for Arial and Times New Roman).
+// fontconfig picks the nearest installed family (Liberation for Arial and Times New Roman);
+// MS Sans Serif falls back to Liberation Sans.
 QFont Fonte(const QString &familia, double pontos, bool negrito = false, bool sublinhado = false);
 
 // Topmost or an ordinary window again; position and size stay. Changing the flag re-creates the
