@@ -1,15 +1,17 @@
-// The windows over the whole Bible (31,102 verses, about 4.5 MB of result text), offscreen:
-//   - the baseline: QPlainTextEdit::setPlainText of the same result text, laid out;
+// The windows over the whole Bible (31,102 verses, about 4.2 million characters of result text),
+// offscreen:
+//   - the baselines: QPlainTextEdit::setPlainText of the same result text (one paragraph in
+//     style 5 without line breaks), and of that text cut into paragraphs at blanks as the result
+//     control hands it to the widget;
 //   - the search «Bíblia» in style 5 from the main window into the result window;
-//   - the same with the words «Deus» and marking on (thousands of coloured ranges);
+//   - the same with the words «Deus» and marking on (thousands of coloured ranges), and with «e»
+//     (hundreds of thousands);
 //   - Esc during each: a key press posted from another thread at a random moment of the run,
 //     timed from the moment it was posted to the moment the search returns.
-// Medians of several runs; the searches are also given as ratios to the baseline.
+// Medians of several runs; the searches are also given as ratios to the first baseline.
 //   bench_janelas [runs] [--sem-base]   (offscreen unless QT_QPA_PLATFORM says otherwise)
 #include "apoio/biblia_teste.h"
 #include "apoio/duplos.h"
-#include "results/pesquisa_rapida.h"
-#include "search/controle_memoria.h"
 #include "ui/janela_principal.h"
 
 #include <QApplication>
@@ -112,6 +114,20 @@ struct Bancada {
     }
 };
 
+// setPlainText of a text into a shown QPlainTextEdit, until the screen's part is laid out.
+double MedirSetPlainText(const QString &texto)
+{
+    QPlainTextEdit editor;
+    editor.resize(600, 400);
+    editor.show();
+    QElapsedTimer tempo;
+    tempo.start();
+    editor.setPlainText(texto);
+    editor.document()->documentLayout()->documentSize();
+    QCoreApplication::processEvents();
+    return tempo.nsecsElapsed() / 1e9;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -130,26 +146,25 @@ int main(int argc, char *argv[])
     Bancada bancada(biblia);
     // The text the search puts in the window, for the baseline.
     const QString texto = [&] {
-        ControleResultadoMemoria memoria;
         bancada.Pesquisar(QString());
         return bancada.janela->Resultado().Existente()->Controle().Texto();
     }();
     saida << "texto do resultado: " << texto.size() << " caracteres\n";
+    // The same text cut into paragraphs at blanks, as the result control hands it to the widget.
+    QString emParagrafos = texto;
+    for (qsizetype i = 0, coluna = 0; i < emParagrafos.size(); ++i, ++coluna)
+        if (emParagrafos[i] == u' ' && coluna >= ControleResultadoQt::LIMITE_PARAGRAFO) {
+            emParagrafos[i] = QChar::ParagraphSeparator;
+            coluna = 0;
+        }
 
-    std::vector<double> base, inteira, marcada, marcadaE, escInteira, escMarcada, escMarcadaE;
+    std::vector<double> base, baseParagrafos, inteira, marcada, marcadaE, escInteira, escMarcada, escMarcadaE;
     int marcas = 0;
     int marcasE = 0;
     for (int i = 0; i < rodadas; ++i) {
         if (!semBase) {
-            QPlainTextEdit editor;
-            editor.resize(600, 400);
-            editor.show();
-            QElapsedTimer tempo;
-            tempo.start();
-            editor.setPlainText(texto);
-            editor.document()->documentLayout()->documentSize();
-            QCoreApplication::processEvents();
-            base.push_back(tempo.nsecsElapsed() / 1e9);
+            base.push_back(MedirSetPlainText(texto));
+            baseParagrafos.push_back(MedirSetPlainText(emParagrafos));
         }
         inteira.push_back(bancada.Pesquisar(QString()));
         marcada.push_back(bancada.Pesquisar(u"Deus"_s));
@@ -178,12 +193,17 @@ int main(int argc, char *argv[])
     saida << "rodadas: " << rodadas << ", ocorrências marcadas: «Deus» " << marcas << ", «e» " << marcasE << "\n\n";
     saida << "| medida | mediana (s) | razão à base |\n|---|---|---|\n";
     saida << "| base: QPlainTextEdit::setPlainText do mesmo texto | " << QString::number(b, 'f', 3) << " | 1.0 |\n";
+    if (!baseParagrafos.empty()) {
+        const double p = Mediana(baseParagrafos);
+        saida << "| base: o mesmo, em parágrafos de até " << ControleResultadoQt::LIMITE_PARAGRAFO << " caracteres | "
+              << QString::number(p, 'f', 3) << " | " << QString::number(p / b, 'f', 2) << " |\n";
+    }
     saida << "| «Bíblia», estilo 5, na janela de resultado | " << QString::number(bInteira, 'f', 3) << " | "
-          << QString::number(bInteira / b, 'f', 1) << " |\n";
+          << QString::number(bInteira / b, 'f', 2) << " |\n";
     saida << "| «Bíblia» + «Deus», marcando | " << QString::number(bMarcada, 'f', 3) << " | "
-          << QString::number(bMarcada / b, 'f', 1) << " |\n";
+          << QString::number(bMarcada / b, 'f', 2) << " |\n";
     saida << "| «Bíblia» + «e», marcando (quase a Bíblia toda) | " << QString::number(bMarcadaE, 'f', 3) << " | "
-          << QString::number(bMarcadaE / b, 'f', 1) << " |\n";
+          << QString::number(bMarcadaE / b, 'f', 2) << " |\n";
     const auto escLinha = [&](const char *nome, const std::vector<double> &v) {
         if (v.empty()) {
             saida << "| " << nome << " | (a pesquisa terminou antes) | |\n";
