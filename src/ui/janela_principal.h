@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/janela_posicionavel.h"
+#include "ui/controles_principal.h"
 #include "ui/janela_ajuda.h"
 #include "ui/janela_resultado.h"
 #include "ui/janela_sobre.h"
@@ -25,18 +26,6 @@ class QRadioButton;
 class QTimer;
 class QToolButton;
 class MonitorClipboard;
-
-// The "Arquivo da Bíblia" field: a label whose caption is the path in use. Setting a different
-// caption runs the change handler, as a user's choice would.
-class RotuloArquivo : public QLabel {
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-    void DefinirLegenda(const QString &legenda);
-
-Q_SIGNALS:
-    void LegendaMudou();
-};
 
 class QLTR : public QWidget, public JanelaPosicionavel {
     Q_OBJECT
@@ -147,8 +136,3 @@ private:
     bool m_fecharDepois = false;
     bool m_fechada = false;
 };
-
-// Value of a check box as the option fields hold it: 0 clear, 1 checked, 2 greyed.
-int ValorCaixa(const QCheckBox *caixa);
-// Sets a check box from such a value; anything else is an invalid property value (380).
-void DefinirValorCaixa(QCheckBox *caixa, int valor);
