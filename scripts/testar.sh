@@ -1,7 +1,91 @@
 #!/usr/bin/env bash
-# Prepares the machine, builds Quiltora and runs the whole test suite.
+# Prepares the machine, builds Quiltora and runs the whole test suite, three ways:
+#   1. the normal build (build/);
+#   2. a sanitizer build (build-asan/: AddressSanitizer with LeakSanitizer, and
+#      UndefinedBehaviorSanitizer), where any report fails the run, also one from a program a test
+#      starts;
+#   3. every fuzz target (build-fuzz/: clang, libFuzzer) for a short bounded run; a crash, a
+#      broken promise, a leak, a hang or running out of memory fails it.
+# Each build folder is configured once and then rebuilt only where something changed.
+#   QUILTORA_FUZZ_SEGUNDOS  seconds per fuzz target (default 30)
 set -euo pipefail
 raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+nucleos=$(nproc)
+segundos=${QUILTORA_FUZZ_SEGUNDOS:-30}
 
+etapa() { printf '\n==== %s (%s)\n' "$1" "$(date +%H:%M:%S)"; }
+
+etapa "compilação normal"
 "$raiz/scripts/preparar.sh" "$raiz/build"
-ctest --test-dir "$raiz/build" --output-on-failure -j"$(nproc)"
+etapa "testes na compilação normal"
+ctest --test-dir "$raiz/build" --output-on-failure -j"$nucleos"
+
+etapa "compilação com sanitizadores"
+"$raiz/scripts/preparar.sh" "$raiz/build-asan" -DQUILTORA_SANITIZERS=ON
+# ASan and LSan write their reports to files, so one from a child process (the tests start the
+# real program) is not lost in a captured standard error; they are all checked at the end. UBSan
+# stops the process at once: a test sees it crash.
+relatorios="$raiz/build-asan/relatorios-sanitizadores"
+rm -rf "$relatorios"
+mkdir -p "$relatorios"
+export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:check_initialization_order=1:log_path=$relatorios/asan"
+export LSAN_OPTIONS="suppressions=$raiz/scripts/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
+etapa "testes com sanitizadores"
+falhou=0
+# valgrind cannot run a program built with AddressSanitizer; those tests run in the normal build.
+ctest --test-dir "$raiz/build-asan" --output-on-failure -j"$nucleos" -LE valgrind || falhou=1
+if [ -n "$(ls -A "$relatorios")" ]; then
+    echo "Relatórios dos sanitizadores:" >&2
+    for relatorio in "$relatorios"/*; do
+        echo "---- $relatorio" >&2
+        cat "$relatorio" >&2
+    done
+    falhou=1
+fi
+[ "$falhou" -eq 0 ] || { echo "testar.sh: falhas na compilação com sanitizadores" >&2; exit 1; }
+
+etapa "compilação dos alvos de fuzzing (clang)"
+fuzz="$raiz/build-fuzz"
+if [ ! -f "$fuzz/CMakeCache.txt" ]; then
+    CC=clang CXX=clang++ cmake -S "$raiz" -B "$fuzz" -G Ninja \
+        -DQUILTORA_FUZZ=ON -DQUILTORA_SANITIZERS=ON -DQUILTORA_TESTS=OFF
+fi
+alvos=(referencia padrao_jet palavras formatador linha_comando opcoes clipboard)
+cmake --build "$fuzz" --target "${alvos[@]/#/fuzz_}"
+
+etapa "fuzzing: ${segundos} s por alvo, $nucleos de cada vez"
+# New inputs go to a working corpus in the build folder; the checked-in seeds are only read.
+# A finding is saved in build-fuzz/achados/ and fails the run.
+achados="$fuzz/achados"
+mkdir -p "$achados"
+export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
+falhas=()
+rodar_lote() {
+    local -A processos=()
+    local alvo
+    for alvo in "$@"; do
+        mkdir -p "$fuzz/corpus/$alvo"
+        "$fuzz/fuzz/fuzz_$alvo" -max_total_time="$segundos" -timeout=5 -rss_limit_mb=2560 \
+            -print_final_stats=1 -artifact_prefix="$achados/$alvo-" \
+            "$fuzz/corpus/$alvo" "$raiz/fuzz/corpus/$alvo" >"$fuzz/fuzz_$alvo.log" 2>&1 &
+        processos[$alvo]=$!
+    done
+    for alvo in "$@"; do
+        if wait "${processos[$alvo]}"; then
+            echo "fuzz_$alvo: $(grep -E '^stat::number_of_executed_units' "$fuzz/fuzz_$alvo.log" | awk '{print $2}') execuções, nada encontrado"
+        else
+            echo "fuzz_$alvo: FALHOU; o fim do registro:" >&2
+            tail -n 60 "$fuzz/fuzz_$alvo.log" >&2
+            falhas+=("$alvo")
+        fi
+    done
+}
+for ((i = 0; i < ${#alvos[@]}; i += nucleos)); do
+    rodar_lote "${alvos[@]:i:nucleos}"
+done
+if ((${#falhas[@]})); then
+    echo "testar.sh: o fuzzing achou falhas em: ${falhas[*]} (entradas em $achados)" >&2
+    exit 1
+fi
+etapa "tudo certo"
