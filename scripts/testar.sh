@@ -67,7 +67,7 @@ rodar_lote() {
     for alvo in "$@"; do
         mkdir -p "$fuzz/corpus/$alvo"
         "$fuzz/fuzz/fuzz_$alvo" -max_total_time="$segundos" -timeout=5 -rss_limit_mb=2560 \
-            -print_final_stats=1 -artifact_prefix="$achados/$alvo-" \
+            -print_final_stats=1 -artifact_prefix="$achados/$alvo-" -dict="$raiz/fuzz/dicionarios/$alvo.dict" \
             "$fuzz/corpus/$alvo" "$raiz/fuzz/corpus/$alvo" >"$fuzz/fuzz_$alvo.log" 2>&1 &
         processos[$alvo]=$!
     done
