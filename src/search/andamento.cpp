@@ -2,8 +2,6 @@
 // "I", 78 for a full bar.
 #include "search/andamento.h"
 
-#include "reference/utilitarios_texto.h"
-
 #include <charconv>
 #include <cmath>
 
@@ -23,14 +21,18 @@ QString TextoCurto(float valor)
     return QString::fromLatin1(buffer, resultado.ptr - buffer);
 }
 
-float LerNumero(const QString &texto)
+float Finito(double valor)
 {
-    bool ok = false;
-    const float valor = texto.toFloat(&ok);
-    return ok && std::isfinite(valor) ? valor : 0.0f;
+    const float numero = float(valor);
+    return std::isfinite(numero) ? numero : 0.0f;
 }
 
 } // namespace
+
+QString Andamento::Tag() const
+{
+    return m_iniciado ? TextoCurto(m_total) + u'!' + TextoCurto(m_posicao) : QString();
+}
 
 void Andamento::IniciarMarcador(double valor)
 {
@@ -39,7 +41,9 @@ void Andamento::IniciarMarcador(double valor)
         BarraMudou();
         return;
     }
-    m_tag = TextoCurto(float(valor)) + u"!0"_s;
+    m_iniciado = true;
+    m_total = Finito(valor);
+    m_posicao = 0;
     m_barra.clear();
     m_barraVisivel = true;
     BarraMudou();
@@ -47,15 +51,13 @@ void Andamento::IniciarMarcador(double valor)
 
 void Andamento::AvancarMarcador(double passo)
 {
-    const float total = LerNumero(Campo(m_tag, u"!", 1));
-    float posicao = LerNumero(Campo(m_tag, u"!", 2));
-    posicao = passo >= 0 ? posicao + float(passo) : float(-passo);
+    m_posicao = passo >= 0 ? Finito(double(m_posicao) + double(float(passo))) : Finito(-passo);
     // Both sides rounded half to even, as the bar always did; an empty total shows no letters.
-    const double a = std::nearbyint(double(posicao) * LETRAS_BARRA_CHEIA);
-    const double b = std::nearbyint(double(total));
-    const double letras = b > 0 ? std::trunc(a / b) : 0;
-    m_barra = u"I"_s.repeated(qsizetype(qBound(0.0, letras, double(LETRAS_BARRA_CHEIA))));
-    m_tag = TextoCurto(total) + u'!' + TextoCurto(posicao);
+    const double a = std::nearbyint(double(m_posicao) * LETRAS_BARRA_CHEIA);
+    const double b = std::nearbyint(double(m_total));
+    const qsizetype letras = qsizetype(b > 0 ? qBound(0.0, std::trunc(a / b), double(LETRAS_BARRA_CHEIA)) : 0);
+    if (letras != m_barra.size())
+        m_barra = QString(letras, u'I');
     BarraMudou();
     ServirEventos();
 }

@@ -22,8 +22,9 @@ public:
     virtual bool Ampulheta() const = 0;
     virtual void DefinirAmpulheta(bool ativa) = 0;
 
-    // The bar's state, as the window's label keeps it.
-    QString Tag() const { return m_tag; }
+    // The bar's state as the window's label keeps it: the total, "!" and the position, each the
+    // shortest decimal text of its single-precision value ("" before the first start).
+    QString Tag() const;
     QString Barra() const { return m_barra; }
     bool BarraVisivel() const { return m_barraVisivel; }
 
@@ -32,7 +33,11 @@ protected:
     virtual void BarraMudou() {}
 
 private:
-    QString m_tag;
+    // The state is kept as numbers and written out only when asked for: the bar moves once per
+    // record and once per marked occurrence.
+    bool m_iniciado = false;
+    float m_total = 0;
+    float m_posicao = 0;
     QString m_barra;
     bool m_barraVisivel = false;
 };

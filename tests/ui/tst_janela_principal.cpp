@@ -506,7 +506,9 @@ void TesteJanelaPrincipal::fecharDuranteAPesquisa()
     Digitar(Editor(janela->Ref[0]), u"Bíblia"_s);
     QTimer vigia;
     connect(&vigia, &QTimer::timeout, this, [&] {
-        if (janela->Marcador->isVisible() && !janela->Marcador->text().isEmpty()) {
+        // The caption says the transfer has begun; how far it gets by the next served event
+        // depends on the machine's speed.
+        if (janela->Marcador->isVisible() && janela->windowTitle() == u" Transferindo..."_s) {
             vigia.stop();
             janela->close();
         }
