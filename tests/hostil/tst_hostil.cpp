@@ -175,6 +175,8 @@ private Q_SLOTS:
     void configuracao();
     void arquivoDeConfiguracaoDanificado_data();
     void arquivoDeConfiguracaoDanificado();
+    void arquivoGravado_data();
+    void arquivoGravado();
 
 private:
     static void Linhas(const QString &arquivo);
@@ -485,6 +487,40 @@ void TesteHostil::arquivoDeConfiguracaoDanificado()
     QFile relido(caminho);
     QVERIFY(relido.open(QIODevice::ReadOnly));
     QCOMPARE(relido.readAll(), conteudo);
+}
+
+void TesteHostil::arquivoGravado_data()
+{
+    QTest::addColumn<QByteArray>("valor");
+    QTest::addColumn<int>("status");
+    QTest::newRow("a Bíblia de teste") << QFile::encodeName(m_biblia) << 0;
+    QTest::newRow("SQL") << QByteArray("x';ATTACH DATABASE 'y' AS z;--") << 2;
+    QTest::newRow("URI que criaria o arquivo") << QByteArray("file:y.BBL?mode=rwc") << 2;
+    QTest::newRow("banco em memória") << QByteArray(":memory:") << 2;
+    QTest::newRow("caminho de 100.000 caracteres") << QByteArray("/x").repeated(50000) << 2;
+    QTest::newRow("bytes inválidos") << QByteArray("\xff\xfe.BBL") << 2;
+    QTest::newRow("controle") << QByteArray("\x01\x1b[2J") << 2;
+    QTest::newRow("uma pasta") << QFile::encodeName(m_pasta.path()) << 2;
+    QTest::newRow("dispositivo") << QByteArray("/dev/zero") << 2;
+    QTest::newRow("a Bíblia com um branco no fim") << QFile::encodeName(m_biblia) + ' ' << 2;
+}
+
+// The Bible file remembered in the settings, with no --biblia: anything there ends in a message.
+void TesteHostil::arquivoGravado()
+{
+    QFETCH(QByteArray, valor);
+    QFETCH(int, status);
+    const QString caminho = m_configuracao + u"/QuilApp/QuilApp.ini"_s;
+    QVERIFY(QDir().mkpath(QFileInfo(caminho).path()));
+    QFile arquivo(caminho);
+    QVERIFY(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write("[PESQUISA]\nARQUIVO=\"" + valor + "\"\n");
+    arquivo.close();
+    const Execucao execucao = Rodar({"--imprimir", "Jo 3:16"});
+    QCOMPARE(execucao.status, status);
+    if (status != 0)
+        QVERIFY2(execucao.erros.startsWith("quiltora: "), execucao.erros.left(300).constData());
+    QCOMPARE(Conteudo(QFileInfo(caminho).path()), QStringList{u"QuilApp.ini"_s});
 }
 
 QTEST_GUILESS_MAIN(TesteHostil)
