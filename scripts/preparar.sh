@@ -10,7 +10,7 @@ shift || true
 
 pacotes=(
     build-essential cmake ninja-build pkg-config git
-    qt6-base-dev qt6-translations-l10n libsqlite3-dev sqlite3 mdbtools-dev libglib2.0-dev
+    qt6-base-dev qt6-translations-l10n libqt6svg6 libsqlite3-dev sqlite3 mdbtools-dev libglib2.0-dev
     libsword-dev sword-text-sparv unzip
     xvfb xauth xdotool xclip x11-utils imagemagick fonts-liberation2 desktop-file-utils
     clang libclang-rt-14-dev valgrind libbenchmark-dev hyperfine

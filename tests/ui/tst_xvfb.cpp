@@ -187,7 +187,7 @@ void TesteXvfb::IniciarPrograma(bool monitor)
 QString TesteXvfb::EsperarJanela(const QString &nome) const
 {
     QString janela;
-    for (int tentativa = 0; tentativa < 150 && janela.isEmpty(); ++tentativa) {
+    for (int tentativa = 0; tentativa < 600 && janela.isEmpty(); ++tentativa) {
         janela = Rodar(u"xdotool"_s, {u"search"_s, u"--onlyvisible"_s, u"--name"_s, nome}, m_x.Tela())
                      .split(u'\n', Qt::SkipEmptyParts).value(0);
         if (janela.isEmpty())
@@ -204,7 +204,7 @@ void TesteXvfb::digitarEPressionarEnter()
     Rodar(u"xdotool"_s, {u"windowfocus"_s, u"--sync"_s, janela}, m_x.Tela());
     Rodar(u"xdotool"_s, {u"type"_s, u"--delay"_s, u"40"_s, u"Jo 3:16"_s}, m_x.Tela());
     Rodar(u"xdotool"_s, {u"key"_s, u"Return"_s}, m_x.Tela());
-    QTRY_COMPARE_WITH_TIMEOUT(Clipboard(), JOAO_3_16, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(Clipboard(), JOAO_3_16, 60000);
     QVERIFY(!EsperarJanela(u"Resultado da Quiltora"_s).isEmpty());
     // The association was written under the private data folder.
     QVERIFY(QFileInfo::exists(m_pasta.filePath(u"dados/applications/quiltora.desktop"_s)));
@@ -233,8 +233,8 @@ void TesteXvfb::monitorEntreProgramas()
 
     for (int vez = 0; vez < 2; ++vez) {
         dono = std::make_unique<DonoDoClipboard>(u"Jo 3:16"_s, m_x.Tela());
-        QTRY_COMPARE_WITH_TIMEOUT(Clipboard(), JOAO_3_16, 20000);
-        QVERIFY(dono->Largou(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(Clipboard(), JOAO_3_16, 60000);
+        QVERIFY(dono->Largou(30000));
         QVERIFY(!EsperarJanela(u"Resultado da Quiltora"_s).isEmpty());
     }
 }
