@@ -13,7 +13,8 @@ raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 nucleos=$(nproc)
 segundos=${QUILTORA_FUZZ_SEGUNDOS:-30}
 
-etapa() { printf '\n==== %s (%s)\n' "$1" "$(date +%H:%M:%S)"; }
+# Each stage says when it started and the processor time (user, system) spent so far.
+etapa() { printf '\n==== %s (%s; CPU até aqui: %s)\n' "$1" "$(date +%H:%M:%S)" "$(times | tail -n 1)"; }
 
 etapa "compilação normal"
 "$raiz/scripts/preparar.sh" "$raiz/build"
@@ -21,7 +22,10 @@ etapa "testes na compilação normal"
 ctest --test-dir "$raiz/build" --output-on-failure -j"$nucleos"
 
 etapa "compilação com sanitizadores"
-"$raiz/scripts/preparar.sh" "$raiz/build-asan" -DQUILTORA_SANITIZERS=ON
+# -O1 and line tables only: half the compile time of -O2 -g under the sanitizers, and the
+# reports still name file and line.
+"$raiz/scripts/preparar.sh" "$raiz/build-asan" -DQUILTORA_SANITIZERS=ON \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1"
 # ASan and LSan write their reports to files, so one from a child process (the tests start the
 # real program) is not lost in a captured standard error; they are all checked at the end. UBSan
 # stops the process at once: a test sees it crash.
@@ -49,9 +53,10 @@ etapa "compilação dos alvos de fuzzing (clang)"
 fuzz="$raiz/build-fuzz"
 if [ ! -f "$fuzz/CMakeCache.txt" ]; then
     CC=clang CXX=clang++ cmake -S "$raiz" -B "$fuzz" -G Ninja \
-        -DQUILTORA_FUZZ=ON -DQUILTORA_SANITIZERS=ON -DQUILTORA_TESTS=OFF
+        -DQUILTORA_FUZZ=ON -DQUILTORA_SANITIZERS=ON -DQUILTORA_TESTS=OFF \
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only"
 fi
-alvos=(referencia padrao_jet palavras formatador linha_comando opcoes clipboard)
+alvos=(referencia padrao_jet palavras formatador linha_comando opcoes clipboard marcacao)
 cmake --build "$fuzz" --target "${alvos[@]/#/fuzz_}"
 
 etapa "fuzzing: ${segundos} s por alvo, $nucleos de cada vez"
