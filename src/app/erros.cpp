@@ -12,6 +12,7 @@ QString DescricaoErro(int numero)
     case 7: return u"Memória insuficiente."_s;
     case 13: return u"Tipos incompatíveis: o valor não é um número."_s;
     case 75: return u"Erro de acesso ao caminho ou arquivo: verifique se a pasta existe e se pode ser lida e gravada."_s;
+    case 380: return u"Valor de propriedade inválido."_s;
     case 91: return u"Nenhum arquivo da Bíblia está aberto. Verifique o campo \"Arquivo da Bíblia\" e escolha um arquivo válido."_s;
     case 3021: return u"Nenhum registro atual."_s;
     case 3024: return u"Não foi possível encontrar o arquivo da Bíblia."_s;
@@ -22,6 +23,7 @@ QString DescricaoErro(int numero)
     case 3051: return u"Não foi possível abrir o arquivo da Bíblia: acesso negado ou arquivo em uso."_s;
     case 3075: return u"A expressão da consulta não é válida: verifique a referência e as palavras digitadas."_s;
     case 3078: return u"O arquivo não contém a tabela 'Versículos': não é um arquivo da Bíblia."_s;
+    case 3265: return u"Item não encontrado nesta coleção: o campo pedido não existe no arquivo da Bíblia."_s;
     case 3343: return u"Formato de banco de dados não reconhecido: o arquivo não é um arquivo da Bíblia."_s;
     default: return QString();
     }
