@@ -13,8 +13,14 @@ raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 nucleos=$(nproc)
 segundos=${QUILTORA_FUZZ_SEGUNDOS:-30}
 
-# Each stage says when it started and the processor time (user, system) spent so far.
-etapa() { printf '\n==== %s (%s; CPU até aqui: %s)\n' "$1" "$(date +%H:%M:%S)" "$(times | tail -n 1)"; }
+# Each stage says when it started and the processor time its finished commands have used so far
+# (user + system, from the kernel's count for this shell's children).
+etapa() {
+    local campos
+    read -r -a campos <"/proc/$$/stat"
+    printf '\n==== %s (%s; CPU até aqui: %d s)\n' "$1" "$(date +%H:%M:%S)" \
+        $(((campos[15] + campos[16]) / $(getconf CLK_TCK)))
+}
 
 etapa "compilação normal"
 "$raiz/scripts/preparar.sh" "$raiz/build"
