@@ -8,6 +8,7 @@
 #include "search/controle_memoria.h"
 #include "search/formatador.h"
 #include "search/motor.h"
+#include "search/servicos_sem_janela.h"
 #include "search/transferencia.h"
 
 #include <QDir>
@@ -33,20 +34,11 @@ const QString &BibliaInteira()
 
 const QString ORDEM = u" ORDER BY [Livro],[Capítulo],[Versículo]"_s;
 
-// Serving no events and recording nothing, as the command line does.
-class AndamentoNulo : public Andamento {
-public:
-    void MostrarStatus(const QString &) override {}
-    void ServirEventos() override {}
-    bool Ampulheta() const override { return false; }
-    void DefinirAmpulheta(bool) override {}
-};
-
 struct Ambiente {
     EstadoPrograma estado;
     BancoBiblia banco;
     MensagensMemoria mensagens;
-    AndamentoNulo andamento;
+    AndamentoSemJanela andamento;
     AreaTransferenciaMemoria clipboard;
     RelogioFixo relogio;
     ContextoPesquisa contexto{estado, banco, mensagens, andamento, clipboard, relogio};

@@ -11,6 +11,7 @@
 #include "results/pesquisa_rapida.h"
 #include "search/controle_memoria.h"
 #include "search/execucao.h"
+#include "search/servicos_sem_janela.h"
 
 #include <optional>
 
@@ -36,27 +37,6 @@ private:
     }
     QTextStream &m_erros;
     int m_status = ImpressaoConcluida;
-};
-
-class AndamentoNulo : public Andamento {
-public:
-    void MostrarStatus(const QString &) override {}
-    void ServirEventos() override {}
-    bool Ampulheta() const override { return m_ampulheta; }
-    void DefinirAmpulheta(bool ativa) override { m_ampulheta = ativa; }
-
-private:
-    bool m_ampulheta = false;
-};
-
-class AreaTransferenciaNula : public AreaTransferencia {
-public:
-    QString Texto() const override { return m_texto; }
-    void DefinirTexto(const QString &texto) override { m_texto = texto; }
-    void Limpar() override { m_texto.clear(); }
-
-private:
-    QString m_texto;
 };
 
 struct OpcaoNumerica {
@@ -227,8 +207,8 @@ int ExecutarImpressao(const QStringList &argumentos, QTextStream &saida, QTextSt
     } catch (const ErroNumerado &erro) {
         erros << "quiltora: " << opcoes.Arquivo << ": " << DescricaoErro(erro.Numero) << "\n";
     }
-    AndamentoNulo andamento;
-    AreaTransferenciaNula clipboard;
+    AndamentoSemJanela andamento;
+    AreaTransferenciaSemJanela clipboard;
     Relogio relogio;
     ContextoPesquisa contexto{estado, banco, mensagens, andamento, clipboard, relogio};
     ControleResultadoMemoria controle;
