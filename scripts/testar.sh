@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Prepares the machine, builds Quiltora and runs the whole test suite, three ways:
 #   1. the normal build (build/);
-#   2. a sanitizer build (build-asan/: AddressSanitizer with LeakSanitizer, and
+#   2. a sanitizer build (build-san/: clang, AddressSanitizer with LeakSanitizer, and
 #      UndefinedBehaviorSanitizer), where any report fails the run, also one from a program a test
 #      starts;
-#   3. every fuzz target (build-fuzz/: clang, libFuzzer) for a short bounded run; a crash, a
-#      broken promise, a leak, a hang or running out of memory fails it.
+#   3. every fuzz target of that build (libFuzzer) for a short bounded run; a crash, a broken
+#      promise, a leak, a hang or running out of memory fails it.
 # Each build folder is configured once and then rebuilt only where something changed.
 #   QUILTORA_FUZZ_SEGUNDOS  seconds per fuzz target (default 30)
 set -euo pipefail
@@ -27,15 +27,18 @@ etapa "compilação normal"
 etapa "testes na compilação normal"
 ctest --test-dir "$raiz/build" --output-on-failure -j"$nucleos"
 
-etapa "compilação com sanitizadores"
-# -O1 and line tables only: half the compile time of -O2 -g under the sanitizers, and the
+etapa "compilação com sanitizadores e alvos de fuzzing (clang)"
+# One clang build serves both: the tests run in it under the sanitizers, and its fuzz targets are
+# libFuzzer binaries (the core libraries carry the fuzzer's coverage instrumentation, which the
+# tests do not notice). -O1 and line tables only: half the compile time of -O2 -g, and the
 # reports still name file and line.
-"$raiz/scripts/preparar.sh" "$raiz/build-asan" -DQUILTORA_SANITIZERS=ON \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1"
+san="$raiz/build-san"
+CC=clang CXX=clang++ "$raiz/scripts/preparar.sh" "$san" -DQUILTORA_SANITIZERS=ON -DQUILTORA_FUZZ=ON \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only"
 # ASan and LSan write their reports to files, so one from a child process (the tests start the
 # real program) is not lost in a captured standard error; they are all checked at the end. UBSan
 # stops the process at once: a test sees it crash.
-relatorios="$raiz/build-asan/relatorios-sanitizadores"
+relatorios="$san/relatorios-sanitizadores"
 rm -rf "$relatorios"
 mkdir -p "$relatorios"
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:check_initialization_order=1:log_path=$relatorios/asan"
@@ -44,7 +47,7 @@ export UBSAN_OPTIONS="halt_on_error=1:abort_on_error=1:print_stacktrace=1"
 etapa "testes com sanitizadores"
 falhou=0
 # valgrind cannot run a program built with AddressSanitizer; those tests run in the normal build.
-ctest --test-dir "$raiz/build-asan" --output-on-failure -j"$nucleos" -LE valgrind || falhou=1
+ctest --test-dir "$san" --output-on-failure -j"$nucleos" -LE valgrind || falhou=1
 if [ -n "$(ls -A "$relatorios")" ]; then
     echo "Relatórios dos sanitizadores:" >&2
     for relatorio in "$relatorios"/*; do
@@ -55,20 +58,11 @@ if [ -n "$(ls -A "$relatorios")" ]; then
 fi
 [ "$falhou" -eq 0 ] || { echo "testar.sh: falhas na compilação com sanitizadores" >&2; exit 1; }
 
-etapa "compilação dos alvos de fuzzing (clang)"
-fuzz="$raiz/build-fuzz"
-if [ ! -f "$fuzz/CMakeCache.txt" ]; then
-    CC=clang CXX=clang++ cmake -S "$raiz" -B "$fuzz" -G Ninja \
-        -DQUILTORA_FUZZ=ON -DQUILTORA_SANITIZERS=ON -DQUILTORA_TESTS=OFF \
-        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only"
-fi
 alvos=(referencia padrao_jet palavras formatador linha_comando opcoes clipboard marcacao)
-cmake --build "$fuzz" --target "${alvos[@]/#/fuzz_}"
-
 etapa "fuzzing: ${segundos} s por alvo, $nucleos de cada vez"
 # New inputs go to a working corpus in the build folder; the checked-in seeds are only read.
-# A finding is saved in build-fuzz/achados/ and fails the run.
-achados="$fuzz/achados"
+# A finding is saved in build-san/achados/ and fails the run.
+achados="$san/achados"
 mkdir -p "$achados"
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
 falhas=()
@@ -76,18 +70,18 @@ rodar_lote() {
     local -A processos=()
     local alvo
     for alvo in "$@"; do
-        mkdir -p "$fuzz/corpus/$alvo"
-        "$fuzz/fuzz/fuzz_$alvo" -max_total_time="$segundos" -timeout=5 -rss_limit_mb=2560 \
+        mkdir -p "$san/corpus/$alvo"
+        "$san/fuzz/fuzz_$alvo" -max_total_time="$segundos" -timeout=5 -rss_limit_mb=2560 \
             -print_final_stats=1 -artifact_prefix="$achados/$alvo-" -dict="$raiz/fuzz/dicionarios/$alvo.dict" \
-            "$fuzz/corpus/$alvo" "$raiz/fuzz/corpus/$alvo" >"$fuzz/fuzz_$alvo.log" 2>&1 &
+            "$san/corpus/$alvo" "$raiz/fuzz/corpus/$alvo" >"$san/fuzz_$alvo.log" 2>&1 &
         processos[$alvo]=$!
     done
     for alvo in "$@"; do
         if wait "${processos[$alvo]}"; then
-            echo "fuzz_$alvo: $(grep -E '^stat::number_of_executed_units' "$fuzz/fuzz_$alvo.log" | awk '{print $2}') execuções, nada encontrado"
+            echo "fuzz_$alvo: $(grep -E '^stat::number_of_executed_units' "$san/fuzz_$alvo.log" | awk '{print $2}') execuções, nada encontrado"
         else
             echo "fuzz_$alvo: FALHOU; o fim do registro:" >&2
-            tail -n 60 "$fuzz/fuzz_$alvo.log" >&2
+            tail -n 60 "$san/fuzz_$alvo.log" >&2
             falhas+=("$alvo")
         fi
     done

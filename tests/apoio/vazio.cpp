@@ -1,0 +1,1 @@
+// Nothing: the target only exists to precompile the headers the tests share.
