@@ -11,13 +11,8 @@ dados=${QUILTORA_DADOS:-$raiz/../shared/data}
 build=${1:-$raiz/build-bench}
 
 cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-ninja -C "$build" quiltora importar >/dev/null
-
-# The program itself when its command line routes --importar, else the stand-alone command.
-programa=("$build/tests/app/importacao/importar")
-if "$build/src/app/quiltora" --importar >/dev/null 2>&1; [ $? -eq 64 ]; then
-    programa=("$build/src/app/quiltora" --importar)
-fi
+ninja -C "$build" quiltora >/dev/null
+programa=("$build/src/app/quiltora" --importar)
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -60,7 +55,9 @@ END { print "</CHAPTER></BIBLEBOOK></XMLBIBLE>" }' "$tsv" > "$tmp/biblia.zefania
 
 saida=$tmp/SAIDA.BBL
 export SWORD_PATH=$tmp/sword
+# Baseline: SQLite's own shell loading the same TSV into a table of a new database file.
 hyperfine --warmup 2 --runs 10 --prepare "rm -f $saida" \
+    -n "sqlite3 .import do TSV (base)" "sqlite3 $saida 'CREATE TABLE v(l, c, n, t)' '.mode tabs' '.import $tsv v'" \
     -n TSV "${programa[*]} $tsv $saida" \
     -n SWORD "${programa[*]} sword:PorBLivre $saida" \
     -n OSIS "${programa[*]} $tmp/biblia.osis.xml $saida" \
