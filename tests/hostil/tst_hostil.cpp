@@ -4,6 +4,7 @@
 // entries live in entradas/*.txt; each must end in a clear message or the outcome its line names,
 // never a crash or a hang, and leave every Bible file byte for byte as it was, with nothing new
 // beside it or in the working folder.
+#include "apoio/ambiente_pesquisa.h"
 #include "apoio/biblia_teste.h"
 #include "apoio/configuracao_memoria.h"
 #include "apoio/duplos.h"
@@ -113,20 +114,8 @@ QList<Entrada> LerEntradas(const QString &arquivo)
     return entradas;
 }
 
-// Everything a search reaches, made of doubles.
-struct Ambiente {
-    EstadoPrograma estado;
-    BancoBiblia banco;
-    MensagensMemoria mensagens;
-    AndamentoMemoria andamento{estado};
-    AreaTransferenciaMemoria clipboard;
-    RelogioFixo relogio;
-    ContextoPesquisa contexto{estado, banco, mensagens, andamento, clipboard, relogio};
-    ControleResultadoMemoria controle;
-};
-
 // How a search ended: "versiculos", "3021", "3075", or what else was said.
-QString Desfecho(const Ambiente &ambiente)
+QString Desfecho(const AmbientePesquisa &ambiente)
 {
     const QList<MensagensMemoria::Mensagem> &lista = ambiente.mensagens.Lista;
     if (lista.isEmpty())
@@ -246,14 +235,14 @@ void TesteHostil::Linhas(const QString &arquivo)
 void TesteHostil::Pesquisar(const QString &biblia, Opcoes opcoes, const QString &referencia,
                             const QString &palavras, const QString &esperado)
 {
-    Ambiente completa;
+    AmbientePesquisa completa;
     completa.banco.Abrir(biblia);
     opcoes.Arquivo = biblia;
     opcoes.RefazerConsulta = -1;
     ExecutarPesquisa(completa.contexto, completa.controle, opcoes, Aparar(referencia), Aparar(palavras), 1);
     const QString desfecho = Desfecho(completa);
 
-    Ambiente rapida;
+    AmbientePesquisa rapida;
     rapida.banco.Abrir(biblia);
     PesquisaRapida(rapida.contexto, rapida.controle, opcoes, referencia, palavras, 1);
     const QString desfechoRapida = Desfecho(rapida);
@@ -327,7 +316,7 @@ void TesteHostil::clipboard()
 {
     QFETCH(QString, texto);
     QFETCH(QString, esperado);
-    Ambiente ambiente;
+    AmbientePesquisa ambiente;
     ambiente.banco.Abrir(m_biblia);
     ambiente.estado.LivroPadrao = 19;
     const PedidoClipboard pedido = AvaliarTextoClipboard(texto, ambiente.estado);
