@@ -3,13 +3,13 @@
 // marking. Figures are meant to be read as ratios within one run.
 #include "apoio/biblia_teste.h"
 #include "apoio/duplos.h"
-#include "results/marcacao.h"
-#include "search/consulta_biblia.h"
-#include "search/controle_memoria.h"
-#include "search/formatador.h"
-#include "search/motor.h"
-#include "search/servicos_sem_janela.h"
-#include "search/transferencia.h"
+#include "pesquisa/marcacao.h"
+#include "pesquisa/consulta_biblia.h"
+#include "pesquisa/controle_memoria.h"
+#include "pesquisa/formatador.h"
+#include "banco/motor.h"
+#include "pesquisa/servicos_sem_janela.h"
+#include "pesquisa/transferencia.h"
 
 #include <QDir>
 #include <QFile>

@@ -12,7 +12,7 @@ build=${1:-$raiz/build-bench}
 
 cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 ninja -C "$build" quiltora >/dev/null
-programa=("$build/src/app/quiltora" --importar)
+programa=("$build/src/programa/quiltora" --importar)
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT

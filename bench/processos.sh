@@ -6,7 +6,7 @@
 set -euo pipefail
 raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 pasta=${1:-"$raiz/build"}
-programa="$pasta/src/app/quiltora"
+programa="$pasta/src/programa/quiltora"
 dados="$raiz/../shared/data"
 trabalho=$(mktemp -d)
 trap 'rm -rf "$trabalho"' EXIT

@@ -3,8 +3,8 @@
 // a 0xFF byte (U+FFFF in UTF-16), the text just read.
 #include "entrada_fuzz.h"
 
-#include "reference/utilitarios_texto.h"
-#include "results/pedido_clipboard.h"
+#include "referencia/utilitarios_texto.h"
+#include "pesquisa/pedido_clipboard.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tamanho)
 {

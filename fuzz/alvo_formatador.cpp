@@ -4,7 +4,7 @@
 // per record Livro, Capítulo, Versículo (8 bytes each) and a null-text byte, then the texts.
 #include "entrada_fuzz.h"
 
-#include "search/formatador.h"
+#include "pesquisa/formatador.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 // The small Bible comes first as --biblia, so an input can still name another file after it.
 #include "biblia_fuzz.h"
 
-#include "app/linha_comando.h"
+#include "linha_comando/linha_comando.h"
 
 #include <QCoreApplication>
 

@@ -5,9 +5,9 @@
 #include "entrada_fuzz.h"
 
 #include "apoio/duplos.h"
-#include "results/marcacao.h"
-#include "search/contexto.h"
-#include "search/controle_memoria.h"
+#include "pesquisa/marcacao.h"
+#include "pesquisa/contexto.h"
+#include "pesquisa/controle_memoria.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tamanho)
 {

@@ -6,8 +6,8 @@
 
 #include "apoio/configuracao_memoria.h"
 #include "apoio/janela_memoria.h"
-#include "app/configuracoes.h"
-#include "app/erros.h"
+#include "nucleo/configuracoes.h"
+#include "nucleo/erros.h"
 
 #include <cmath>
 

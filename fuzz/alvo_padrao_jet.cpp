@@ -3,7 +3,7 @@
 // pattern is matched against itself.
 #include "entrada_fuzz.h"
 
-#include "search/padrao_jet.h"
+#include "banco/padrao_jet.h"
 
 #include <string>
 #include <string_view>

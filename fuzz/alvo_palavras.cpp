@@ -6,8 +6,8 @@
 #include "biblia_fuzz.h"
 
 #include "apoio/duplos.h"
-#include "app/erros.h"
-#include "search/consulta_biblia.h"
+#include "nucleo/erros.h"
+#include "pesquisa/consulta_biblia.h"
 
 namespace {
 

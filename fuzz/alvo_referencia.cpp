@@ -2,8 +2,8 @@
 // earlier reference. Input: LivroPadrao (2 bytes), a mode byte (bit 0: UTF-16), the reference.
 #include "entrada_fuzz.h"
 
-#include "reference/criterio.h"
-#include "reference/normalizador.h"
+#include "referencia/criterio.h"
+#include "referencia/normalizador.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tamanho)
 {

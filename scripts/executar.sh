@@ -5,6 +5,6 @@ set -euo pipefail
 raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 "$raiz/scripts/preparar.sh" "$raiz/build"
-programa="$raiz/build/src/app/quiltora"
-"$raiz/scripts/criar_biblia_padrao.sh" "$programa" "$raiz/build/src/app/BIBLIA.BBL"
+programa="$raiz/build/src/programa/quiltora"
+"$raiz/scripts/criar_biblia_padrao.sh" "$programa" "$raiz/build/src/programa/BIBLIA.BBL"
 exec "$programa" "$@"

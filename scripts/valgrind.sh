@@ -5,13 +5,13 @@
 # (the window test fecharSalvaEEncerra). Fails on any memory error, on anything definitely lost,
 # on an unexpected exit status and on any change to the Bible file. Prints valgrind's figures.
 #   scripts/valgrind.sh [program] [data folder] [window test program]
-# Without arguments it uses build/src/app/quiltora and build/tests/ui/tst_janela_principal (build
+# Without arguments it uses build/src/programa/quiltora and build/tests/janelas/tst_janela_principal (build
 # them first, e.g. with scripts/preparar.sh) and the shared data beside the project.
 set -euo pipefail
 raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-programa=${1:-"$raiz/build/src/app/quiltora"}
+programa=${1:-"$raiz/build/src/programa/quiltora"}
 dados=${2:-"$raiz/../shared/data"}
-teste_janelas=${3:-"$raiz/build/tests/ui/tst_janela_principal"}
+teste_janelas=${3:-"$raiz/build/tests/janelas/tst_janela_principal"}
 
 if ! command -v valgrind >/dev/null; then
     echo "valgrind.sh: valgrind não está instalado (scripts/preparar.sh o instala)" >&2

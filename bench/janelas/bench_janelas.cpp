@@ -12,7 +12,7 @@
 //   bench_janelas [runs] [--sem-base]   (offscreen unless QT_QPA_PLATFORM says otherwise)
 #include "apoio/biblia_teste.h"
 #include "apoio/duplos.h"
-#include "ui/janela_principal.h"
+#include "janelas/janela_principal.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "apoio/duplos.h"
-#include "search/contexto.h"
-#include "search/controle_memoria.h"
+#include "pesquisa/contexto.h"
+#include "pesquisa/controle_memoria.h"
 
 struct AmbientePesquisa {
     EstadoPrograma estado;

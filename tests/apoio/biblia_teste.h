@@ -2,7 +2,7 @@
 // and the checks every test that opens a Bible makes.
 #pragma once
 
-#include "search/escritor_biblia.h"
+#include "importacao/escritor_biblia.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -2,8 +2,8 @@
 // order, and a switch that makes reads or writes fail like a store that cannot be reached.
 #pragma once
 
-#include "app/configuracao.h"
-#include "app/erros.h"
+#include "nucleo/configuracao.h"
+#include "nucleo/erros.h"
 
 #include <QByteArray>
 #include <QHash>

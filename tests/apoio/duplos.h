@@ -1,11 +1,11 @@
 // Test doubles of the seams a search reaches: messages, caption and bar, clipboard, clock.
 #pragma once
 
-#include "app/mensagens.h"
-#include "app/opcoes.h"
-#include "search/andamento.h"
-#include "search/area_transferencia.h"
-#include "search/relogio.h"
+#include "nucleo/mensagens.h"
+#include "nucleo/opcoes.h"
+#include "pesquisa/andamento.h"
+#include "pesquisa/area_transferencia.h"
+#include "pesquisa/relogio.h"
 
 #include <QDateTime>
 #include <QList>

@@ -2,7 +2,7 @@
 // property each change touched, in order.
 #pragma once
 
-#include "app/janela_posicionavel.h"
+#include "nucleo/janela_posicionavel.h"
 
 #include <QString>
 #include <QStringList>

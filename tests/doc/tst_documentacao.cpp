@@ -15,10 +15,10 @@
 // data-livro-padrao gives the default book an example starts with (for «Caps»).
 #include "apoio/biblia_teste.h"
 #include "apoio/duplos.h"
-#include "reference/catalogo.h"
-#include "results/pedido_clipboard.h"
-#include "search/controle_memoria.h"
-#include "search/execucao.h"
+#include "referencia/catalogo.h"
+#include "pesquisa/pedido_clipboard.h"
+#include "pesquisa/controle_memoria.h"
+#include "pesquisa/execucao.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -8,14 +8,14 @@
 #include "apoio/biblia_teste.h"
 #include "apoio/configuracao_memoria.h"
 #include "apoio/duplos.h"
-#include "app/configuracoes.h"
-#include "app/erros.h"
-#include "reference/utilitarios_texto.h"
-#include "results/pedido_clipboard.h"
-#include "results/pesquisa_rapida.h"
-#include "search/contexto.h"
-#include "search/controle_memoria.h"
-#include "search/execucao.h"
+#include "nucleo/configuracoes.h"
+#include "nucleo/erros.h"
+#include "referencia/utilitarios_texto.h"
+#include "pesquisa/pedido_clipboard.h"
+#include "pesquisa/pesquisa_rapida.h"
+#include "pesquisa/contexto.h"
+#include "pesquisa/controle_memoria.h"
+#include "pesquisa/execucao.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,0 +1,382 @@
+// SQLite behind the Bible file: read-only, immutable, one SELECT on the verses table per query,
+// Jet's LIKE, and numbered errors for everything that can go wrong.
+#include "banco/motor.h"
+
+#include "banco/esquema.h"
+#include "banco/leitor_access.h"
+#include "banco/padrao_jet.h"
+#include "nucleo/erros.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <sqlite3.h>
+
+#include <cstring>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr char TABELA[] = "Versículos";
+
+bool MesmoNome(const char *a, const char *b)
+{
+    return a && b && sqlite3_stricmp(a, b) == 0;   // ASCII letters fold, accents must match
+}
+
+// ---- Jet LIKE -------------------------------------------------------------------------------
+
+void ExcluirPadrao(void *padrao)
+{
+    delete static_cast<PadraoJet *>(padrao);
+}
+
+// like(pattern, text): SQLite hands the pattern first. The compiled pattern is kept with the
+// statement while the pattern argument stays the same.
+void FuncaoLike(sqlite3_context *contexto, int total, sqlite3_value **valores)
+{
+    if (total != 2) {
+        sqlite3_result_error(contexto, "ESCAPE is not supported", -1);
+        return;
+    }
+    if (sqlite3_value_type(valores[0]) == SQLITE_NULL || sqlite3_value_type(valores[1]) == SQLITE_NULL) {
+        sqlite3_result_null(contexto);
+        return;
+    }
+    const auto *textoBytes = reinterpret_cast<const char *>(sqlite3_value_text(valores[1]));
+    const std::string_view texto(textoBytes ? textoBytes : "", std::size_t(sqlite3_value_bytes(valores[1])));
+
+    if (auto *padrao = static_cast<PadraoJet *>(sqlite3_get_auxdata(contexto, 0))) {
+        sqlite3_result_int(contexto, padrao->Corresponde(texto) ? 1 : 0);
+        return;
+    }
+    const auto *padraoBytes = reinterpret_cast<const char *>(sqlite3_value_text(valores[0]));
+    std::optional<PadraoJet> compilado = PadraoJet::Compilar(
+        std::string_view(padraoBytes ? padraoBytes : "", std::size_t(sqlite3_value_bytes(valores[0]))));
+    if (!compilado) {
+        sqlite3_result_error(contexto, "malformed LIKE pattern", -1);
+        return;
+    }
+    auto *padrao = new PadraoJet(std::move(*compilado));
+    sqlite3_result_int(contexto, padrao->Corresponde(texto) ? 1 : 0);
+    // SQLite may free it at once when the pattern is not a constant; it is not used after this.
+    sqlite3_set_auxdata(contexto, 0, padrao, ExcluirPadrao);
+}
+
+// ---- Authorizer: one SELECT reading the verses table, with LIKE as the only function ---------
+
+int Autorizar(void *dados, int acao, const char *a, const char *b, const char *, const char *)
+{
+    int *selects = static_cast<int *>(dados);
+    switch (acao) {
+    case SQLITE_SELECT:
+        return ++*selects == 1 ? SQLITE_OK : SQLITE_DENY;   // no subqueries, no unions
+    case SQLITE_READ:
+        return MesmoNome(a, TABELA) ? SQLITE_OK : SQLITE_DENY;
+    case SQLITE_FUNCTION:
+        return MesmoNome(b, "like") ? SQLITE_OK : SQLITE_DENY;
+    default:
+        return SQLITE_DENY;
+    }
+}
+
+int NumeroDoErroSqlite(int codigo)
+{
+    switch (codigo & 0xFF) {
+    case SQLITE_NOMEM: return Erros::MemoriaInsuficiente;
+    case SQLITE_CORRUPT: return Erros::ArquivoCorrompido;
+    case SQLITE_NOTADB: return Erros::FormatoNaoReconhecido;
+    case SQLITE_IOERR: return Erros::ErroDeDisco;
+    case SQLITE_CANTOPEN: return Erros::ArquivoNaoEncontrado;
+    case SQLITE_PERM:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return Erros::AcessoNegado;
+    default: return Erros::ConsultaInvalida;
+    }
+}
+
+// A statement that finalizes itself.
+struct Instrucao {
+    sqlite3_stmt *stmt = nullptr;
+    ~Instrucao() { sqlite3_finalize(stmt); }
+};
+
+int IndiceDaColuna(sqlite3_stmt *stmt, const char *nome)
+{
+    const int total = sqlite3_column_count(stmt);
+    for (int i = 0; i < total; ++i)
+        if (MesmoNome(sqlite3_column_name(stmt, i), nome))
+            return i;
+    return -1;
+}
+
+QString TextoDaColuna(sqlite3_stmt *stmt, int coluna)
+{
+    const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(stmt, coluna));
+    return QString::fromUtf8(bytes, sqlite3_column_bytes(stmt, coluna));
+}
+
+// URI that opens a file read-only and immutable: SQLite neither locks it nor creates a journal
+// or shared-memory file beside it, so nothing is ever written.
+QByteArray UriSomenteLeitura(const QString &caminho)
+{
+    const QString absoluto = QFileInfo(caminho).absoluteFilePath();
+    return "file:" + QUrl::toPercentEncoding(absoluto, "/") + "?mode=ro&immutable=1";
+}
+
+void VerificarTabelaDeVersiculos(sqlite3 *banco)
+{
+    Instrucao tipo;
+    if (sqlite3_prepare_v2(banco, "SELECT type FROM sqlite_master WHERE name = 'Versículos' COLLATE NOCASE",
+                           -1, &tipo.stmt, nullptr) != SQLITE_OK)
+        throw ErroNumerado{NumeroDoErroSqlite(sqlite3_errcode(banco))};
+    const int passo = sqlite3_step(tipo.stmt);
+    if (passo == SQLITE_DONE)
+        throw ErroNumerado{Erros::SemTabelaVersiculos};
+    if (passo != SQLITE_ROW)
+        throw ErroNumerado{NumeroDoErroSqlite(passo)};
+    if (std::strcmp(reinterpret_cast<const char *>(sqlite3_column_text(tipo.stmt, 0)), "table") != 0)
+        throw ErroNumerado{Erros::SemTabelaVersiculos};
+
+    Instrucao amostra;
+    if (sqlite3_prepare_v2(banco, "SELECT [Livro], [Capítulo], [Versículo], [Texto] FROM [Versículos] LIMIT 1",
+                           -1, &amostra.stmt, nullptr) != SQLITE_OK)
+        throw ErroNumerado{Erros::SemTabelaVersiculos};
+    const int linha = sqlite3_step(amostra.stmt);
+    if (linha != SQLITE_ROW && linha != SQLITE_DONE)
+        throw ErroNumerado{NumeroDoErroSqlite(linha)};
+}
+
+std::vector<std::pair<QString, QString>> LerInformacoes(sqlite3 *banco)
+{
+    std::vector<std::pair<QString, QString>> informacoes;
+    Instrucao consulta;
+    if (sqlite3_prepare_v2(banco, "SELECT [Chave], [Valor] FROM [Informações] ORDER BY rowid", -1,
+                           &consulta.stmt, nullptr) != SQLITE_OK)
+        return informacoes;   // the table is optional
+    while (sqlite3_step(consulta.stmt) == SQLITE_ROW)
+        informacoes.emplace_back(TextoDaColuna(consulta.stmt, 0), TextoDaColuna(consulta.stmt, 1));
+    return informacoes;
+}
+
+struct Conexao {
+    sqlite3 *banco = nullptr;
+    ~Conexao() { sqlite3_close_v2(banco); }
+    sqlite3 *Soltar()
+    {
+        sqlite3 *solto = banco;
+        banco = nullptr;
+        return solto;
+    }
+};
+
+} // namespace
+
+void PrepararConexao(sqlite3 *banco, int *contadorSelects)
+{
+    sqlite3_extended_result_codes(banco, 1);
+    sqlite3_db_config(banco, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+    sqlite3_db_config(banco, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(banco, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(banco, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(banco, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite3_limit(banco, SQLITE_LIMIT_ATTACHED, 0);
+    const int sinais = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+    sqlite3_create_function_v2(banco, "like", 2, sinais, nullptr, FuncaoLike, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(banco, "like", 3, sinais, nullptr, FuncaoLike, nullptr, nullptr, nullptr);
+    sqlite3_set_authorizer(banco, Autorizar, contadorSelects);
+}
+
+bool ConsultaAceitaPeloMotor(const QString &sql)
+{
+    // One empty Bible per thread, made on first use and kept for the life of the thread.
+    struct BibliaVazia {
+        sqlite3 *banco = nullptr;
+        int selects = 0;
+        BibliaVazia()
+        {
+            sqlite3_open_v2(":memory:", &banco, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+            sqlite3_db_config(banco, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+            sqlite3_db_config(banco, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+            sqlite3_exec(banco, ESQUEMA_VERSICULOS, nullptr, nullptr, nullptr);
+            PrepararConexao(banco, &selects);
+        }
+        ~BibliaVazia() { sqlite3_close_v2(banco); }
+    };
+    thread_local BibliaVazia vazia;
+    const QByteArray texto = sql.toUtf8();
+    vazia.selects = 0;
+    Instrucao instrucao;
+    const char *resto = nullptr;
+    if (sqlite3_prepare_v2(vazia.banco, texto.constData(), int(texto.size()), &instrucao.stmt, &resto) != SQLITE_OK
+        || !instrucao.stmt || sqlite3_bind_parameter_count(instrucao.stmt) > 0 || !sqlite3_stmt_readonly(instrucao.stmt))
+        return false;
+    for (const char *c = resto; c && *c; ++c)
+        if (*c != ' ' && *c != '\t' && *c != '\r' && *c != '\n')
+            return false;
+    return sqlite3_step(instrucao.stmt) == SQLITE_DONE;
+}
+
+// ---- Consulta ---------------------------------------------------------------------------------
+
+Consulta::Consulta(std::vector<RegistroVersiculo> registros) : m_registros(std::move(registros)) {}
+
+void Consulta::MoverParaUltimo()
+{
+    if (m_registros.empty())
+        throw ErroNumerado{Erros::NenhumRegistro};
+    m_posicao = m_registros.size() - 1;
+}
+
+void Consulta::MoverParaPrimeiro()
+{
+    if (m_registros.empty())
+        throw ErroNumerado{Erros::NenhumRegistro};
+    m_posicao = 0;
+}
+
+void Consulta::MoverParaProximo()
+{
+    if (m_posicao >= m_registros.size())
+        throw ErroNumerado{Erros::NenhumRegistro};
+    ++m_posicao;
+}
+
+bool Consulta::NoFim() const
+{
+    return m_posicao >= m_registros.size();
+}
+
+qint64 Consulta::ContagemRegistros() const
+{
+    return qint64(m_registros.size());
+}
+
+const RegistroVersiculo &Consulta::Atual() const
+{
+    if (m_posicao >= m_registros.size())
+        throw ErroNumerado{Erros::NenhumRegistro};
+    return m_registros[m_posicao];
+}
+
+QVariant Consulta::Valor(const QString &campo) const
+{
+    const RegistroVersiculo &registro = Atual();
+    if (campo.compare(u"Livro"_s, Qt::CaseInsensitive) == 0)
+        return registro.Livro;
+    if (campo.compare(u"Capítulo"_s, Qt::CaseInsensitive) == 0)
+        return registro.Capitulo;
+    if (campo.compare(u"Versículo"_s, Qt::CaseInsensitive) == 0)
+        return registro.Versiculo;
+    if (campo.compare(u"Texto"_s, Qt::CaseInsensitive) == 0)
+        return registro.TextoNulo ? QVariant() : QVariant(registro.Texto);
+    throw ErroNumerado{Erros::ItemNaoEncontrado};
+}
+
+// ---- BancoBiblia ------------------------------------------------------------------------------
+
+BancoBiblia::BancoBiblia() = default;
+
+BancoBiblia::~BancoBiblia()
+{
+    Fechar();
+}
+
+void BancoBiblia::Abrir(const QString &caminho)
+{
+    const QFileInfo info(caminho);
+    if (caminho.isEmpty() || !info.exists())
+        throw ErroNumerado{Erros::ArquivoNaoEncontrado};
+    if (!info.isFile())
+        throw ErroNumerado{Erros::FormatoNaoReconhecido};
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw ErroNumerado{Erros::AcessoNegado};
+    const QByteArray cabecalho = arquivo.read(32);
+    arquivo.close();
+
+    Conexao nova;
+    if (EhArquivoAccess(caminho)) {
+        if (sqlite3_open_v2(":memory:", &nova.banco, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+            throw ErroNumerado{Erros::MemoriaInsuficiente};
+        CopiarVersiculosAccess(caminho, nova.banco);
+    } else {
+        if (!cabecalho.startsWith(QByteArrayView("SQLite format 3\0", 16)))
+            throw ErroNumerado{Erros::FormatoNaoReconhecido};
+        const QByteArray uri = UriSomenteLeitura(caminho);
+        const int aberto = sqlite3_open_v2(uri.constData(), &nova.banco, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (aberto != SQLITE_OK)
+            throw ErroNumerado{NumeroDoErroSqlite(aberto)};
+    }
+    sqlite3_extended_result_codes(nova.banco, 1);
+    // A double-quoted name that is no column must not quietly become a string.
+    sqlite3_db_config(nova.banco, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(nova.banco, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    VerificarTabelaDeVersiculos(nova.banco);
+    std::vector<std::pair<QString, QString>> informacoes = LerInformacoes(nova.banco);
+    PrepararConexao(nova.banco, &m_selects);
+
+    Fechar();
+    m_banco = nova.Soltar();
+    m_caminho = caminho;
+    m_informacoes = std::move(informacoes);
+}
+
+void BancoBiblia::Fechar()
+{
+    m_consultaAtual.reset();
+    sqlite3_close_v2(m_banco);
+    m_banco = nullptr;
+    m_informacoes.clear();
+}
+
+bool BancoBiblia::Aberto() const
+{
+    return m_banco != nullptr;
+}
+
+void BancoBiblia::AbrirConjunto(const QString &sql)
+{
+    if (!m_banco)
+        throw ErroNumerado{Erros::NenhumaBibliaAberta};
+    const QByteArray texto = sql.toUtf8();
+    m_selects = 0;
+    Instrucao instrucao;
+    const char *resto = nullptr;
+    const int preparado = sqlite3_prepare_v2(m_banco, texto.constData(), int(texto.size()), &instrucao.stmt, &resto);
+    if (preparado != SQLITE_OK)
+        throw ErroNumerado{NumeroDoErroSqlite(preparado)};
+    if (!instrucao.stmt)
+        throw ErroNumerado{Erros::ConsultaInvalida};   // nothing but blanks or comments
+    // One statement only, and no parameter left for SQLite to bind as NULL («Gn ?», «Gn :x»).
+    for (const char *c = resto; c && *c; ++c)
+        if (*c != ' ' && *c != '\t' && *c != '\r' && *c != '\n')
+            throw ErroNumerado{Erros::ConsultaInvalida};
+    if (sqlite3_bind_parameter_count(instrucao.stmt) > 0 || !sqlite3_stmt_readonly(instrucao.stmt))
+        throw ErroNumerado{Erros::ConsultaInvalida};
+
+    const int livro = IndiceDaColuna(instrucao.stmt, "Livro");
+    const int capitulo = IndiceDaColuna(instrucao.stmt, "Capítulo");
+    const int versiculo = IndiceDaColuna(instrucao.stmt, "Versículo");
+    const int colunaTexto = IndiceDaColuna(instrucao.stmt, "Texto");
+    if (livro < 0 || capitulo < 0 || versiculo < 0 || colunaTexto < 0)
+        throw ErroNumerado{Erros::ConsultaInvalida};
+
+    std::vector<RegistroVersiculo> registros;
+    int passo;
+    while ((passo = sqlite3_step(instrucao.stmt)) == SQLITE_ROW) {
+        RegistroVersiculo &registro = registros.emplace_back();
+        registro.Livro = sqlite3_column_int64(instrucao.stmt, livro);
+        registro.Capitulo = sqlite3_column_int64(instrucao.stmt, capitulo);
+        registro.Versiculo = sqlite3_column_int64(instrucao.stmt, versiculo);
+        registro.TextoNulo = sqlite3_column_type(instrucao.stmt, colunaTexto) == SQLITE_NULL;
+        if (!registro.TextoNulo)
+            registro.Texto = TextoDaColuna(instrucao.stmt, colunaTexto);
+    }
+    if (passo != SQLITE_DONE)
+        throw ErroNumerado{NumeroDoErroSqlite(passo)};
+    m_consultaAtual = std::make_unique<Consulta>(std::move(registros));
+}

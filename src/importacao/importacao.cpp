@@ -1,0 +1,204 @@
+// The import command's driver: arguments, choosing the format reader by the source's content
+// (and its extension for text tables), the destination rules (never overwritten without
+// --substituir, nothing left behind on failure), progress on a terminal and the summary line.
+#include "importacao/importacao.h"
+
+#include "importacao/coletor.h"
+#include "importacao/xml_comum.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString USO = uR"(Uso: quiltora --importar ORIGEM DESTINO.BBL [--substituir]
+Converte uma Bíblia de outro formato num arquivo da Bíblia (.BBL).
+  ORIGEM   arquivo TSV ou CSV (livro 1-66, capítulo, versículo, texto), OSIS ou
+           Zefania (XML), Access (.mdb) ou da Bíblia (.BBL), ou sword:MÓDULO
+           (um módulo SWORD instalado; SWORD_PATH indica onde procurar).
+  --substituir  substitui DESTINO, se já existir.
+Saída: 0 concluída; 2 ORIGEM ilegível, malformada ou que não é uma Bíblia,
+ou módulo SWORD desconhecido; 64 uso incorreto; 73 DESTINO já existe (sem
+--substituir) ou não pode ser gravado. Em caso de falha nada é gravado.
+)"_s;
+
+enum class Formato { Tsv, Csv, Osis, Zefania, Banco, Sword };
+
+struct Argumentos {
+    QString Origem;
+    QString Destino;
+    bool Substituir = false;
+};
+
+// Fills `argumentos`; on wrong usage returns the message to show.
+QString LerArgumentos(const QStringList &lista, Argumentos &argumentos)
+{
+    QStringList posicionais;
+    for (const QString &argumento : lista) {
+        if (argumento == u"--substituir")
+            argumentos.Substituir = true;
+        else if (argumento.startsWith(u'-') && argumento.size() > 1)
+            return u"opção desconhecida: %1"_s.arg(argumento);
+        else
+            posicionais << argumento;
+    }
+    if (posicionais.size() < 2)
+        return u"faltam argumentos: são precisos ORIGEM e DESTINO."_s;
+    if (posicionais.size() > 2)
+        return u"argumentos demais: %1"_s.arg(posicionais.mid(2).join(u' '));
+    argumentos.Origem = posicionais[0];
+    argumentos.Destino = posicionais[1];
+    if (argumentos.Origem.isEmpty() || argumentos.Destino.isEmpty())
+        return u"ORIGEM e DESTINO não podem ser vazios."_s;
+    return {};
+}
+
+// The format of a source file, from its first bytes; an XML document by its root element, a
+// text table by its extension or, failing that, by the separator on its first line.
+Formato DetectarFormato(const QString &origem)
+{
+    QFile arquivo(origem);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw ErroImportacao{u"Não foi possível ler %1: %2"_s.arg(origem, arquivo.errorString())};
+    QByteArray inicio = arquivo.read(4096);
+    arquivo.close();
+    if (inicio.startsWith(QByteArrayView("SQLite format 3\0", 16)))
+        return Formato::Banco;
+    const QByteArray assinatura = inicio.mid(4, 15);
+    if (assinatura == "Standard Jet DB" || assinatura == "Standard ACE DB")
+        return Formato::Banco;
+    const QString naoBiblia = u"%1 não é uma Bíblia em um formato conhecido"_s.arg(origem);
+    if (inicio.contains('\0'))
+        throw ErroImportacao{naoBiblia + u" (arquivo binário)."_s};
+    if (inicio.startsWith("\xEF\xBB\xBF"))
+        inicio.remove(0, 3);
+    const QByteArray aparado = inicio.trimmed();
+    if (aparado.isEmpty())
+        throw ErroImportacao{u"%1 está vazio: não contém uma Bíblia."_s.arg(origem)};
+    if (aparado.startsWith('<')) {
+        const QString raiz = ElementoRaiz(origem);
+        if (raiz == u"osis" || raiz == u"osisCorpus")
+            return Formato::Osis;
+        if (raiz.compare(u"XMLBIBLE", Qt::CaseInsensitive) == 0)
+            return Formato::Zefania;
+        if (raiz.isEmpty())
+            return Formato::Osis;   // not well formed: the OSIS reader names the fault and its line
+        throw ErroImportacao{naoBiblia + u" (XML com o elemento raiz %1, nem OSIS nem Zefania)."_s.arg(raiz)};
+    }
+    const QString sufixo = QFileInfo(origem).suffix().toLower();
+    if (sufixo == u"csv")
+        return Formato::Csv;
+    if (sufixo == u"tsv" || sufixo == u"tab")
+        return Formato::Tsv;
+    const QByteArray primeiraLinha = inicio.left(inicio.indexOf('\n'));
+    if (primeiraLinha.contains('\t'))
+        return Formato::Tsv;
+    if (primeiraLinha.contains(',') || primeiraLinha.contains(';'))
+        return Formato::Csv;
+    throw ErroImportacao{naoBiblia + u" (esperado TSV, CSV, OSIS, Zefania, Access ou .BBL)."_s};
+}
+
+void Importar(Formato formato, const QString &origem, ColetorVersiculos &coletor)
+{
+    switch (formato) {
+    case Formato::Tsv: ImportarTsv(origem, coletor); break;
+    case Formato::Csv: ImportarCsv(origem, coletor); break;
+    case Formato::Osis: ImportarOsis(origem, coletor); break;
+    case Formato::Zefania: ImportarZefania(origem, coletor); break;
+    case Formato::Banco: ImportarBanco(origem, coletor); break;
+    case Formato::Sword: ImportarSword(origem.mid(6), coletor); break;
+    }
+}
+
+bool EhTerminal(const QTextStream &saida)
+{
+    const auto *arquivo = qobject_cast<const QFile *>(saida.device());
+    return arquivo && arquivo->handle() >= 0 && isatty(arquivo->handle());
+}
+
+} // namespace
+
+int ExecutarImportacao(const QStringList &lista, QTextStream &saida, QTextStream &erros)
+{
+    Argumentos argumentos;
+    if (const QString problema = LerArgumentos(lista, argumentos); !problema.isEmpty()) {
+        erros << "quiltora: " << problema << '\n' << USO;
+        erros.flush();
+        return ImportacaoUsoIncorreto;
+    }
+    const QString &origem = argumentos.Origem;
+    const QString &destino = argumentos.Destino;
+    const bool sword = origem.startsWith(u"sword:", Qt::CaseInsensitive);
+    const QFileInfo infoDestino(destino);
+    const auto falhar = [&erros](const QString &mensagem, int status) {
+        erros << "quiltora: " << mensagem << '\n';
+        erros.flush();
+        return status;
+    };
+
+    if (sword && origem.size() <= 6)
+        return falhar(u"falta o nome do módulo SWORD em «%1»."_s.arg(origem), ImportacaoUsoIncorreto);
+    if (!sword) {
+        const QFileInfo infoOrigem(origem);
+        if (!infoOrigem.exists())
+            return falhar(u"ORIGEM não encontrada: %1"_s.arg(origem), ImportacaoOrigemInvalida);
+        if (!infoOrigem.isFile())
+            return falhar(u"ORIGEM não é um arquivo: %1"_s.arg(origem), ImportacaoOrigemInvalida);
+        if (infoDestino.exists() && infoOrigem.canonicalFilePath() == infoDestino.canonicalFilePath())
+            return falhar(u"ORIGEM e DESTINO são o mesmo arquivo: %1"_s.arg(origem), ImportacaoUsoIncorreto);
+    }
+    if (infoDestino.isDir())
+        return falhar(u"DESTINO é uma pasta: %1"_s.arg(destino), ImportacaoDestinoRecusado);
+    if (infoDestino.exists() && !argumentos.Substituir)
+        return falhar(u"DESTINO já existe: %1 (use --substituir para substituí-lo; nada foi alterado)."_s.arg(destino),
+                      ImportacaoDestinoRecusado);
+
+    Formato formato = Formato::Sword;
+    try {
+        if (!sword)
+            formato = DetectarFormato(origem);
+    } catch (const ErroImportacao &erro) {
+        return falhar(erro.Mensagem, ImportacaoOrigemInvalida);
+    }
+
+    std::optional<EscritorBiblia> escritor;
+    try {
+        escritor.emplace(destino);
+    } catch (const ErroImportacao &erro) {
+        return falhar(erro.Mensagem, ImportacaoDestinoRecusado);
+    }
+
+    const bool terminal = EhTerminal(saida);
+    std::function<void(const QString &)> progresso;
+    if (terminal)
+        progresso = [&saida](const QString &livro) {
+            saida << "\r\033[KImportando " << livro << "...";
+            saida.flush();
+        };
+    ColetorVersiculos coletor(*escritor, progresso);
+    try {
+        Importar(formato, origem, coletor);
+        if (coletor.Versiculos() == 0)
+            throw ErroImportacao{u"%1 não contém nenhum versículo: não é uma Bíblia que se possa importar."_s.arg(origem)};
+    } catch (const ErroImportacao &erro) {
+        escritor.reset();   // removes the temporary file
+        if (terminal)
+            saida << "\r\033[K";
+        saida.flush();
+        return falhar(erro.Mensagem, ImportacaoOrigemInvalida);
+    }
+    try {
+        escritor->Concluir();
+    } catch (const ErroImportacao &erro) {
+        return falhar(erro.Mensagem, ImportacaoDestinoRecusado);
+    }
+    if (terminal)
+        saida << "\r\033[K";
+    saida << coletor.Resumo() << '\n';
+    saida.flush();
+    return ImportacaoConcluida;
+}

@@ -1,0 +1,207 @@
+// An installed SWORD module («sword:NOME»), found the way the SWORD library finds modules
+// (SWORD_PATH, ~/.sword, the system's module folders). Each verse of the module's versification
+// is read raw: an OSIS entry goes through our own plain-text rules, so a dropped note between two
+// words leaves a blank (SWORD's own plain rendering joins them, «Godcreated»), and «&amp;» stays
+// «&». Other markups (ThML, GBF, TEI) use SWORD's plain rendering with notes and headings off.
+// Books map to 1-66 by their OSIS names; the rest (deuterocanon ...) are left out, as are verses
+// without text and verses linked to the one before. A verse without text counts as a left-out
+// empty verse when a later verse of its chapter has text (Sl 46:3 of a module that joined it to
+// 46:2), or when its entry holds only markup; the verses a versification has past the end of a
+// translation's chapter (3 Jo 15 in NRSV), or whole chapters the module lacks, are not counted.
+#include "importacao/coletor.h"
+#include "importacao/livros.h"
+#include "importacao/texto_plano.h"
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <markupfiltmgr.h>
+#include <swlog.h>
+#include <swmgr.h>
+#include <swmodule.h>
+#include <versekey.h>
+
+#include <cstring>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Plain rendering: every option filter to its quietest value (notes, headings, Strong's off).
+void DesligarOpcoes(sword::SWMgr &gerente)
+{
+    for (const sword::SWBuf &opcao : gerente.getGlobalOptions()) {
+        const sword::StringList valores = gerente.getGlobalOptionValues(opcao.c_str());
+        bool temOff = false;
+        for (const sword::SWBuf &valor : valores)
+            temOff = temOff || valor == "Off";
+        if (temOff)
+            gerente.setGlobalOption(opcao.c_str(), "Off");
+        else if (!valores.empty())
+            gerente.setGlobalOption(opcao.c_str(), valores.front().c_str());
+    }
+}
+
+QString EntradaConf(const sword::SWModule &modulo, const char *chave)
+{
+    const char *valor = modulo.getConfigEntry(chave);
+    return valor ? QString::fromUtf8(valor) : QString();
+}
+
+// The conf's About uses RTF's «\par» and «\qc» for layout.
+QString SemRtf(QString texto)
+{
+    static const QRegularExpression controle(u"\\\\(par|pard|qc|ql|qr|line)\\b ?"_s);
+    return texto.replace(controle, u" "_s).simplified();
+}
+
+QString Juntar(const QStringList &partes)
+{
+    QStringList presentes;
+    for (const QString &parte : partes)
+        if (!parte.trimmed().isEmpty() && !presentes.contains(parte.trimmed()))
+            presentes << parte.trimmed();
+    return presentes.join(u"; "_s);
+}
+
+class LeitorSword {
+public:
+    LeitorSword(const QString &nome, ColetorVersiculos &coletor) : m_nome(nome), m_coletor(coletor) {}
+
+    void Ler()
+    {
+        sword::SWLog::getSystemLog()->setLogLevel(0);
+        sword::SWMgr gerente(new sword::MarkupFilterMgr(sword::FMT_PLAIN));
+        m_modulo = gerente.getModule(m_nome.toUtf8().constData());
+        if (!m_modulo)
+            throw ErroImportacao{u"Módulo SWORD desconhecido: %1 (procurado em SWORD_PATH, ~/.sword e nas pastas do "
+                                 "sistema)."_s.arg(m_nome)};
+        if (std::strcmp(m_modulo->getType(), "Biblical Texts") != 0)
+            throw ErroImportacao{u"O módulo SWORD %1 não é uma Bíblia (tipo «%2»)."_s
+                                     .arg(m_nome, QString::fromUtf8(m_modulo->getType()))};
+        DesligarOpcoes(gerente);
+        GravarInformacoes();
+
+        std::unique_ptr<sword::SWKey> chaveCriada(m_modulo->createKey());
+        auto *chave = dynamic_cast<sword::VerseKey *>(chaveCriada.get());
+        if (!chave)
+            throw ErroImportacao{u"O módulo SWORD %1 não é organizado por versículos."_s.arg(m_nome)};
+        chave->setIntros(false);
+        std::unique_ptr<sword::VerseKey> anterior;
+        sword::SWBuf brutoAnterior;
+        for (chave->setPosition(sword::TOP); !chave->popError(); chave->increment()) {
+            m_modulo->setKey(*chave);
+            const sword::SWBuf bruto = m_modulo->getRawEntryBuf();
+            // Only an entry equal to the one before can be a link; asking the index costs reads.
+            const bool ligado = anterior && bruto.length() > 0 && bruto == brutoAnterior
+                && m_modulo->isLinked(anterior.get(), chave);
+            if (!anterior)
+                anterior.reset(static_cast<sword::VerseKey *>(chave->clone()));
+            else
+                anterior->positionFrom(*chave);
+            LerVersiculo(*chave, bruto, ligado);
+            brutoAnterior = bruto;
+        }
+    }
+
+private:
+    void LerVersiculo(const sword::VerseKey &chave, const sword::SWBuf &bruto, bool ligado)
+    {
+        const QString nomeLivro = QString::fromUtf8(chave.getOSISBookName());
+        const int livro = LivroPorNomeOsis(nomeLivro);
+        const QString texto = Texto(chave, bruto);
+        if (livro == 0) {
+            if (!texto.isEmpty())
+                m_coletor.IgnorarLivro(nomeLivro);
+            return;
+        }
+        const int capitulo = livro * 1000 + chave.getChapter();
+        if (capitulo != m_capituloAtual) {
+            m_capituloAtual = capitulo;
+            m_vaziosPendentes = 0;
+        }
+        if ((ligado && !texto.isEmpty()) || m_somenteMarcacao) {
+            m_coletor.IgnorarVersiculoVazio();   // its text is the verse before, or there is none
+            return;
+        }
+        if (texto.isEmpty()) {
+            ++m_vaziosPendentes;
+            return;
+        }
+        for (; m_vaziosPendentes > 0; --m_vaziosPendentes)
+            m_coletor.IgnorarVersiculoVazio();
+        VersiculoImportado versiculo;
+        versiculo.Livro = livro;
+        versiculo.Capitulo = chave.getChapter();
+        versiculo.Versiculo = chave.getVerse();
+        versiculo.Texto = texto;
+        m_coletor.Acrescentar(versiculo, [&] { return Lugar(chave); });
+    }
+
+    QString Lugar(const sword::VerseKey &chave) const
+    {
+        return u"módulo %1, %2 %3:%4"_s.arg(m_nome, QString::fromUtf8(chave.getOSISBookName()))
+            .arg(chave.getChapter())
+            .arg(chave.getVerse());
+    }
+
+    QString Texto(const sword::VerseKey &chave, const sword::SWBuf &bruto)
+    {
+        m_somenteMarcacao = false;
+        if (bruto.length() == 0)
+            return {};
+        const QByteArrayView bytes(bruto.c_str(), qsizetype(bruto.length()));
+        const char marcacao = m_modulo->getMarkup();
+        const char codificacao = m_modulo->getEncoding();
+        if ((marcacao == sword::FMT_OSIS || marcacao == sword::FMT_PLAIN)
+            && (codificacao == sword::ENC_UTF8 || codificacao == sword::ENC_LATIN1)) {
+            QString texto;
+            if (codificacao == sword::ENC_LATIN1) {
+                texto = QString::fromLatin1(bytes);
+            } else {
+                QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+                texto = utf8.decode(bytes);
+                if (utf8.hasError())
+                    throw ErroImportacao{u"%1: o texto não é UTF-8 válido, como o módulo declara."_s.arg(Lugar(chave))};
+            }
+            TextoPlano plano;
+            if (marcacao == sword::FMT_PLAIN)
+                plano.AcrescentarTexto(texto);
+            const QString limpo = marcacao == sword::FMT_PLAIN ? plano.Concluir() : TextoDeFragmentoOsis(texto);
+            m_somenteMarcacao = limpo.isEmpty();
+            return limpo;
+        }
+        TextoPlano plano;
+        plano.AcrescentarTexto(QString::fromUtf8(m_modulo->renderText().c_str()));
+        const QString limpo = plano.Concluir();
+        m_somenteMarcacao = limpo.isEmpty();
+        return limpo;
+    }
+
+    void GravarInformacoes()
+    {
+        QString nome = EntradaConf(*m_modulo, "Description");
+        if (nome.isEmpty())
+            nome = m_nome;
+        m_coletor.DefinirInformacao(u"Nome"_s, nome);
+        m_coletor.DefinirInformacao(u"Fonte"_s, Juntar({SemRtf(EntradaConf(*m_modulo, "About")),
+                                                        EntradaConf(*m_modulo, "TextSource")}));
+        m_coletor.DefinirInformacao(u"Licença"_s, Juntar({EntradaConf(*m_modulo, "DistributionLicense"),
+                                                          EntradaConf(*m_modulo, "Copyright")}));
+    }
+
+    QString m_nome;
+    ColetorVersiculos &m_coletor;
+    sword::SWModule *m_modulo = nullptr;
+    int m_capituloAtual = 0;
+    int m_vaziosPendentes = 0;      // verses without text since the last one with text
+    bool m_somenteMarcacao = false; // the last entry read had markup but no text
+};
+
+} // namespace
+
+void ImportarSword(const QString &modulo, ColetorVersiculos &coletor)
+{
+    LeitorSword(modulo, coletor).Ler();
+}

@@ -1,0 +1,128 @@
+// Startup with windows.
+#include "janelas/inicio.h"
+
+#include "nucleo/biblia_padrao.h"
+#include "nucleo/configuracoes.h"
+#include "referencia/utilitarios_texto.h"
+#include "pesquisa/pesquisa_rapida.h"
+#include "janelas/area_transferencia_qt.h"
+#include "janelas/associacao.h"
+#include "janelas/icones.h"
+#include "janelas/janelas_comuns.h"
+#include "janelas/mensagens_qt.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTranslator>
+
+using namespace Qt::StringLiterals;
+
+QString JuntarArgumentos(const QStringList &argumentos)
+{
+    return argumentos.join(u' ');
+}
+
+Rota EscolherRota(const QString &argumento)
+{
+    if (argumento.isEmpty())
+        return Rota::Janela;
+    if (argumento.contains(u'@'))
+        return Rota::PesquisaUnica;
+    return Rota::Arquivo;
+}
+
+void GravarPerfil(Configuracao &configuracao, const QString &programa)
+{
+    IgnorarFalha([&] { configuracao.Gravar(u"Quiltora"_s, u"Programa"_s, programa); });
+}
+
+void ExecutarPesquisaUnica(ServicosJanelas &servicos, const QString &argumento)
+{
+    EstadoPrograma &estado = servicos.Estado;
+    IgnorarFalha([&] { LerOpcoes(servicos.Config, estado); });
+    const QString referencia = Campo(argumento, u"@", 1);
+    const QString palavras = Campo(argumento, u"@", 2);
+    IgnorarFalha([&] { servicos.Banco.Abrir(estado.OpcoesPesquisa.Arquivo); });
+
+    AcessoResultado resultado(servicos.Config, nullptr);
+    VisuRap &janela = resultado.Janela();
+    ContextoPesquisa contexto = servicos.Contexto();
+    PesquisaRapida(contexto, janela.Controle(), estado.OpcoesPesquisa, referencia, palavras, -1);
+    janela.MostrarModal();
+    IgnorarFalha([&] { GravarOpcoes(servicos.Config, estado); });
+}
+
+std::unique_ptr<QLTR> AbrirJanelaPrincipal(ServicosJanelas &servicos, const QString &argumento,
+                                           std::function<void()> encerrar)
+{
+    EstadoPrograma &estado = servicos.Estado;
+    Opcoes &opcoes = estado.OpcoesPesquisa;
+    bool falhou = false;
+    try {
+        LerOpcoes(servicos.Config, estado);
+    } catch (const ErroNumerado &) {
+        falhou = true;
+    }
+    if (!argumento.isEmpty())
+        opcoes.Arquivo = argumento;   // as given: no trimming, quotation marks stay
+    else if (opcoes.Arquivo.isEmpty())
+        opcoes.Arquivo = CaminhoBibliaPadrao();
+    try {
+        servicos.Banco.Abrir(opcoes.Arquivo);
+    } catch (const ErroNumerado &) {
+        falhou = true;
+    }
+    if (falhou && argumento.isEmpty())
+        servicos.Avisos.Informacao(QString::fromUtf16(MENSAGEM_INICIO), u"Quiltora"_s);
+
+    auto janela = std::make_unique<QLTR>(servicos, std::move(encerrar));
+    janela->Carregar();
+    return janela;
+}
+
+namespace {
+
+void CarregarTraducao(QApplication &aplicacao, QTranslator &traducao)
+{
+    if (traducao.load(u"qtbase_pt_BR"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        aplicacao.installTranslator(&traducao);
+}
+
+} // namespace
+
+int ExecutarComJanelas(int &argc, char **argv)
+{
+    QApplication aplicacao(argc, argv);
+    QApplication::setApplicationName(u"Quiltora"_s);
+    QGuiApplication::setDesktopFileName(u"quiltora"_s);
+    QApplication::setWindowIcon(IconePrograma());
+    aplicacao.setQuitOnLastWindowClosed(false);   // the main window's close ends the program
+    QTranslator traducao;
+    CarregarTraducao(aplicacao, traducao);
+
+    EstadoPrograma estado;
+    ConfiguracaoQt configuracao;
+    GravarPerfil(configuracao, QDir(QCoreApplication::applicationDirPath()).filePath(u"quiltora"_s));
+    BancoBiblia banco;
+    MensagensQt mensagens;
+    AndamentoQt andamento;
+    AreaTransferenciaQt clipboard;
+    Relogio relogio;
+    DialogoArquivoQt dialogo;
+    ServicosJanelas servicos{configuracao, estado, banco, mensagens, andamento, clipboard, relogio, dialogo,
+                             [] { RegistrarExtensão(); }};
+
+    // Qt has taken its own options (-platform, -style ...) out of the list by now.
+    const QString argumento = JuntarArgumentos(QCoreApplication::arguments().mid(1));
+    const Rota rota = EscolherRota(argumento);
+    if (rota == Rota::PesquisaUnica) {
+        ExecutarPesquisaUnica(servicos, argumento);
+        return 0;
+    }
+    const auto janela = AbrirJanelaPrincipal(servicos, rota == Rota::Arquivo ? argumento : QString(),
+                                             [] { QCoreApplication::exit(0); });
+    return aplicacao.exec();
+}

@@ -1,0 +1,197 @@
+// Result window.
+#include "janelas/janela_resultado.h"
+
+#include "nucleo/configuracoes.h"
+#include "janelas/icones.h"
+#include "janelas/janelas_comuns.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double MARGEM_CONTROLE = 50;        // twips around the control on every side
+constexpr double FOLGA_QUEBRA_LINHA = 300;    // lines wrap this far before the control's right edge
+
+} // namespace
+
+// The widget's own data fills its plain text in only when first read, from the document; the
+// formats are copied out of it (the coloured HTML stays) and the plain text is ours.
+QMimeData *CaixaResultado::createMimeDataFromSelection() const
+{
+    std::unique_ptr<QMimeData> doWidget(QPlainTextEdit::createMimeDataFromSelection());
+    auto *dados = new QMimeData;
+    if (doWidget)
+        for (const QString &formato : doWidget->formats())
+            dados->setData(formato, doWidget->data(formato));
+    if (m_controle) {
+        const QTextCursor selecao = textCursor();
+        dados->setText(m_controle->TextoEntre(selecao.selectionStart(), selecao.selectionEnd()));
+    }
+    return dados;
+}
+
+VisuRap::VisuRap(Configuracao &configuracao, QWidget *dono)
+    : QWidget(dono, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                        | Qt::WindowSystemMenuHint),
+      VR(new CaixaResultado(this)),
+      m_configuracao(configuracao),
+      m_controle(*VR)
+{
+    setObjectName(u"VisuRap"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(u"Resultado da Quiltora..."_s);
+    setWindowIcon(IconePrograma());
+    VR->setObjectName(u"VR"_s);
+    VR->DefinirControle(&m_controle);
+    VR->setReadOnly(true);
+    VR->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    VR->setFont(Fonte(u"Tahoma"_s, 11.25));
+    VR->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);   // the wrapping width stays put as text arrives
+    VR->setGeometry(RetanguloTwips(675, 180, 4995, 2985));
+    move(TwipsParaPixelsX(ESQUERDA_PROJETO), TwipsParaPixelsY(TOPO_PROJETO));
+    resize(TwipsParaPixelsX(LARGURA_PROJETO - MOLDURA_LARGURA), TwipsParaPixelsY(ALTURA_PROJETO - MOLDURA_ALTURA));
+    Carregar();
+}
+
+void VisuRap::Carregar()
+{
+    IgnorarFalha([this] { RestaurarJanela(m_configuracao, *this, QString::fromUtf16(SECAO_VISUALIZATEXTO)); });
+    // A stored place off every screen, or a size nobody can grab, would lose the window.
+    if (width() < 48 || height() < 24)
+        resize(TwipsParaPixelsX(LARGURA_PROJETO - MOLDURA_LARGURA), TwipsParaPixelsY(ALTURA_PROJETO - MOLDURA_ALTURA));
+    if (!Alcancavel(QRect(pos(), size())))
+        move(TwipsParaPixelsX(ESQUERDA_PROJETO), TwipsParaPixelsY(TOPO_PROJETO));
+    DefinirSempreVisivel(this, true);
+    QPalette paleta = VR->palette();
+    paleta.setColor(QPalette::Base, palette().color(QPalette::Window));
+    VR->setPalette(paleta);
+}
+
+void VisuRap::MostrarModal()
+{
+    setWindowModality(Qt::ApplicationModal);
+    Mostrar();
+    QEventLoop laco;
+    connect(this, &QObject::destroyed, &laco, &QEventLoop::quit);
+    laco.exec();
+}
+
+void VisuRap::Mostrar(bool ativar)
+{
+    m_controle.Sincronizar();
+    setAttribute(Qt::WA_ShowWithoutActivating, !ativar);
+    show();
+    raise();
+    if (ativar)
+        activateWindow();
+}
+
+float VisuRap::Topo() const
+{
+    return float(PixelsParaTwipsY(pos().y()));
+}
+
+float VisuRap::Esquerda() const
+{
+    return float(PixelsParaTwipsX(pos().x()));
+}
+
+float VisuRap::Altura() const
+{
+    return float(PixelsParaTwipsY(height()) + MOLDURA_ALTURA);
+}
+
+float VisuRap::Largura() const
+{
+    return float(PixelsParaTwipsX(width()) + MOLDURA_LARGURA);
+}
+
+void VisuRap::DefinirTopo(float twips)
+{
+    move(pos().x(), TwipsParaPixelsY(twips));
+}
+
+void VisuRap::DefinirEsquerda(float twips)
+{
+    move(TwipsParaPixelsX(twips), pos().y());
+}
+
+void VisuRap::DefinirAltura(float twips)
+{
+    resize(width(), qMax(0, TwipsParaPixelsY(twips - MOLDURA_ALTURA)));
+}
+
+void VisuRap::DefinirLargura(float twips)
+{
+    resize(qMax(0, TwipsParaPixelsX(twips - MOLDURA_LARGURA)), height());
+}
+
+void VisuRap::showEvent(QShowEvent *evento)
+{
+    m_controle.Sincronizar();
+    QWidget::showEvent(evento);
+}
+
+void VisuRap::resizeEvent(QResizeEvent *evento)
+{
+    QWidget::resizeEvent(evento);
+    PosicionarControle();
+}
+
+// The control fills the window with a margin on every side; in a window too small for the
+// margins it keeps its last place. Lines wrap a little before its right edge.
+void VisuRap::PosicionarControle()
+{
+    const double largura = PixelsParaTwipsX(width()) - 2 * MARGEM_CONTROLE;
+    const double altura = PixelsParaTwipsY(height()) - 2 * MARGEM_CONTROLE;
+    if (largura >= 0 && altura >= 0)
+        VR->setGeometry(RetanguloTwips(MARGEM_CONTROLE, MARGEM_CONTROLE, largura, altura));
+    // The text may use the control's width less the wrapping allowance; the frame and the scroll
+    // bar already take part of that, the viewport margin takes the rest.
+    const int larguraTexto = TwipsParaPixelsX(PixelsParaTwipsX(VR->width()) - FOLGA_QUEBRA_LINHA);
+    const int disponivel = VR->width() - 2 * VR->frameWidth() - VR->verticalScrollBar()->sizeHint().width();
+    VR->DefinirMargemDireita(qBound(0, disponivel - larguraTexto, qMax(0, disponivel)));
+}
+
+void VisuRap::closeEvent(QCloseEvent *evento)
+{
+    if (m_ocupada) {
+        evento->ignore();
+        return;
+    }
+    if (isMaximized())
+        showNormal();
+    IgnorarFalha([this] { GravarPosicaoJanela(m_configuracao, *this, QString::fromUtf16(SECAO_VISUALIZATEXTO)); });
+    IgnorarFalha([this] { GravarTamanhoJanela(m_configuracao, *this, QString::fromUtf16(SECAO_VISUALIZATEXTO)); });
+    evento->accept();
+}
+
+AcessoResultado::AcessoResultado(Configuracao &configuracao, QWidget *dono)
+    : m_configuracao(configuracao), m_dono(dono)
+{
+}
+
+AcessoResultado::~AcessoResultado()
+{
+    Descartar();
+}
+
+VisuRap &AcessoResultado::Janela()
+{
+    if (!m_janela)
+        m_janela = new VisuRap(m_configuracao, m_dono);
+    return *m_janela;
+}
+
+void AcessoResultado::Descartar()
+{
+    delete m_janela.data();
+}

@@ -1,0 +1,95 @@
+// The result window: one read-only text control filling the window, always on top, its place
+// and size remembered in VISUALIZATEXTO when the user closes it. It is created the first time a
+// search needs it and destroyed when closed; AcessoResultado holds the one that exists.
+#pragma once
+
+#include "nucleo/configuracao.h"
+#include "nucleo/janela_posicionavel.h"
+#include "janelas/controle_resultado_qt.h"
+
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QWidget>
+
+// The text widget of the result window; lines wrap short of its right edge by a margin, and a
+// copy made by the user carries the text as the program has it.
+class CaixaResultado : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit CaixaResultado(QWidget *pai) : QPlainTextEdit(pai) {}
+    void DefinirMargemDireita(int pixels) { setViewportMargins(0, 0, pixels, 0); }
+    int MargemDireita() const { return viewportMargins().right(); }
+    void DefinirControle(const ControleResultadoQt *controle) { m_controle = controle; }
+
+protected:
+    QMimeData *createMimeDataFromSelection() const override;
+
+private:
+    const ControleResultadoQt *m_controle = nullptr;
+};
+
+class VisuRap : public QWidget, public JanelaPosicionavel {
+    Q_OBJECT
+public:
+    // Design placement in twips. The window's size is its inner size plus the border the
+    // design counted, so the stored values mean what they always meant.
+    static constexpr double ESQUERDA_PROJETO = 270;
+    static constexpr double TOPO_PROJETO = 660;
+    static constexpr double LARGURA_PROJETO = 5685;
+    static constexpr double ALTURA_PROJETO = 4680;
+    static constexpr double MOLDURA_LARGURA = 120;
+    static constexpr double MOLDURA_ALTURA = 525;
+
+    explicit VisuRap(Configuracao &configuracao, QWidget *dono = nullptr);
+
+    ControleResultadoQt &Controle() { return m_controle; }
+    const ControleResultadoQt &Controle() const { return m_controle; }
+    CaixaResultado *VR = nullptr;
+
+    // Shows the window and returns when the user has closed it.
+    void MostrarModal();
+    // Shows it without blocking and brings it to the front. With ativar false the window comes up
+    // without taking the keyboard, so a user copying in another program can paste at once.
+    void Mostrar(bool ativar = true);
+    // While a search writes into the control the window refuses to close.
+    void DefinirOcupada(bool ocupada) { m_ocupada = ocupada; }
+
+    float Topo() const override;
+    float Esquerda() const override;
+    float Altura() const override;
+    float Largura() const override;
+    void DefinirTopo(float twips) override;
+    void DefinirEsquerda(float twips) override;
+    void DefinirAltura(float twips) override;
+    void DefinirLargura(float twips) override;
+
+protected:
+    void showEvent(QShowEvent *evento) override;
+    void resizeEvent(QResizeEvent *evento) override;
+    void closeEvent(QCloseEvent *evento) override;
+
+private:
+    void Carregar();
+    void PosicionarControle();
+
+    Configuracao &m_configuracao;
+    ControleResultadoQt m_controle;
+    bool m_ocupada = false;
+};
+
+// The one result window of the program, made on demand.
+class AcessoResultado {
+public:
+    AcessoResultado(Configuracao &configuracao, QWidget *dono);
+    ~AcessoResultado();
+    // The existing window, or a new one (which restores its placement as it is made).
+    VisuRap &Janela();
+    VisuRap *Existente() const { return m_janela; }
+    // Destroys the window without its close handler, as when the program ends.
+    void Descartar();
+
+private:
+    Configuracao &m_configuracao;
+    QPointer<QWidget> m_dono;
+    QPointer<VisuRap> m_janela;
+};

@@ -1,0 +1,104 @@
+// Shared window routines.
+#include "janelas/janelas_comuns.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <cmath>
+
+namespace {
+
+constexpr double TWIPS_POR_POLEGADA = 1440.0;
+
+double DpiX()
+{
+    const QScreen *tela = QGuiApplication::primaryScreen();
+    return tela ? tela->logicalDotsPerInchX() : 96.0;
+}
+
+double DpiY()
+{
+    const QScreen *tela = QGuiApplication::primaryScreen();
+    return tela ? tela->logicalDotsPerInchY() : 96.0;
+}
+
+// A stored value may be any finite float; pixels beyond a few million are no window anyone has.
+int ParaInteiro(double valor)
+{
+    if (!std::isfinite(valor))
+        return 0;
+    return int(std::lround(qBound(-4.0e6, valor, 4.0e6)));
+}
+
+} // namespace
+
+int TwipsParaPixelsX(double twips)
+{
+    return ParaInteiro(twips * DpiX() / TWIPS_POR_POLEGADA);
+}
+
+int TwipsParaPixelsY(double twips)
+{
+    return ParaInteiro(twips * DpiY() / TWIPS_POR_POLEGADA);
+}
+
+double PixelsParaTwipsX(int pixels)
+{
+    return pixels * TWIPS_POR_POLEGADA / DpiX();
+}
+
+double PixelsParaTwipsY(int pixels)
+{
+    return pixels * TWIPS_POR_POLEGADA / DpiY();
+}
+
+QRect RetanguloTwips(double esquerda, double topo, double largura, double altura)
+{
+    return QRect(TwipsParaPixelsX(esquerda), TwipsParaPixelsY(topo), TwipsParaPixelsX(largura),
+                 TwipsParaPixelsY(altura));
+}
+
+QFont Fonte(const QString &familia, double pontos, bool negrito, bool sublinhado)
+{
+    QFont fonte(familia);
+    // MS Sans Serif has no metric twin here, and fontconfig's nearest guess (DejaVu Sans) is much
+    // wider than the texts were fitted to; Arial's twin comes close.
+    if (familia == u"MS Sans Serif")
+        fonte.setFamilies({familia, QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    fonte.setPointSizeF(pontos);
+    fonte.setBold(negrito);
+    fonte.setUnderline(sublinhado);
+    return fonte;
+}
+
+void DefinirSempreVisivel(QWidget *janela, bool sempreVisivel)
+{
+    if (!janela)
+        return;
+    if (janela->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == sempreVisivel)
+        return;
+    const bool visivel = janela->isVisible();
+    janela->setWindowFlag(Qt::WindowStaysOnTopHint, sempreVisivel);
+    if (visivel)
+        janela->show();
+}
+
+bool Alcancavel(const QRect &retangulo)
+{
+    const QList<QScreen *> telas = QGuiApplication::screens();
+    if (telas.isEmpty())
+        return true;   // nothing to measure against
+    for (const QScreen *tela : telas) {
+        const QRect visivel = retangulo.intersected(tela->availableGeometry());
+        if (visivel.width() >= 48 && visivel.height() >= 24)
+            return true;
+    }
+    return false;
+}
+
+QRect GeometriaTela()
+{
+    const QScreen *tela = QGuiApplication::primaryScreen();
+    return tela ? tela->geometry() : QRect(0, 0, 1024, 768);
+}

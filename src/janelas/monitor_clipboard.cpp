@@ -1,0 +1,75 @@
+// Clipboard monitor.
+#include "janelas/monitor_clipboard.h"
+
+#include "nucleo/configuracoes.h"
+#include "referencia/utilitarios_texto.h"
+#include "pesquisa/pedido_clipboard.h"
+#include "pesquisa/pesquisa_rapida.h"
+#include "janelas/janela_resultado.h"
+#include "janelas/janelas_comuns.h"
+
+#include <QTimer>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+MonitorClipboard::MonitorClipboard(ServicosJanelas &servicos, QTimer &AT, AcessoResultado &resultado,
+                                   QWidget &janelaPrincipal)
+    : m_servicos(servicos), m_timer(AT), m_resultado(resultado), m_janelaPrincipal(janelaPrincipal)
+{
+    m_timer.setInterval(INTERVALO_MS);
+    m_timer.stop();
+    connect(&m_timer, &QTimer::timeout, this, &MonitorClipboard::Verificar);
+}
+
+QString MonitorClipboard::LerClipboard() const
+{
+    QString texto;
+    IgnorarFalha([&] { texto = m_servicos.Clipboard.Texto(); });
+    return texto;
+}
+
+void MonitorClipboard::AlterarCAT(int valor)
+{
+    m_valor = valor;
+    IgnorarFalha([&] { GravarConfig(m_servicos.Config, QString::fromUtf16(SECAO_PESQUISA), u"AT"_s, QString::number(valor)); });
+    m_servicos.Estado.UltimoTextoClipboard = Aparar(LerClipboard());
+    if (valor != 0)
+        m_timer.start();
+    else
+        m_timer.stop();
+}
+
+// The steps every tick runs, in order; a failing step is skipped. A text that is the same as
+// before, or too short or too long, ends the tick with the timer still running. A new text that
+// is no reference (its first word names no book, or the engine would refuse it, as «O Senhor é o
+// meu pastor») is only recorded as seen: no message, no window, the clipboard left alone.
+void MonitorClipboard::Verificar()
+{
+    EstadoPrograma &estado = m_servicos.Estado;
+    const PedidoClipboard pedido = AvaliarTextoClipboard(LerClipboard(), estado);
+    if (pedido == PedidoClipboard::SemNovidade)
+        return;
+    m_timer.stop();
+
+    if (pedido == PedidoClipboard::Pesquisar) {
+        VisuRap &janela = m_resultado.Janela();
+        ControleResultado &controle = janela.Controle();
+        IgnorarFalha([&] { controle.DefinirTexto(QString()); });
+        m_servicos.Progresso.DefinirAmpulheta(true);
+        m_janelaPrincipal.setWindowTitle(u"Pesquisando e Transferindo..."_s);
+        ContextoPesquisa contexto = m_servicos.Contexto();
+        janela.DefinirOcupada(true);
+        PesquisaRapida(contexto, controle, estado.OpcoesPesquisa, estado.UltimoTextoClipboard, QString(), -1);
+        janela.DefinirOcupada(false);
+        m_janelaPrincipal.setWindowTitle(QString::fromUtf16(TITULO_PROGRAMA));
+        m_servicos.Progresso.DefinirAmpulheta(false);
+        janela.Mostrar(false);
+        Q_EMIT PedidoAtendido();
+    }
+
+    // The monitor's own answer, or the text just passed over, is not news next time.
+    estado.UltimoTextoClipboard = Aparar(LerClipboard());
+    if (m_valor != 0)
+        m_timer.start();
+}

@@ -1,0 +1,80 @@
+// Query assembly and opening of the result set.
+#include "pesquisa/consulta_biblia.h"
+
+#include "nucleo/erros.h"
+#include "referencia/criterio.h"
+#include "referencia/utilitarios_texto.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// With exact matching the verse is padded with one blank at each end, so a term that opens or
+// closes the verse has a delimiter on both sides like any other.
+QString TermoLike(const QString &termo, const QString &delimitador)
+{
+    QString comparado = delimitador.isEmpty() ? u" Texto LIKE '*"_s : u" (' ' || Texto || ' ') LIKE '*"_s;
+    QString literal = termo;
+    literal.replace(u'\'', u"''"_s);   // an apostrophe stays text
+    return comparado + delimitador + literal + delimitador + u"*'"_s;
+}
+
+} // namespace
+
+QString DelimitadorPalavra(qint16 minuciosa)
+{
+    return minuciosa != 0 ? QString() : u"[ ,.;:?!-]"_s;
+}
+
+QString CriterioTexto(const QString &palavras, qint16 minuciosa, qint16 multipla)
+{
+    if (palavras.isEmpty())
+        return QString();
+    const QString delimitador = DelimitadorPalavra(minuciosa);
+    // The fields of the text split at ";", the same as taking them one by one by number.
+    const QList<QStringView> termos = QStringView(palavras).split(u';');
+    if (termos.size() == 1)
+        return TermoLike(palavras, delimitador);
+    const QString juncao = multipla != 0 ? u" OR"_s : u" AND"_s;
+    QString criterio = u" ("_s + TermoLike(termos.first().toString(), delimitador).sliced(1);
+    for (qsizetype i = 1; i < termos.size(); ++i)
+        criterio += juncao + TermoLike(termos[i].toString(), delimitador);
+    return criterio + u')';
+}
+
+void AbrirConsulta(ContextoPesquisa &contexto, Opcoes &opcoes, QString referencia, QString palavras)
+{
+    EstadoPrograma &estado = contexto.Estado;
+    try {
+        const QString r = CriterioReferencia(referencia, estado);
+        const QString w = CriterioTexto(palavras, opcoes.Minuciosa, opcoes.Multipla);
+        if (r.isEmpty() && w.isEmpty()) {
+            contexto.Banco.AbrirConjunto(u"SELECT * FROM Versículos ORDER BY [Livro],[Capítulo],[Versículo]"_s);
+            opcoes.RefazerConsulta = 0;
+            contexto.Progresso.DefinirAmpulheta(false);
+            return;
+        }
+        const QString criterio = w.isEmpty() ? r : r.isEmpty() ? w : u"("_s + r + u") AND "_s + w;
+        contexto.Banco.AbrirConjunto(u"SELECT * FROM [Versículos] WHERE "_s + criterio
+                                     + u" ORDER BY [Livro],[Capítulo],[Versículo]"_s);
+        opcoes.RefazerConsulta = 0;
+    } catch (const ErroNumerado &erro) {
+        switch (erro.Numero) {
+        case Erros::NenhumRegistro:
+            contexto.Avisos.Aviso(u"Nenhum versículo foi encontrado!"_s, estado.TituloPrograma);
+            contexto.Progresso.MostrarStatus(estado.TituloPrograma);
+            break;
+        case Erros::ArgumentoInvalido:
+            break;
+        case Erros::ConsultaInvalida:
+        case Erros::MecanismoIndisponivel:
+        case Erros::ContaInvalida:
+            estado.ErroNaConsulta = -1;
+            [[fallthrough]];
+        default:
+            contexto.Avisos.Erro(MensagemErroGeral(erro.Numero), estado.TituloPrograma);
+            contexto.Progresso.MostrarStatus(estado.TituloPrograma);
+            break;
+        }
+    }
+}

@@ -1,0 +1,18 @@
+// Query assembly: the words to find become LIKE criteria on the verse text, joined with the
+// reference criteria into the one query the engine runs.
+#pragma once
+
+#include "pesquisa/contexto.h"
+
+#include <QString>
+
+// "" when minuciosa is on (anywhere, also inside longer words), "[ ,.;:?!-]" when off.
+QString DelimitadorPalavra(qint16 minuciosa);
+
+// Criteria on the verse text for a words text of terms split at ";" (each term as typed, a
+// term with blanks searched as one phrase). "" for an empty words text.
+QString CriterioTexto(const QString &palavras, qint16 minuciosa, qint16 multipla);
+
+// Opens ConsultaAtual for a reference and words and clears RefazerConsulta. Failures are told
+// to the user here; a refused query sets ErroNaConsulta, and the caller looks at it.
+void AbrirConsulta(ContextoPesquisa &contexto, Opcoes &opcoes, QString referencia, QString palavras);

@@ -1,0 +1,134 @@
+// The search run: query, transfer, clipboard copy and, for the full search, the analysis of the
+// result; then the one dispatch of failures by number.
+#include "pesquisa/corrida.h"
+
+#include "nucleo/erros.h"
+#include "pesquisa/consulta_biblia.h"
+#include "pesquisa/estatisticas.h"
+#include "pesquisa/marcacao.h"
+#include "pesquisa/transferencia.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Marking or counting the words and the statistics block, at the end of a full search.
+void AnalisarResultado(ContextoPesquisa &contexto, ControleResultado &controle, const Opcoes &opcoes,
+                       const QString &referencia, const QString &palavras, const Consulta &consulta,
+                       const QDateTime &inicio, const QDateTime &consultaPronta, const QDateTime &transferencia)
+{
+    Andamento &andamento = contexto.Progresso;
+    const bool estatisticas = opcoes.Estatisticas != 0;
+    QString palavrasDaCaixa = palavras;
+    QString textoContagem;
+    if (opcoes.MarcarPalavras != 0) {
+        if (!palavras.isEmpty()) {
+            andamento.MostrarStatus(u"Marcando Expressões..."_s);
+            textoContagem = MarcarExpressoes(contexto, palavrasDaCaixa, controle);
+        }
+    } else if (!palavras.isEmpty() && estatisticas) {
+        andamento.MostrarStatus(u"Contando Expressões..."_s);
+        textoContagem = ContarExpressoes(contexto, palavrasDaCaixa, controle);
+    }
+    textoContagem += u"\r\nForam encontrados "_s + QString::number(consulta.ContagemRegistros()) + u" versículos."_s;
+
+    if (estatisticas) {
+        andamento.MostrarStatus(u"Fazendo Estatísticas..."_s);
+        const QDateTime analise = contexto.Tempo.Agora();
+        controle.DefinirSelInicio(controle.Tamanho());
+        controle.SubstituirSelecao(u"\r\n"_s + QString(38, u'=') + u"\r\n"_s
+                                   + MontarEstatisticas(referencia, palavras, inicio, consultaPronta, transferencia,
+                                                        analise, textoContagem, opcoes,
+                                                        contexto.Estado.PesquisaCancelada, contexto.Tempo.Agora()));
+    }
+}
+
+} // namespace
+
+void CorrerPesquisa(ContextoPesquisa &contexto, ControleResultado &controle, Opcoes &opcoes,
+                    const QString &referencia, const QString &palavras, qint16 copiar,
+                    const VariantePesquisa &variante)
+{
+    EstadoPrograma &estado = contexto.Estado;
+    Andamento &andamento = contexto.Progresso;
+    const bool estatisticas = variante.Analisar && opcoes.Estatisticas != 0;
+    const auto mostrarStatus = [&](const QString &texto) {
+        if (variante.MostrarAndamento)
+            andamento.MostrarStatus(texto);
+    };
+    QDateTime inicio, consultaPronta, transferencia;
+    try {
+        andamento.DefinirAmpulheta(true);
+        estado.PesquisaCancelada = 0;
+        if (estatisticas)
+            inicio = contexto.Tempo.Agora();
+
+        if (!variante.ReusarConsulta || opcoes.RefazerConsulta != 0) {
+            mostrarStatus(u"Pesquisando..."_s);
+            AbrirConsulta(contexto, opcoes, referencia, palavras);
+            if (estado.ErroNaConsulta != 0) {
+                estado.ErroNaConsulta = 0;
+                andamento.DefinirAmpulheta(false);
+                return;
+            }
+        }
+
+        Consulta *consulta = contexto.Banco.ConsultaAtual();
+        if (!consulta)
+            throw ErroNumerado{Erros::NenhumaBibliaAberta};
+        consulta->MoverParaUltimo();
+        if (variante.MostrarAndamento)
+            andamento.IniciarMarcador(double(consulta->ContagemRegistros()));
+
+        mostrarStatus(u"Inicializando Variáveis..."_s);
+        consulta->MoverParaPrimeiro();
+        estado.LivroAnterior = 100;
+        estado.CapituloAnterior = 1000;
+        estado.TextoResultado.clear();
+        if (estatisticas)
+            consultaPronta = contexto.Tempo.Agora();
+        mostrarStatus(u"Transferindo..."_s);
+
+        TransferirRegistros(contexto, controle, *consulta, opcoes, referencia, variante.MostrarAndamento);
+        if (variante.MostrarAndamento)
+            andamento.IniciarMarcador(-1);
+
+        if (copiar != 0) {
+            contexto.Clipboard.Limpar();
+            contexto.Clipboard.DefinirTexto(controle.Texto());
+            estado.UltimoTextoClipboard = contexto.Clipboard.Texto();
+        }
+        if (estatisticas)
+            transferencia = contexto.Tempo.Agora();
+
+        if (variante.Analisar)
+            AnalisarResultado(contexto, controle, opcoes, referencia, palavras, *consulta, inicio, consultaPronta,
+                              transferencia);
+
+        andamento.DefinirAmpulheta(false);
+        mostrarStatus(estado.TituloPrograma);
+    } catch (const ErroNumerado &erro) {
+        switch (erro.Numero) {
+        case Erros::NenhumRegistro:
+            contexto.Avisos.Aviso(u"Nenhum versículo foi encontrado!"_s, estado.TituloPrograma);
+            mostrarStatus(estado.TituloPrograma);
+            andamento.DefinirAmpulheta(false);
+            break;
+        case Erros::ArgumentoInvalido:
+            break;
+        case Erros::NenhumaBibliaAberta:
+            // The query's own failure has been told already; otherwise just end quietly.
+            if (estado.ErroNaConsulta != 0)
+                estado.ErroNaConsulta = 0;
+            else
+                mostrarStatus(estado.TituloPrograma);
+            andamento.DefinirAmpulheta(false);
+            break;
+        default:
+            contexto.Avisos.Erro(MensagemErroGeral(erro.Numero), estado.TituloPrograma);
+            mostrarStatus(estado.TituloPrograma);
+            andamento.DefinirAmpulheta(false);
+            break;
+        }
+    }
+}

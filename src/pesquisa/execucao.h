@@ -1,0 +1,12 @@
+// The full search run that the main window's search button starts: query (when the boxes or the
+// matching options changed), transfer into the result control with progress and cancellation,
+// clipboard copy, marking or counting of the words, statistics.
+#pragma once
+
+#include "pesquisa/contexto.h"
+#include "pesquisa/controle_resultado.h"
+
+// referencia and palavras are the trimmed texts of the two boxes. With copiar the result also
+// goes on the clipboard.
+void ExecutarPesquisa(ContextoPesquisa &contexto, ControleResultado &controle, Opcoes &opcoes,
+                      const QString &referencia, const QString &palavras, qint16 copiar);

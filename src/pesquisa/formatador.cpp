@@ -1,0 +1,75 @@
+// Verse formatter.
+//   style 0  «; Gênesis 1: 1» then «, 2»        references only, grouped by chapter
+//   1, 2, 3  «T1 »                               text only (the run frames the block)
+//   4        «Gênesis 1: 1 “T1” » then «2 “T2” » heading per chapter, then number and text
+//   5        «Gênesis 1:1 “T1” »                 reference, then text
+//   6 (and any other value) «“T1” Gênesis 1:1 » text, then reference
+#include "pesquisa/formatador.h"
+
+#include "referencia/catalogo.h"
+#include "referencia/utilitarios_texto.h"
+
+using namespace Qt::StringLiterals;
+
+QString MarcaAspas(qint16 aspas, int posicao)
+{
+    if (posicao != 0 && posicao != 1)
+        return QString();
+    switch (aspas) {
+    case 1: return u"\""_s;
+    case 2: return posicao == 0 ? u"“"_s : u"”"_s;
+    case 3: return posicao == 0 ? u"("_s : u")"_s;
+    case 4: return posicao == 0 ? u"["_s : u"]"_s;
+    default: return QString();
+    }
+}
+
+QString FormatarVersiculo(const RegistroVersiculo &registro, const Opcoes &opcoes, EstadoPrograma &estado)
+{
+    const QString quebra = u"\r\n"_s;
+    const QString fimDeVersiculo = opcoes.QuebraLinha != 0 ? quebra : u" "_s;
+    const QString nome = NomeDoLivro(int(qBound(qint64(-1), registro.Livro, qint64(67))));
+    const QString capitulo = QString::number(registro.Capitulo);
+    const QString versiculo = QString::number(registro.Versiculo);
+
+    // A group opens at every change of book, or of chapter within the book.
+    const auto abrirGrupo = [&]() {
+        if (registro.Livro == estado.LivroAnterior && registro.Capitulo == estado.CapituloAnterior)
+            return false;
+        estado.LivroAnterior = registro.Livro;
+        estado.CapituloAnterior = registro.Capitulo;
+        return true;
+    };
+
+    switch (opcoes.Referencia) {
+    case 0: {
+        QString texto;
+        if (abrirGrupo())
+            texto = (opcoes.QuebraLinha != 0 ? quebra : u"; "_s) + nome + u' ' + capitulo + u':';
+        texto += texto.endsWith(u':') ? u" "_s : u", "_s;
+        return texto + versiculo;
+    }
+    case 1:
+    case 2:
+    case 3:
+        return registro.Texto + fimDeVersiculo;
+    default:
+        break;
+    }
+
+    const QString abre = MarcaAspas(opcoes.Aspas, 0);
+    const QString fecha = MarcaAspas(opcoes.Aspas, 1);
+    const QString citado = abre + Aparar(registro.Texto) + fecha;
+    switch (opcoes.Referencia) {
+    case 4: {
+        QString cabecalho;
+        if (abrirGrupo())
+            cabecalho = nome + u' ' + capitulo + (opcoes.QuebraLinha != 0 ? quebra : u": "_s);
+        return cabecalho + versiculo + u' ' + citado + fimDeVersiculo;
+    }
+    case 5:
+        return nome + u' ' + capitulo + u':' + versiculo + u' ' + citado + fimDeVersiculo;
+    default:
+        return citado + u' ' + nome + u' ' + capitulo + u':' + versiculo + fimDeVersiculo;
+    }
+}

@@ -1,0 +1,441 @@
+// The import command end to end: each format from a small fixture, the real Bible in TSV and the
+// Access file, the errors with their exit statuses, the destination rules (never overwritten
+// without --substituir, nothing left behind, the source never written) and the progress shown on
+// a terminal. SWORD modules are in tst_importacao_sword.cpp.
+#include "apoio_importacao.h"
+
+#include "importacao/texto_plano.h"
+#include "importacao/escritor_biblia.h"
+
+#include <QScopeGuard>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+using namespace apoio_importacao;
+
+class TesteImportacao : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void formatos_data();
+    void formatos();
+    void textoDeFragmentoOsis_data();
+    void textoDeFragmentoOsis();
+    void erros_data();
+    void erros();
+    void usoIncorreto_data();
+    void usoIncorreto();
+    void destinoExistente();
+    void copiaDeArquivoDaBiblia();
+    void bibliaLivreTsv();
+    void accessJet4();
+    void progressoNoTerminal();
+};
+
+void TesteImportacao::formatos_data()
+{
+    QTest::addColumn<QString>("arquivo");          // a fixture in dados/ when `conteudo` is empty
+    QTest::addColumn<QByteArray>("conteudo");
+    QTest::addColumn<QStringList>("esperados");
+    QTest::addColumn<QStringList>("informacoes");
+    QTest::addColumn<QString>("resumo");
+
+    const QString tresVersiculos = u"Importados 2 livros, 2 capítulos e 3 versículos; nada ignorado."_s;
+    const QStringList basicos = {u"1\t1\t1\tNo princípio criou Deus os céus e a terra."_s,
+                                 u"1\t1\t2\tE a terra era sem forma e vazia."_s, u"43\t3\t16\tPorque Deus amou o mundo."_s};
+    const QByteArray tsv = "1\t1\t1\tNo princípio criou Deus os céus e a terra.\n1\t1\t2\tE a terra era sem forma e vazia.\n"
+                           "43\t3\t16\tPorque Deus amou o mundo.\n";
+
+    QTest::newRow("TSV") << u"b.tsv"_s << tsv << basicos << QStringList() << tresVersiculos;
+    QTest::newRow("TSV com CRLF, cabeçalho e sem fim de linha final")
+        << u"b.txt"_s
+        << QByteArray("Livro\tCapítulo\tVersículo\tTexto\r\n1\t1\t1\tNo princípio criou Deus os céus e a terra.\r\n"
+                      "1\t1\t2\tE a terra era sem forma e vazia.\r\n43\t3\t16\tPorque Deus amou o mundo.")
+        << basicos << QStringList() << tresVersiculos;
+    QTest::newRow("TSV com texto nulo, vazio e brancos nas pontas")
+        << u"b.tsv"_s << QByteArray("1\t1\t1\t\\N\n1\t1\t2\t\n1\t1\t3\t  dois brancos  \n")
+        << QStringList{u"1\t1\t1\t\\N"_s, u"1\t1\t2\t"_s, u"1\t1\t3\t  dois brancos  "_s} << QStringList()
+        << u"Importados 1 livro, 1 capítulo e 3 versículos; nada ignorado."_s;
+    QTest::newRow("TSV com BOM, extensão desconhecida")
+        << u"b.dat"_s << QByteArray("\xEF\xBB\xBF") + tsv << basicos << QStringList() << tresVersiculos;
+    QTest::newRow("CSV com aspas dobradas e quebra de linha no texto")
+        << u"b.csv"_s
+        << QByteArray("livro,capitulo,versiculo,texto\n1,1,1,\"E disse Deus: \"\"Haja luz\"\", e houve luz.\"\n"
+                      "1,1,2,\"primeira linha\r\nsegunda linha\"\n43,3,16,simples\n")
+        << QStringList{u"1\t1\t1\tE disse Deus: \"Haja luz\", e houve luz."_s,
+                       u"1\t1\t2\tprimeira linha\nsegunda linha"_s, u"43\t3\t16\tsimples"_s}
+        << QStringList() << tresVersiculos;
+    QTest::newRow("CSV com ponto e vírgula, CRLF e cabeçalho em inglês")
+        << u"b.csv"_s << QByteArray("Book;Chapter;Verse;Text\r\n1;1;1;No princípio, criou\r\n1;2;1;Assim\r\n")
+        << QStringList{u"1\t1\t1\tNo princípio, criou"_s, u"1\t2\t1\tAssim"_s} << QStringList()
+        << u"Importados 1 livro, 2 capítulos e 2 versículos; nada ignorado."_s;
+    QTest::newRow("CSV sem aspas com vírgulas no texto, cabeçalho acentuado")
+        << u"b"_s << QByteArray("LIVRO,CAPÍTULO,VERSÍCULO,TEXTO\n1,1,1,No princípio, criou Deus, os céus\n")
+        << QStringList{u"1\t1\t1\tNo princípio, criou Deus, os céus"_s} << QStringList()
+        << u"Importados 1 livro, 1 capítulo e 1 versículo; nada ignorado."_s;
+    QTest::newRow("OSIS em contêineres")
+        << u"osis-conteiner.xml"_s << QByteArray()
+        << QStringList{u"1\t1\t1\tNo princípio criou Deus os céus e a terra."_s,
+                       u"1\t1\t2\tE a terra estava vazia; e & é."_s, u"1\t1\t3\tHaja luz; e houve luz."_s,
+                       u"19\t23\t1\tO SENHOR é o meu pastor; nada me faltará."_s}
+        << QStringList{u"Nome=Bíblia de Teste"_s, u"Fonte=Texto de exemplo"_s, u"Licença=Domínio público"_s}
+        << u"Importados 2 livros, 2 capítulos e 4 versículos; ignorados: 1 livro fora dos 66 (1 versículo), "
+           "1 versículo vazio."_s;
+    QTest::newRow("OSIS em marcos")
+        << u"osis-marcos.xml"_s << QByteArray()
+        << QStringList{u"43\t3\t16\tPorque Deus amou o mundo de tal maneira que deu o seu Filho."_s,
+                       u"43\t3\t17\tPorque Deus enviou o seu Filho."_s, u"43\t11\t35\tJesus chorou."_s}
+        << QStringList{u"Nome=Marcos de Teste"_s}
+        << u"Importados 1 livro, 2 capítulos e 3 versículos; ignorados: 1 livro fora dos 66 (2 versículos)."_s;
+    QTest::newRow("Zefania")
+        << u"zefania.xml"_s << QByteArray()
+        << QStringList{u"1\t1\t1\tNo princípio criou Deus os céus e a terra."_s,
+                       u"1\t1\t2\tE a terra estava vazia. Fim."_s,
+                       u"66\t22\t21\tA graça do Senhor Jesus seja com todos."_s}
+        << QStringList{u"Nome=Bíblia Zefania de Teste"_s, u"Fonte=Feita para os testes"_s, u"Licença=CC0"_s}
+        << u"Importados 2 livros, 2 capítulos e 3 versículos; ignorados: 1 livro fora dos 66 (1 versículo), "
+           "1 versículo vazio."_s;
+}
+
+void TesteImportacao::formatos()
+{
+    QFETCH(QString, arquivo);
+    QFETCH(QByteArray, conteudo);
+    QFETCH(QStringList, esperados);
+    QFETCH(QStringList, informacoes);
+    QFETCH(QString, resumo);
+
+    QTemporaryDir pasta;
+    QVERIFY(pasta.isValid());
+    QString origem = FIXTURES + u'/' + arquivo;
+    if (!conteudo.isEmpty()) {
+        origem = pasta.filePath(arquivo);
+        Gravar(origem, conteudo);
+    }
+    const QByteArray hashOrigem = Hash(origem);
+    QVERIFY(!hashOrigem.isEmpty());
+    const QString destino = pasta.filePath(u"SAIDA.BBL"_s);
+
+    const Resultado resultado = Importar({origem, destino});
+    QCOMPARE(resultado.Erros, QString());
+    QCOMPARE(resultado.Status, 0);
+    QCOMPARE(resultado.Saida, resumo + u'\n');   // not a terminal: the summary line only
+    QCOMPARE(Versiculos(destino), esperados);
+    QCOMPARE(Informacoes(destino), informacoes);
+    QCOMPARE(Hash(origem), hashOrigem);
+}
+
+void TesteImportacao::textoDeFragmentoOsis_data()
+{
+    QTest::addColumn<QString>("fragmento");
+    QTest::addColumn<QString>("esperado");
+
+    QTest::newRow("nota entre palavras deixa um branco") << u"Deus<note>n</note>criou"_s << u"Deus criou"_s;
+    QTest::newRow("nota antes de pontuação não deixa") << u"moedas<note>n</note>?"_s << u"moedas?"_s;
+    QTest::newRow("nota antes de aspas e ponto") << u"centavo<note>n</note>.”"_s << u"centavo.”"_s;
+    QTest::newRow("nota depois de pontuação") << u"fim.<note>n</note>E"_s << u"fim. E"_s;
+    QTest::newRow("nota depois de hífen") << u"disse-<note>n</note>lhe"_s << u"disse-lhe"_s;
+    QTest::newRow("nota com branco ao lado") << u"Deus <note>n</note>criou"_s << u"Deus criou"_s;
+    QTest::newRow("notas aninhadas") << u"a<note>x<note>y</note>z</note>b"_s << u"a b"_s;
+    QTest::newRow("título e Strong's") << u"<title type=\"psalm\">Salmo</title><w lemma=\"strong:H1\">Ah</w> SENHOR"_s
+                                       << u"Ah SENHOR"_s;
+    QTest::newRow("linhas poéticas separam") << u"<lg><l>um</l><l>dois</l></lg>"_s << u"um dois"_s;
+    QTest::newRow("quebra de linha vazia separa") << u"um<lb/>dois"_s << u"um dois"_s;
+    QTest::newRow("entidades") << u"a &amp; b &lt; c &#233; &#xE9; &nome;"_s << u"a & b < c é é &nome;"_s;
+    QTest::newRow("brancos repetidos e nas pontas") << u"  um \n\t dois  "_s << u"um dois"_s;
+    QTest::newRow("comentário") << u"um<!-- <note> -->dois"_s << u"umdois"_s;
+    QTest::newRow("fim de nota sem início, da entrada anterior") << u"</note>texto"_s << u"texto"_s;
+    QTest::newRow("nota aberta até o fim") << u"texto<note>resto"_s << u"texto"_s;
+    QTest::newRow("etiqueta cortada no fim") << u"texto <w lemma="_s << u"texto"_s;
+    QTest::newRow("etiqueta sem nome") << u"a<>b< />c"_s << u"abc"_s;
+    QTest::newRow("prefixo de espaço de nomes") << u"a<osis:note>n</osis:note>b"_s << u"a b"_s;
+    QTest::newRow("só uma nota") << u"<note>n</note>"_s << QString();
+    QTest::newRow("itálico mantém o branco da fonte")
+        << u"Meonotai <transChange type=\"added\">x</transChange> ."_s << u"Meonotai x ."_s;
+}
+
+void TesteImportacao::textoDeFragmentoOsis()
+{
+    QFETCH(QString, fragmento);
+    QFETCH(QString, esperado);
+    QCOMPARE(TextoDeFragmentoOsis(fragmento), esperado);
+}
+
+void TesteImportacao::erros_data()
+{
+    QTest::addColumn<QString>("arquivo");          // under DADOS when `conteudo` is empty
+    QTest::addColumn<QByteArray>("conteudo");
+    QTest::addColumn<QStringList>("trechos");      // all in the message
+
+    const QByteArray osisInicio = "<osis><osisText><div type=\"book\" osisID=\"Gen\">\n";
+    QTest::newRow("TSV livro 0") << u"b.tsv"_s << QByteArray("1\t1\t1\ta\n0\t1\t1\tb\n")
+                                 << QStringList{u"linha 2"_s, u"livro inválido «0»"_s};
+    QTest::newRow("TSV livro 67") << u"b.tsv"_s << QByteArray("67\t1\t1\ta\n")
+                                  << QStringList{u"linha 1"_s, u"livro inválido «67»"_s};
+    QTest::newRow("TSV capítulo não numérico") << u"b.tsv"_s << QByteArray("1\t1\t1\ta\n1\t1\t2\tb\n1\tum\t3\tc\n")
+                                               << QStringList{u"linha 3"_s, u"capítulo inválido «um»"_s};
+    QTest::newRow("TSV versículo negativo") << u"b.tsv"_s << QByteArray("1\t1\t-1\ta\n")
+                                            << QStringList{u"linha 1"_s, u"versículo inválido"_s};
+    QTest::newRow("TSV três campos") << u"b.tsv"_s << QByteArray("1\t1\t1\ta\n1\t1\tb\n")
+                                     << QStringList{u"linha 2"_s, u"esperados 4 campos"_s};
+    QTest::newRow("TSV linha vazia no meio") << u"b.tsv"_s << QByteArray("1\t1\t1\ta\n\n1\t1\t2\tb\n")
+                                             << QStringList{u"linha 2"_s};
+    QTest::newRow("TSV versículo repetido") << u"b.tsv"_s << QByteArray("1\t1\t1\ta\n1\t1\t2\tb\n1\t1\t1\tc\n")
+                                            << QStringList{u"linha 3"_s, u"repetido"_s};
+    QTest::newRow("CSV truncado com aspas abertas")
+        << u"b.csv"_s << QByteArray("1,1,1,a\n1,1,2,\"começa\nmas não termina\n")
+        << QStringList{u"linha 2"_s, u"aspas"_s};
+    QTest::newRow("CSV livro não numérico") << u"b.csv"_s << QByteArray("1,1,1,a\nGn,1,2,b\n")
+                                            << QStringList{u"linha 2"_s, u"livro inválido «Gn»"_s};
+    QTest::newRow("OSIS malformado") << u"b.xml"_s << osisInicio + "<verse osisID=\"Gen.1.1\">a</vers>\n</div></osisText></osis>"
+                                     << QStringList{u"XML malformado"_s, u"linha 2"_s, u"elemento"_s};
+    QTest::newRow("OSIS truncado") << u"b.xml"_s << osisInicio + "<verse osisID=\"Gen.1.1\">a</verse>\n<verse osisID=\"Gen.1.2\">b"
+                                   << QStringList{u"XML incompleto"_s, u"linha 3"_s};
+    QTest::newRow("OSIS osisID inválido")
+        << u"b.xml"_s << osisInicio + "<verse osisID=\"Gen.1.1\">a</verse>\n<verse osisID=\"Gen.um.2\">b</verse></div></osisText></osis>"
+        << QStringList{u"linha 3"_s, u"elemento verse"_s, u"Gen.um.2"_s};
+    QTest::newRow("OSIS sem versículos") << u"b.xml"_s << QByteArray("<osis><osisText><div/></osisText></osis>")
+                                         << QStringList{u"nenhum versículo"_s};
+    QTest::newRow("Zefania malformado")
+        << u"b.xml"_s << QByteArray("<XMLBIBLE>\n<BIBLEBOOK bnumber=\"1\"><CHAPTER cnumber=\"1\">\n<VERS vnumber=\"1\">a<b></VERS>")
+        << QStringList{u"linha 3"_s, u"VERS"_s};
+    QTest::newRow("Zefania vnumber inválido")
+        << u"b.xml"_s << QByteArray("<XMLBIBLE>\n<BIBLEBOOK bnumber=\"1\">\n<CHAPTER cnumber=\"1\">\n<VERS vnumber=\"x\">a</VERS>")
+        << QStringList{u"linha 4"_s, u"elemento VERS"_s, u"vnumber"_s};
+    QTest::newRow("XML que não é Bíblia") << u"b.xml"_s << QByteArray("<?xml version=\"1.0\"?><html><body/></html>")
+                                          << QStringList{u"elemento raiz html"_s};
+    QTest::newRow("arquivo binário") << u"b.png"_s << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
+                                     << QStringList{u"não é uma Bíblia"_s};
+    QTest::newRow("arquivo vazio") << u"b.tsv"_s << QByteArray("\n\n") << QStringList{u"vazio"_s};
+    QTest::newRow("texto sem colunas") << u"b.txt"_s << QByteArray("Um texto qualquer\nsem colunas\n")
+                                       << QStringList{u"não é uma Bíblia"_s};
+    QTest::newRow("Access sem a tabela Versículos") << u"jet/adox_jet4.mdb"_s << QByteArray()
+                                                    << QStringList{u"tabela Versículos"_s};
+    QTest::newRow("Access com outras tabelas") << u"jet/testV1997.mdb"_s << QByteArray()
+                                               << QStringList{u"tabela Versículos"_s};
+}
+
+void TesteImportacao::erros()
+{
+    QFETCH(QString, arquivo);
+    QFETCH(QByteArray, conteudo);
+    QFETCH(QStringList, trechos);
+
+    QTemporaryDir pasta;
+    QVERIFY(pasta.isValid());
+    QString origem = DADOS + u'/' + arquivo;
+    if (!conteudo.isEmpty()) {
+        origem = pasta.filePath(arquivo);
+        Gravar(origem, conteudo);
+    }
+    const QByteArray hashOrigem = Hash(origem);
+    QVERIFY(!hashOrigem.isEmpty());
+    const QStringList antes = Conteudo(pasta.path());
+
+    const Resultado resultado = Importar({origem, pasta.filePath(u"SAIDA.BBL"_s)});
+    QCOMPARE(resultado.Status, 2);
+    QVERIFY(resultado.Erros.startsWith(u"quiltora: "_s));
+    for (const QString &trecho : trechos)
+        QVERIFY2(resultado.Erros.contains(trecho), qPrintable(resultado.Erros));
+    QCOMPARE(resultado.Saida, QString());
+    QCOMPARE(Conteudo(pasta.path()), antes);   // nothing written, no temporary file left
+    QCOMPARE(Hash(origem), hashOrigem);
+}
+
+void TesteImportacao::usoIncorreto_data()
+{
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::addColumn<QString>("trecho");
+
+    QTest::newRow("sem argumentos") << QStringList() << u"faltam argumentos"_s;
+    QTest::newRow("só a origem") << QStringList{u"ORIGEM"_s} << u"faltam argumentos"_s;
+    QTest::newRow("só --substituir com a origem") << QStringList{u"ORIGEM"_s, u"--substituir"_s} << u"faltam argumentos"_s;
+    QTest::newRow("argumentos demais") << QStringList{u"A"_s, u"B"_s, u"C"_s} << u"argumentos demais: C"_s;
+    QTest::newRow("opção desconhecida") << QStringList{u"--forcar"_s, u"A"_s, u"B"_s} << u"opção desconhecida: --forcar"_s;
+    QTest::newRow("módulo SWORD sem nome") << QStringList{u"sword:"_s, u"B"_s} << u"nome do módulo"_s;
+}
+
+void TesteImportacao::usoIncorreto()
+{
+    QFETCH(QStringList, argumentos);
+    QFETCH(QString, trecho);
+
+    QTemporaryDir pasta;
+    QVERIFY(pasta.isValid());
+    QVERIFY(QDir::setCurrent(pasta.path()));   // a stray DESTINO would land here
+    const auto voltar = qScopeGuard([] { QDir::setCurrent(QDir::tempPath()); });
+    const Resultado resultado = Importar(argumentos);
+    QCOMPARE(resultado.Status, 64);
+    QVERIFY2(resultado.Erros.contains(trecho), qPrintable(resultado.Erros));
+    if (trecho != u"nome do módulo")
+        QVERIFY(resultado.Erros.contains(u"Uso: quiltora --importar ORIGEM DESTINO.BBL [--substituir]"_s));
+    QCOMPARE(Conteudo(pasta.path()), QStringList());
+}
+
+void TesteImportacao::destinoExistente()
+{
+    QTemporaryDir pasta;
+    QVERIFY(pasta.isValid());
+    const QString origem = pasta.filePath(u"nova.tsv"_s);
+    Gravar(origem, "1\t1\t1\tNovo texto.\n");
+    const QString malformada = pasta.filePath(u"ruim.tsv"_s);
+    Gravar(malformada, "1\t1\t1\ta\n1\tx\t2\tb\n");
+    const QString destino = pasta.filePath(u"BIBLIA.BBL"_s);
+    Gravar(destino, "conteúdo anterior");
+    const QByteArray hashAnterior = Hash(destino);
+    const QStringList arquivos = Conteudo(pasta.path());
+
+    // Without --substituir: refused, destination untouched.
+    Resultado resultado = Importar({origem, destino});
+    QCOMPARE(resultado.Status, 73);
+    QVERIFY2(resultado.Erros.contains(u"já existe"_s) && resultado.Erros.contains(u"--substituir"_s), qPrintable(resultado.Erros));
+    QCOMPARE(Hash(destino), hashAnterior);
+    QCOMPARE(Conteudo(pasta.path()), arquivos);
+
+    // With --substituir but a malformed source: still untouched.
+    resultado = Importar({u"--substituir"_s, malformada, destino});
+    QCOMPARE(resultado.Status, 2);
+    QCOMPARE(Hash(destino), hashAnterior);
+    QCOMPARE(Conteudo(pasta.path()), arquivos);
+
+    // With --substituir (anywhere among the arguments): replaced.
+    resultado = Importar({origem, u"--substituir"_s, destino});
+    QCOMPARE(resultado.Status, 0);
+    QCOMPARE(Versiculos(destino), QStringList{u"1\t1\t1\tNovo texto."_s});
+    QCOMPARE(Conteudo(pasta.path()), arquivos);
+
+    // The same file as source and destination is refused even with --substituir.
+    const QByteArray hashNovo = Hash(destino);
+    resultado = Importar({destino, destino, u"--substituir"_s});
+    QCOMPARE(resultado.Status, 64);
+    QCOMPARE(Hash(destino), hashNovo);
+
+    // A destination in a folder that does not exist, or a folder itself.
+    resultado = Importar({origem, pasta.filePath(u"nao/existe/B.BBL"_s)});
+    QCOMPARE(resultado.Status, 73);
+    resultado = Importar({origem, pasta.path(), u"--substituir"_s});
+    QCOMPARE(resultado.Status, 73);
+    QCOMPARE(Conteudo(pasta.path()), arquivos);
+
+    // A source that does not exist.
+    resultado = Importar({pasta.filePath(u"nenhuma.tsv"_s), pasta.filePath(u"C.BBL"_s)});
+    QCOMPARE(resultado.Status, 2);
+    QVERIFY(resultado.Erros.contains(u"não encontrada"_s));
+    QCOMPARE(Conteudo(pasta.path()), arquivos);
+}
+
+void TesteImportacao::copiaDeArquivoDaBiblia()
+{
+    QTemporaryDir pasta;
+    QVERIFY(pasta.isValid());
+    const QString origem = pasta.filePath(u"ORIGEM.BBL"_s);
+    {
+        EscritorBiblia escritor(origem);
+        escritor.Acrescentar({1, 1, 1, u"No princípio."_s, false});
+        escritor.Acrescentar({1, 1, 2, QString(), true});
+        escritor.Acrescentar({1, 2, 1, QString(), false});
+        escritor.Acrescentar({43, 3, 16, u"Porque Deus amou o mundo."_s, false});
+        escritor.DefinirInformacao(u"Nome"_s, u"Original"_s);
+        escritor.DefinirInformacao(u"Licença"_s, u"CC BY"_s);
+        escritor.Concluir();
+    }
+    const QByteArray hashOrigem = Hash(origem);
+    const QString destino = pasta.filePath(u"COPIA.bbl"_s);
+    const Resultado resultado = Importar({origem, destino});
+    QCOMPARE(resultado.Erros, QString());
+    QCOMPARE(resultado.Status, 0);
+    QCOMPARE(Versiculos(destino), Versiculos(origem));
+    QCOMPARE(Versiculos(destino),
+             (QStringList{u"1\t1\t1\tNo princípio."_s, u"1\t1\t2\t\\N"_s, u"1\t2\t1\t"_s, u"43\t3\t16\tPorque Deus amou o mundo."_s}));
+    QCOMPARE(Informacoes(destino), (QStringList{u"Nome=Original"_s, u"Licença=CC BY"_s}));
+    QCOMPARE(Hash(origem), hashOrigem);
+}
+
+void TesteImportacao::bibliaLivreTsv()
+{
+    const QString origem = DADOS + u"/biblia-livre.tsv"_s;
+    const QByteArray hashOrigem = Hash(origem);
+    QTemporaryDir pasta;
+    QVERIFY(pasta.isValid());
+    const QString destino = pasta.filePath(u"LIVRE.BBL"_s);
+
+    const Resultado resultado = Importar({origem, destino});
+    QCOMPARE(resultado.Status, 0);
+    QCOMPARE(resultado.Saida, u"Importados 66 livros, 1189 capítulos e 31102 versículos; nada ignorado.\n"_s);
+    const QStringList importados = Versiculos(destino);
+    QCOMPARE(importados.size(), 31102);
+    QCOMPARE(importados, LinhasTsv(origem, false));
+    QCOMPARE(Informacoes(destino), QStringList());
+    QCOMPARE(Hash(origem), hashOrigem);
+}
+
+void TesteImportacao::accessJet4()
+{
+    const QString origem = DADOS + u"/jet/versiculos-jet4.mdb"_s;
+    const QByteArray hashOrigem = Hash(origem);
+    QTemporaryDir pasta;
+    QVERIFY(pasta.isValid());
+    const QString destino = pasta.filePath(u"JET.BBL"_s);
+
+    const Resultado resultado = Importar({origem, destino});
+    QVERIFY2(resultado.Status == 0, qPrintable(resultado.Erros));
+    QCOMPARE(resultado.Saida, u"Importados 10 livros, 15 capítulos e 40 versículos; nada ignorado.\n"_s);
+    // Its TSV in canonical order; «\N» is NULL and stays apart from the empty text of Mt 1:2.
+    QStringList esperados = LinhasTsv(DADOS + u"/jet/versiculos-jet4.tsv"_s, true);
+    std::sort(esperados.begin(), esperados.end(), [](const QString &a, const QString &b) {
+        const QStringList x = a.split(u'\t'), y = b.split(u'\t');
+        for (int i = 0; i < 3; ++i)
+            if (x[i].toInt() != y[i].toInt())
+                return x[i].toInt() < y[i].toInt();
+        return false;
+    });
+    const QStringList importados = Versiculos(destino);
+    QCOMPARE(importados.size(), 40);
+    QCOMPARE(importados, esperados);
+    QVERIFY(importados.contains(u"65\t1\t4\t\\N"_s));
+    QVERIFY(importados.contains(u"40\t1\t2\t"_s));
+    QCOMPARE(Hash(origem), hashOrigem);
+}
+
+// On a terminal the book being read is shown, then overwritten by the summary.
+void TesteImportacao::progressoNoTerminal()
+{
+    const int mestre = posix_openpt(O_RDWR | O_NOCTTY);
+    QVERIFY(mestre >= 0);
+    const auto fecharMestre = qScopeGuard([mestre] { ::close(mestre); });
+    QVERIFY(grantpt(mestre) == 0 && unlockpt(mestre) == 0);
+    const int escravo = ::open(ptsname(mestre), O_RDWR | O_NOCTTY);
+    QVERIFY(escravo >= 0);
+    const auto fecharEscravo = qScopeGuard([escravo] { ::close(escravo); });
+
+    QTemporaryDir pasta;
+    QVERIFY(pasta.isValid());
+    const QString origem = pasta.filePath(u"b.tsv"_s);
+    Gravar(origem, "1\t1\t1\ta\n43\t3\t16\tb\n");
+    QFile terminal;
+    QVERIFY(terminal.open(escravo, QIODevice::WriteOnly));
+    QTextStream saida(&terminal);
+    QString textoErros;
+    QTextStream erros(&textoErros);
+    QCOMPARE(ExecutarImportacao({origem, pasta.filePath(u"T.BBL"_s)}, saida, erros), 0);
+    terminal.close();
+
+    QByteArray lido;
+    pollfd espera{mestre, POLLIN, 0};
+    while (!lido.contains("nada ignorado.") && ::poll(&espera, 1, 2000) > 0) {
+        char bloco[4096];
+        const ssize_t n = ::read(mestre, bloco, sizeof bloco);
+        if (n <= 0)
+            break;
+        lido.append(bloco, n);
+    }
+    const QString texto = QString::fromUtf8(lido);
+    QVERIFY2(texto.contains(u"Importando Gênesis"_s) && texto.contains(u"Importando João"_s), qPrintable(texto));
+    QVERIFY2(texto.contains(u"\r\033[KImportados 2 livros, 2 capítulos e 2 versículos; nada ignorado."_s), qPrintable(texto));
+}
+
+QTEST_GUILESS_MAIN(TesteImportacao)
+#include "tst_importacao.moc"

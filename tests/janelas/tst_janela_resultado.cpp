@@ -1,0 +1,173 @@
+// The result window: its design place, the place it remembers and a stored place that would
+// lose it, the control filling it with its margins and wrapping short of its edge, always on
+// top, what its close saves, and a window busy with a search that will not close.
+#include "apoio/configuracao_memoria.h"
+#include "nucleo/configuracoes.h"
+#include "janelas/janela_resultado.h"
+#include "janelas/janelas_comuns.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+class TesteJanelaResultado : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void projeto();
+    void lugarGuardado_data();
+    void lugarGuardado();
+    void controleOcupaAJanela();
+    void janelaMinuscula();
+    void fecharGuarda();
+    void ocupadaNaoFecha();
+    void modal();
+};
+
+void TesteJanelaResultado::projeto()
+{
+    ConfiguracaoMemoria config;
+    VisuRap janela(config);
+    QCOMPARE(janela.windowTitle(), u"Resultado da Quiltora..."_s);
+    QVERIFY(janela.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!janela.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!janela.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QCOMPARE(janela.pos(), QPoint(TwipsParaPixelsX(270), TwipsParaPixelsY(660)));
+    QCOMPARE(janela.size(), QSize(TwipsParaPixelsX(5685 - VisuRap::MOLDURA_LARGURA),
+                                  TwipsParaPixelsY(4680 - VisuRap::MOLDURA_ALTURA)));
+    QCOMPARE(janela.Largura(), 5685.0f);
+    QCOMPARE(janela.VR->font().family(), u"Tahoma"_s);
+    QCOMPARE(janela.VR->font().pointSizeF(), 11.25);
+    QVERIFY(janela.VR->isReadOnly());
+    QCOMPARE(janela.VR->palette().color(QPalette::Base), janela.palette().color(QPalette::Window));
+    QCOMPARE(config.Leituras(), (QStringList{u"VISUALIZATEXTO/TOPO"_s, u"VISUALIZATEXTO/ESQUERDA"_s,
+                                             u"VISUALIZATEXTO/ALTURA"_s, u"VISUALIZATEXTO/LARGURA"_s}));
+}
+
+void TesteJanelaResultado::lugarGuardado_data()
+{
+    QTest::addColumn<QString>("topo");
+    QTest::addColumn<QString>("esquerda");
+    QTest::addColumn<QString>("altura");
+    QTest::addColumn<QString>("largura");
+    QTest::addColumn<bool>("noLugarGuardado");
+    QTest::addColumn<bool>("noTamanhoGuardado");
+    QTest::newRow("guardado") << u" 1500"_s << u" 3000"_s << u" 3600"_s << u" 4800"_s << true << true;
+    QTest::newRow("fora da tela, à direita") << u" 1500"_s << u" 900000"_s << u" 3600"_s << u" 4800"_s << false << true;
+    QTest::newRow("acima da tela") << u"-90000"_s << u" 3000"_s << u" 3600"_s << u" 4800"_s << false << true;
+    QTest::newRow("tamanho em letras") << u" 1500"_s << u" 3000"_s << u"abc"_s << u"abc"_s << true << false;
+}
+
+// A place that no screen shows goes back to the design place; a size nobody could take hold of
+// goes back to the design size.
+void TesteJanelaResultado::lugarGuardado()
+{
+    QFETCH(QString, topo);
+    QFETCH(QString, esquerda);
+    QFETCH(QString, altura);
+    QFETCH(QString, largura);
+    QFETCH(bool, noLugarGuardado);
+    QFETCH(bool, noTamanhoGuardado);
+    ConfiguracaoMemoria config;
+    const QString secao = u"VISUALIZATEXTO"_s;
+    config.Definir(secao, u"TOPO"_s, topo);
+    config.Definir(secao, u"ESQUERDA"_s, esquerda);
+    config.Definir(secao, u"ALTURA"_s, altura);
+    config.Definir(secao, u"LARGURA"_s, largura);
+    VisuRap janela(config);
+    const QPoint guardado(TwipsParaPixelsX(ConverterPosicao(esquerda)), TwipsParaPixelsY(ConverterPosicao(topo)));
+    QCOMPARE(janela.pos(), noLugarGuardado ? guardado : QPoint(TwipsParaPixelsX(270), TwipsParaPixelsY(660)));
+    const QSize tamanho = noTamanhoGuardado
+        ? QSize(TwipsParaPixelsX(ConverterPosicao(largura) - VisuRap::MOLDURA_LARGURA),
+                TwipsParaPixelsY(ConverterPosicao(altura) - VisuRap::MOLDURA_ALTURA))
+        : QSize(TwipsParaPixelsX(5685 - VisuRap::MOLDURA_LARGURA), TwipsParaPixelsY(4680 - VisuRap::MOLDURA_ALTURA));
+    QCOMPARE(janela.size(), tamanho);
+}
+
+void TesteJanelaResultado::controleOcupaAJanela()
+{
+    ConfiguracaoMemoria config;
+    VisuRap janela(config);
+    janela.show();
+    janela.resize(500, 400);
+    QTRY_COMPARE(janela.VR->geometry(),
+                 RetanguloTwips(50, 50, PixelsParaTwipsX(500) - 100, PixelsParaTwipsY(400) - 100));
+    // The text wraps about 300 twips short of the control's right edge.
+    janela.VR->setPlainText(QString(2000, u'x').replace(u"xxxxx"_s, u"xxxx "_s));
+    const int larguraTexto = janela.VR->viewport()->width();
+    QVERIFY(janela.VR->MargemDireita() >= 0);
+    QVERIFY(qAbs(janela.VR->width() - larguraTexto - TwipsParaPixelsX(300))
+            <= 2 * janela.VR->frameWidth() + 2);
+}
+
+void TesteJanelaResultado::janelaMinuscula()
+{
+    ConfiguracaoMemoria config;
+    VisuRap janela(config);
+    janela.show();
+    janela.resize(400, 300);
+    const QRect antes = janela.VR->geometry();
+    janela.resize(3, 3);
+    QCoreApplication::processEvents();
+    QCOMPARE(janela.VR->geometry(), antes);
+}
+
+void TesteJanelaResultado::fecharGuarda()
+{
+    ConfiguracaoMemoria config;
+    auto *janela = new VisuRap(config);
+    QPointer<VisuRap> vigia(janela);
+    janela->show();
+    janela->move(120, 90);
+    janela->resize(420, 310);
+    config.LimparAcessos();
+    janela->close();
+    QCOMPARE(config.Gravacoes(),
+             (QStringList{u"VISUALIZATEXTO/TOPO="_s + FormatarPosicao(float(PixelsParaTwipsY(90))),
+                          u"VISUALIZATEXTO/ESQUERDA="_s + FormatarPosicao(float(PixelsParaTwipsX(120))),
+                          u"VISUALIZATEXTO/ALTURA="_s + FormatarPosicao(float(PixelsParaTwipsY(310) + VisuRap::MOLDURA_ALTURA)),
+                          u"VISUALIZATEXTO/LARGURA="_s + FormatarPosicao(float(PixelsParaTwipsX(420) + VisuRap::MOLDURA_LARGURA))}));
+    QTRY_VERIFY(!vigia);   // closing destroys it
+
+    // A failing store is no error either.
+    config.FalharGravacoes(75);
+    auto *outra = new VisuRap(config);
+    outra->show();
+    QPointer<VisuRap> outraVigia(outra);
+    outra->close();
+    QTRY_VERIFY(!outraVigia);
+}
+
+void TesteJanelaResultado::ocupadaNaoFecha()
+{
+    ConfiguracaoMemoria config;
+    VisuRap janela(config);
+    janela.show();
+    janela.DefinirOcupada(true);
+    QVERIFY(!janela.close());
+    QVERIFY(janela.isVisible());
+    QVERIFY(config.Gravacoes().isEmpty());
+    janela.DefinirOcupada(false);
+    janela.setAttribute(Qt::WA_DeleteOnClose, false);
+    QVERIFY(janela.close());
+}
+
+void TesteJanelaResultado::modal()
+{
+    ConfiguracaoMemoria config;
+    auto *janela = new VisuRap(config);
+    janela->Controle().DefinirTexto(u"João 3: 16"_s);
+    bool eraModal = false;
+    QTimer::singleShot(50, janela, [janela, &eraModal] {
+        eraModal = janela->isModal() && janela->isVisible();
+        janela->close();
+    });
+    janela->MostrarModal();   // returns once the window is closed
+    QVERIFY(eraModal);
+    QVERIFY(config.Contem(u"VISUALIZATEXTO"_s, u"TOPO"_s));
+}
+
+QTEST_MAIN(TesteJanelaResultado)
+#include "tst_janela_resultado.moc"

@@ -1,0 +1,246 @@
+// Query assembly: the exact query texts, what the words find with each option, and how refused
+// queries reach the user.
+#include "apoio/biblia_teste.h"
+#include "apoio/ambiente_pesquisa.h"
+#include "pesquisa/consulta_biblia.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Ambiente = AmbientePesquisa;
+
+QStringList Chaves(const BancoBiblia &banco)
+{
+    QStringList chaves;
+    Consulta *consulta = banco.ConsultaAtual();
+    if (!consulta || consulta->ContagemRegistros() == 0)
+        return chaves;
+    consulta->MoverParaPrimeiro();
+    for (; !consulta->NoFim(); consulta->MoverParaProximo())
+        chaves.append(u"%1:%2:%3"_s.arg(consulta->Atual().Livro).arg(consulta->Atual().Capitulo).arg(consulta->Atual().Versiculo));
+    return chaves;
+}
+
+} // namespace
+
+class TesteConsultaBiblia : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void delimitadorPalavra();
+    void criterioTexto_data();
+    void criterioTexto();
+    void palavrasEncontradas_data();
+    void palavrasEncontradas();
+    void toda_biblia_sem_textos();
+    void consultaRecusada();
+    void semBibliaAberta();
+    void bibliaReal_data();
+    void bibliaReal();
+
+private:
+    QTemporaryDir m_pasta;
+    QString m_biblia;
+    QByteArray m_hash;
+    QString m_bibliaLivre;
+    QByteArray m_hashLivre;
+};
+
+void TesteConsultaBiblia::initTestCase()
+{
+    QVERIFY(m_pasta.isValid());
+    // Each verse shows one way a word can stand: start, end, inside a longer word, between
+    // delimiters, with an apostrophe.
+    m_biblia = biblia_teste::CriarBiblia(m_pasta.filePath(u"palavras.BBL"_s), {
+        {1, 1, 1, u"amor é o começo"_s, false},
+        {1, 1, 2, u"o fim é amor"_s, false},
+        {1, 1, 3, u"os amores e o clamor"_s, false},
+        {1, 1, 4, u"com amor, fé e esperança."_s, false},
+        {1, 1, 5, u"a fé; e nada mais"_s, false},
+        {1, 1, 6, u"Amor."_s, false},
+        {1, 1, 7, u"face d'água"_s, false},
+        {1, 1, 8, u"sem nada"_s, false},
+        {1, 1, 9, u"dois,,sinais"_s, false},
+    });
+    m_hash = biblia_teste::Hash(m_biblia);
+    m_bibliaLivre = biblia_teste::BibliaLivre(m_pasta.path());
+    m_hashLivre = biblia_teste::Hash(m_bibliaLivre);
+}
+
+void TesteConsultaBiblia::cleanupTestCase()
+{
+    QCOMPARE(biblia_teste::Hash(m_biblia), m_hash);
+    QCOMPARE(biblia_teste::Hash(m_bibliaLivre), m_hashLivre);
+}
+
+void TesteConsultaBiblia::delimitadorPalavra()
+{
+    QCOMPARE(DelimitadorPalavra(0), u"[ ,.;:?!-]"_s);
+    QCOMPARE(DelimitadorPalavra(1), QString());
+    QCOMPARE(DelimitadorPalavra(-1), QString());
+}
+
+void TesteConsultaBiblia::criterioTexto_data()
+{
+    QTest::addColumn<QString>("palavras");
+    QTest::addColumn<int>("minuciosa");
+    QTest::addColumn<int>("multipla");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("vazio") << QString() << 0 << 0 << QString();
+    QTest::newRow("um termo exato") << u"amor"_s << 0 << 0
+                                    << u" (' ' || Texto || ' ') LIKE '*[ ,.;:?!-]amor[ ,.;:?!-]*'"_s;
+    QTest::newRow("um termo minucioso") << u"amor"_s << 1 << 0 << u" Texto LIKE '*amor*'"_s;
+    QTest::newRow("dois termos, todos") << u"amor;fé"_s << 1 << 0
+                                        << u" (Texto LIKE '*amor*' AND Texto LIKE '*fé*')"_s;
+    QTest::newRow("dois termos, qualquer") << u"amor;fé"_s << 1 << 1
+                                           << u" (Texto LIKE '*amor*' OR Texto LIKE '*fé*')"_s;
+    QTest::newRow("dois termos exatos")
+        << u"amor;fé"_s << 0 << 0
+        << u" ((' ' || Texto || ' ') LIKE '*[ ,.;:?!-]amor[ ,.;:?!-]*' AND (' ' || Texto || ' ') LIKE '*[ ,.;:?!-]fé[ ,.;:?!-]*')"_s;
+    QTest::newRow("termo com branco") << u"amor; fé"_s << 1 << 0 << u" (Texto LIKE '*amor*' AND Texto LIKE '* fé*')"_s;
+    QTest::newRow("termo final vazio") << u"amor;"_s << 1 << 1 << u" (Texto LIKE '*amor*' OR Texto LIKE '**')"_s;
+    QTest::newRow("apóstrofo") << u"d'água"_s << 1 << 0 << u" Texto LIKE '*d''água*'"_s;
+    QTest::newRow("frase") << u"o amor"_s << 1 << 0 << u" Texto LIKE '*o amor*'"_s;
+    QTest::newRow("curingas ficam") << u"am?r"_s << 1 << 0 << u" Texto LIKE '*am?r*'"_s;
+}
+
+void TesteConsultaBiblia::criterioTexto()
+{
+    QFETCH(QString, palavras);
+    QFETCH(int, minuciosa);
+    QFETCH(int, multipla);
+    QFETCH(QString, esperado);
+    QCOMPARE(CriterioTexto(palavras, qint16(minuciosa), qint16(multipla)), esperado);
+}
+
+void TesteConsultaBiblia::palavrasEncontradas_data()
+{
+    QTest::addColumn<QString>("referencia");
+    QTest::addColumn<QString>("palavras");
+    QTest::addColumn<int>("minuciosa");
+    QTest::addColumn<int>("multipla");
+    QTest::addColumn<QStringList>("esperado");
+    QTest::newRow("exata: começo, fim, vírgula, ponto") << QString() << u"amor"_s << 0 << 0
+        << QStringList{u"1:1:1"_s, u"1:1:2"_s, u"1:1:4"_s, u"1:1:6"_s};
+    QTest::newRow("minuciosa: também dentro de palavras") << QString() << u"amor"_s << 1 << 0
+        << QStringList{u"1:1:1"_s, u"1:1:2"_s, u"1:1:3"_s, u"1:1:4"_s, u"1:1:6"_s};
+    QTest::newRow("todas no mesmo versículo") << QString() << u"amor;fé"_s << 0 << 0 << QStringList{u"1:1:4"_s};
+    QTest::newRow("qualquer uma") << QString() << u"amor;fé"_s << 0 << 1
+        << QStringList{u"1:1:1"_s, u"1:1:2"_s, u"1:1:4"_s, u"1:1:5"_s, u"1:1:6"_s};
+    QTest::newRow("termo com branco à frente") << QString() << u"amor; fé"_s << 0 << 1
+        << QStringList{u"1:1:1"_s, u"1:1:2"_s, u"1:1:4"_s, u"1:1:6"_s};
+    QTest::newRow("apóstrofo") << QString() << u"d'água"_s << 0 << 0 << QStringList{u"1:1:7"_s};
+    QTest::newRow("termo vazio minucioso acha tudo") << QString() << u"nada;"_s << 1 << 1
+        << QStringList{u"1:1:1"_s, u"1:1:2"_s, u"1:1:3"_s, u"1:1:4"_s, u"1:1:5"_s, u"1:1:6"_s, u"1:1:7"_s, u"1:1:8"_s, u"1:1:9"_s};
+    QTest::newRow("referência e palavras") << u"Gn 1:1-4"_s << u"amor"_s << 0 << 0
+        << QStringList{u"1:1:1"_s, u"1:1:2"_s, u"1:1:4"_s};
+    QTest::newRow("só referência") << u"Gn 1:8,9"_s << QString() << 0 << 0 << QStringList{u"1:1:8"_s, u"1:1:9"_s};
+    QTest::newRow("colchete é classe") << QString() << u"cl[a-c]mor"_s << 1 << 0 << QStringList{u"1:1:3"_s};
+    QTest::newRow("classe ignora maiúsculas") << QString() << u"[AC]mor"_s << 1 << 0
+        << QStringList{u"1:1:1"_s, u"1:1:2"_s, u"1:1:3"_s, u"1:1:4"_s, u"1:1:6"_s};
+}
+
+void TesteConsultaBiblia::palavrasEncontradas()
+{
+    QFETCH(QString, referencia);
+    QFETCH(QString, palavras);
+    QFETCH(int, minuciosa);
+    QFETCH(int, multipla);
+    QFETCH(QStringList, esperado);
+    Ambiente ambiente;
+    ambiente.banco.Abrir(m_biblia);
+    Opcoes opcoes;
+    opcoes.Minuciosa = qint16(minuciosa);
+    opcoes.Multipla = qint16(multipla);
+    opcoes.RefazerConsulta = -1;
+    AbrirConsulta(ambiente.contexto, opcoes, referencia, palavras);
+    QCOMPARE(ambiente.mensagens.Lista.size(), 0);
+    QCOMPARE(opcoes.RefazerConsulta, qint16(0));
+    QCOMPARE(Chaves(ambiente.banco), esperado);
+}
+
+void TesteConsultaBiblia::toda_biblia_sem_textos()
+{
+    Ambiente ambiente;
+    ambiente.banco.Abrir(m_biblia);
+    ambiente.andamento.DefinirAmpulheta(true);
+    Opcoes opcoes;
+    AbrirConsulta(ambiente.contexto, opcoes, QString(), QString());
+    QCOMPARE(Chaves(ambiente.banco).size(), 9);
+    QVERIFY(!ambiente.andamento.Ampulheta());   // the whole Bible gives the pointer back
+}
+
+void TesteConsultaBiblia::consultaRecusada()
+{
+    Ambiente ambiente;
+    ambiente.banco.Abrir(m_biblia);
+    Opcoes opcoes;
+    AbrirConsulta(ambiente.contexto, opcoes, u"Gn 1:8"_s, QString());
+    Consulta *anterior = ambiente.banco.ConsultaAtual();
+    opcoes.RefazerConsulta = -1;
+    AbrirConsulta(ambiente.contexto, opcoes, u"Gn 1:a"_s, QString());
+    QCOMPARE(ambiente.estado.ErroNaConsulta, qint16(-1));
+    QCOMPARE(opcoes.RefazerConsulta, qint16(-1));
+    QCOMPARE(ambiente.banco.ConsultaAtual(), anterior);
+    QCOMPARE(ambiente.mensagens.Lista.size(), 1);
+    QCOMPARE(ambiente.mensagens.Lista[0].Tipo, u"erro"_s);
+    QVERIFY(ambiente.mensagens.Lista[0].Texto.startsWith(u"Erro Durante a Quiltora: 3075.\r\n"_s));
+    QCOMPARE(ambiente.mensagens.Lista[0].Titulo, u"Quiltora - Versão 3.0 Free"_s);
+    QCOMPARE(ambiente.andamento.Status.last(), u"Quiltora - Versão 3.0 Free"_s);
+    // Parameters typed into a reference are refused too, never run with NULL bound.
+    for (const QString &referencia : {u"Gn ?"_s, u"Gn 1,:x"_s, u"Gn 1:@a"_s, u"Gn 1 OR 1=1) --"_s})
+        AbrirConsulta(ambiente.contexto, opcoes, referencia, QString());
+    QCOMPARE(ambiente.mensagens.Lista.size(), 5);
+}
+
+void TesteConsultaBiblia::semBibliaAberta()
+{
+    Ambiente ambiente;
+    Opcoes opcoes;
+    opcoes.RefazerConsulta = -1;
+    AbrirConsulta(ambiente.contexto, opcoes, u"Jo 3:16"_s, QString());
+    QCOMPARE(ambiente.estado.ErroNaConsulta, qint16(0));
+    QCOMPARE(ambiente.mensagens.Lista.size(), 1);
+    QVERIFY(ambiente.mensagens.Lista[0].Texto.startsWith(u"Erro Durante a Quiltora: 91.\r\n"_s));
+    QCOMPARE(opcoes.RefazerConsulta, qint16(-1));
+}
+
+void TesteConsultaBiblia::bibliaReal_data()
+{
+    QTest::addColumn<QString>("referencia");
+    QTest::addColumn<QString>("palavras");
+    QTest::addColumn<int>("minuciosa");
+    QTest::addColumn<int>("registros");
+    // Counts checked against the TSV with an independent script (grep over the text).
+    QTest::newRow("toda a Bíblia") << QString() << QString() << 0 << 31102;
+    QTest::newRow("Bíblia") << u"Bíblia"_s << QString() << 0 << 31102;
+    QTest::newRow("NT") << u"NT"_s << QString() << 0 << 7958;
+    QTest::newRow("Salmos") << u"Sl"_s << QString() << 0 << 2460;
+    QTest::newRow("Jo 3:16") << u"Jo 3:16"_s << QString() << 0 << 1;
+    QTest::newRow("Mi 3") << u"Mi 3"_s << QString() << 0 << 12;
+    QTest::newRow("amor exata") << QString() << u"amor"_s << 0 << 157;
+    QTest::newRow("amor minuciosa") << QString() << u"amor"_s << 1 << 329;
+}
+
+void TesteConsultaBiblia::bibliaReal()
+{
+    QFETCH(QString, referencia);
+    QFETCH(QString, palavras);
+    QFETCH(int, minuciosa);
+    QFETCH(int, registros);
+    Ambiente ambiente;
+    ambiente.banco.Abrir(m_bibliaLivre);
+    Opcoes opcoes;
+    opcoes.Minuciosa = qint16(minuciosa);
+    AbrirConsulta(ambiente.contexto, opcoes, referencia, palavras);
+    QCOMPARE(ambiente.mensagens.Lista.size(), 0);
+    QCOMPARE(ambiente.banco.ConsultaAtual()->ContagemRegistros(), registros);
+}
+
+QTEST_GUILESS_MAIN(TesteConsultaBiblia)
+#include "tst_consulta_biblia.moc"
