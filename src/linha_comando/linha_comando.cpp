@@ -1,8 +1,9 @@
 // Headless command line. --imprimir runs the quick search (or, with --estatisticas 1, the full
 // search with its count line and statistics block) over the stored options with the given ones
-// on top, prints the result text and writes no setting.
+// on top, prints the result text (the quick search's as it is made) and writes no setting.
 #include "linha_comando/linha_comando.h"
 
+#include "linha_comando/saida_impressao.h"
 #include "nucleo/biblia_padrao.h"
 #include "nucleo/configuracoes.h"
 #include "nucleo/erros.h"
@@ -211,27 +212,24 @@ int ExecutarImpressao(const QStringList &argumentos, QTextStream &saida, QTextSt
     AreaTransferenciaSemJanela clipboard;
     Relogio relogio;
     ContextoPesquisa contexto{estado, banco, mensagens, andamento, clipboard, relogio};
-    ControleResultadoMemoria controle;
+    ControleResultadoSaida saidaResultado(saida);
 
     const QString texto = pedido->textos.join(u' ');
     const QString referencia = Campo(texto, u"@", 1);
     const QString palavras = texto.contains(u'@') ? Campo(texto, u"@", 2) : QString();
     if (opcoes.Estatisticas != 0) {
+        // Marking, counting and the statistics read the whole text back: it is gathered first.
+        ControleResultadoMemoria controle;
         opcoes.RefazerConsulta = -1;
         ExecutarPesquisa(contexto, controle, opcoes, Aparar(referencia), Aparar(palavras), 0);
+        saidaResultado.Acrescentar(controle.Texto());
     } else {
-        PesquisaRapida(contexto, controle, opcoes, referencia, palavras, 0);
+        // The quick search only appends: the text goes out as it is made.
+        PesquisaRapida(contexto, saidaResultado, opcoes, referencia, palavras, 0);
     }
 
-    QString resultado = controle.Texto();
-    if (!resultado.isEmpty()) {
-        resultado.replace(u"\r\n"_s, u"\n"_s);
-        if (!resultado.endsWith(u'\n') && !resultado.endsWith(u'\r'))
-            resultado += u'\n';
-        saida << resultado;
-        saida.flush();
-    }
+    const bool algumTexto = saidaResultado.Concluir();
     if (mensagens.Status() != ImpressaoConcluida)
         return mensagens.Status();
-    return resultado.isEmpty() ? ImpressaoNadaEncontrado : ImpressaoConcluida;
+    return algumTexto ? ImpressaoConcluida : ImpressaoNadaEncontrado;
 }

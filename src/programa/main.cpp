@@ -1,12 +1,29 @@
 // Entry point: the headless routes run first and need no display; everything else opens the
-// windows.
+// windows, a part loaded only now, so that the command line never loads Qt Widgets and Gui.
 #include "linha_comando/linha_comando.h"
-#include "janelas/inicio.h"
+#include "nucleo/partes.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
 
 #include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int ExecutarJanelas(int &argc, char **argv)
+{
+    QString erro;
+    const auto executar = CarregarParte<int (*)(int *, char **)>(u"janelas"_s, "QuiltoraExecutarComJanelas", erro);
+    if (!executar) {
+        QTextStream(stderr) << "quiltora: " << erro << '\n';
+        return STATUS_PARTE_AUSENTE;
+    }
+    return executar(&argc, argv);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -20,5 +37,5 @@ int main(int argc, char *argv[])
         QTextStream erros(stderr);
         return ExecutarSemJanela(argumentos, saida, erros);
     }
-    return ExecutarComJanelas(argc, argv);
+    return ExecutarJanelas(argc, argv);
 }
