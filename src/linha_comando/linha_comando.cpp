@@ -14,6 +14,9 @@
 #include "pesquisa/execucao.h"
 #include "pesquisa/servicos_sem_janela.h"
 
+#include <QCoreApplication>
+
+#include <cstdio>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -157,13 +160,6 @@ QString TextoAjudaLinhaComando()
            u"opções erradas. --imprimir não grava nenhuma configuração.\n"_s;
 }
 
-bool RotaSemJanela(const QStringList &argumentos)
-{
-    const QString primeiro = argumentos.value(0);
-    return primeiro == u"--imprimir"_s || primeiro == u"--importar"_s || primeiro == u"--help"_s
-           || primeiro == u"-h"_s || primeiro == u"--version"_s;
-}
-
 int ExecutarSemJanela(const QStringList &argumentos, QTextStream &saida, QTextStream &erros)
 {
     const QString rota = argumentos.value(0);
@@ -171,12 +167,20 @@ int ExecutarSemJanela(const QStringList &argumentos, QTextStream &saida, QTextSt
         return ExecutarImpressao(argumentos.mid(1), saida, erros);
     if (rota == u"--importar"_s)
         return ExecutarImportacao(argumentos.mid(1), saida, erros);
-    if (rota == u"--version"_s)
-        saida << "quiltora 3.0\n";
-    else
-        saida << TextoAjudaLinhaComando();
+    saida << TextoAjudaLinhaComando();
     saida.flush();
     return 0;
+}
+
+int QuiltoraExecutarSemJanela(int *argc, char **argv)
+{
+    QStringList argumentos;
+    for (int i = 1; i < *argc; ++i)
+        argumentos << QString::fromLocal8Bit(argv[i]);
+    QCoreApplication aplicacao(*argc, argv);
+    QTextStream saida(stdout);
+    QTextStream erros(stderr);
+    return ExecutarSemJanela(argumentos, saida, erros);
 }
 
 int ExecutarImpressao(const QStringList &argumentos, QTextStream &saida, QTextStream &erros)

@@ -1,10 +1,12 @@
 // The result control of --imprimir: the text goes to standard output as the search appends it,
 // instead of being gathered first, so printing the whole Bible holds no more than one piece of it.
-// Line breaks come out as LF, and the output ends with a line break.
+// Line breaks come out as LF, the text as UTF-8, and the output ends with a line break.
 #pragma once
 
 #include "pesquisa/controle_resultado.h"
 
+#include <QByteArray>
+#include <QStringEncoder>
 #include <QTextStream>
 
 // Append-only: the quick search only ever appends (the record loop never takes text back), and
@@ -34,7 +36,12 @@ public:
     bool Concluir();
 
 private:
+    // Writes the first `tamanho` bytes of m_bytes.
+    void Enviar(qsizetype tamanho);
+
     QTextStream &m_saida;
+    QStringEncoder m_codificador{QStringEncoder::Utf8};
+    QByteArray m_bytes;
     qsizetype m_tamanho = 0;
     bool m_crPendente = false;   // a CR at the end of the last piece, maybe half of a CRLF
     QChar m_ultimo;              // the last character written

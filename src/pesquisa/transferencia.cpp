@@ -12,6 +12,8 @@
 #include "referencia/utilitarios_texto.h"
 #include "pesquisa/formatador.h"
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -46,24 +48,30 @@ public:
                 ++inicio;
         if (inicio >= fim)
             return;   // only blanks so far: they stay for the epilogue to judge
-        Entregar(m_texto.sliced(inicio, fim - inicio));
-        m_texto = m_texto.sliced(fim);
+        // The piece is the buffer itself, cut to size; only the blanks after it are copied.
+        QString pedaco = std::exchange(m_texto, m_texto.sliced(fim));
+        pedaco.truncate(fim);
         m_despejado = true;
+        Entregar(std::move(pedaco), inicio);
     }
 
     // The last piece: whatever the epilogue left in the buffer.
-    void Concluir() { Entregar(m_texto); }
+    void Concluir() { Entregar(m_texto, 0); }
 
     // Trimming the whole block: its start is in the control once a piece has moved there, and
     // that piece does not end with a blank.
     QString Aparado() const { return m_despejado ? ApararDireita(m_texto) : Aparar(m_texto); }
 
 private:
-    void Entregar(const QString &pedaco)
+    // Moves a piece into the control, without its first `inicio` characters and without what
+    // is still to be cut from the start of the whole text.
+    void Entregar(QString pedaco, qsizetype inicio)
     {
-        const qsizetype cortados = qMin(m_cortar, pedaco.size());
+        const qsizetype cortados = qMin(m_cortar, pedaco.size() - inicio);
         m_cortar -= cortados;
-        m_controle.Acrescentar(pedaco.sliced(cortados));
+        if (inicio + cortados > 0)
+            pedaco.remove(0, inicio + cortados);
+        m_controle.Acrescentar(pedaco);
     }
 
     QString &m_texto;

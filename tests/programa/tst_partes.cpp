@@ -137,8 +137,8 @@ void TestePartes::linhaComandoSemJanelas()
     const Carga carga = Rodar(argumentos);
     QCOMPARE(carga.saida, QProcess::NormalExit);
     QVERIFY2(carga.status == status, qPrintable(carga.erros));
-    // The account itself: the program's own command line library is in it.
-    QVERIFY2(Carregou(carga, u"libquiltora_linha_comando"_s), qPrintable(carga.bibliotecas.join(u' ')));
+    // The account itself: the program's ground library, which it links, is in it.
+    QVERIFY2(Carregou(carga, u"libquiltora_nucleo"_s), qPrintable(carga.bibliotecas.join(u' ')));
     for (const QString &proibida : PROIBIDAS_SEM_JANELAS)
         QVERIFY2(!Carregou(carga, proibida), qPrintable(proibida));
 }
