@@ -5,14 +5,19 @@
 #   --version                             a minimal QtCore program that prints a line (bench/minimo_qt.cpp)
 #   --imprimir 'Jo 3:16@'                 SWORD's diatheke looking up the same verse in the same Bible
 #   --imprimir 'Bíblia@' --referencia 5   sqlite3 printing the whole verses table of the same file
-#   bench/linha_comando.sh [BUILD_DIR]    (default: build-bench, a Release build with the benchmarks)
+#   bench/linha_comando.sh [BUILD_DIR]    (default: build-bench; the benchmarks are switched on in it)
 set -euo pipefail
 
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 dados=${QUILTORA_DADOS:-$raiz/../shared/data}
 build=${1:-$raiz/build-bench}
 
-cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILTORA_BENCH=ON >/dev/null
+# A new folder is a Release build; an existing one keeps its build type.
+if [ -f "$build/CMakeCache.txt" ]; then
+    cmake -S "$raiz" -B "$build" -DQUILTORA_BENCH=ON >/dev/null
+else
+    cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILTORA_BENCH=ON >/dev/null
+fi
 cmake --build "$build" --target programa minimo_qt >/dev/null
 programa=$build/src/programa/quiltora
 minimo=$build/bench/minimo_qt

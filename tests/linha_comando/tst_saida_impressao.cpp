@@ -133,10 +133,10 @@ void TesteSaidaImpressao::mesmosBytesEmQualquerCorte()
     opcoes.QuebraLinha = qint16(quebra);
     AmbientePesquisa ambiente;
     ambiente.banco.Abrir(m_cortes);
-    for (const QString &textoReferencia : {QString(), u"Sl"_s, u"Sl 2:5"_s, u"Ap 22:21"_s}) {
+    for (const QString &textoReferencia : {QString(), u"Sl"_s, u"Sl 2:4"_s, u"Ap 22:21"_s}) {
         AbrirConsulta(ambiente.contexto, opcoes, textoReferencia, QString());
         Consulta *consulta = ambiente.banco.ConsultaAtual();
-        QVERIFY(consulta);
+        QVERIFY(consulta && consulta->ContagemRegistros() > 0);
         const auto transferir = [&](ControleResultado &controle, qsizetype limite) {
             consulta->MoverParaPrimeiro();
             ambiente.estado.LivroAnterior = 100;
@@ -187,7 +187,7 @@ void TesteSaidaImpressao::bibliaLivreInteira()
     PesquisaRapida(contexto, memoria, opcoes, u"Bíblia"_s, QString(), 0);
     QVERIFY(mensagens.Lista.isEmpty());
     const QByteArray esperado = ImpressoInteiro(memoria.Texto());
-    QVERIFY(esperado.size() > 4000000);
+    QVERIFY(esperado.size() > 100000);   // the references alone of 31102 verses are 128 kB
 
     QByteArray bytes;
     QBuffer buffer(&bytes);

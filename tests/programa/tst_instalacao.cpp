@@ -22,7 +22,7 @@ struct Execucao {
     QProcess::ExitStatus saida = QProcess::CrashExit;
     int status = -1;
     QString erros;
-    QStringList bibliotecas;   // every library the loader opened, with its folder
+    QStringList bibliotecas;   // every library the loader initialised, with its folder
 };
 
 } // namespace
@@ -133,7 +133,7 @@ Execucao TesteInstalacao::Rodar(const QStringList &argumentos, const QStringList
     QProcess programa;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.insert(u"XDG_CONFIG_HOME"_s, m_trabalho.filePath(u"config"_s));
-    ambiente.insert(u"LD_DEBUG"_s, u"files"_s);
+    ambiente.insert(u"LD_DEBUG"_s, u"libs"_s);
     ambiente.insert(u"LD_DEBUG_OUTPUT"_s, registro.filePath(u"ld"_s));
     ambiente.remove(u"DISPLAY"_s);
     ambiente.remove(u"WAYLAND_DISPLAY"_s);
@@ -152,7 +152,7 @@ Execucao TesteInstalacao::Rodar(const QStringList &argumentos, const QStringList
     execucao.saida = programa.exitStatus();
     execucao.status = programa.exitCode();
     execucao.erros = QString::fromUtf8(programa.readAllStandardError());
-    static const QRegularExpression arquivo(u"\\bfile=(\\S+) \\["_s);
+    static const QRegularExpression arquivo(u"calling init: (\\S+)"_s);
     for (const QString &nome : QDir(registro.path()).entryList({u"ld.*"_s}, QDir::Files)) {
         QFile log(registro.filePath(nome));
         if (log.open(QIODevice::ReadOnly))
@@ -185,11 +185,13 @@ void TesteInstalacao::programaAchaAsPartes()
     QVERIFY2(sword.status == 2, qPrintable(sword.erros));
     QVERIFY(nossas(sword).contains(pasta + u"libquiltora_leitor_sword.so"_s));
 
-    for (const Execucao *execucao : {&janelas, &sword}) {
-        QVERIFY(nossas(*execucao).size() >= 7);
+    // nucleo, referencia, banco, pesquisa and janelas; or those but janelas, with linha_comando,
+    // importacao and leitor_sword: all of them from the prefix.
+    QCOMPARE(nossas(janelas).size(), 5);
+    QCOMPARE(nossas(sword).size(), 7);
+    for (const Execucao *execucao : {&janelas, &sword})
         for (const QString &biblioteca : nossas(*execucao))
             QVERIFY2(biblioteca.startsWith(pasta), qPrintable(biblioteca));
-    }
 }
 
 void TesteInstalacao::parteQueFalta_data()
