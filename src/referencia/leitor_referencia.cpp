@@ -1,8 +1,8 @@
-// Reader of references as typed. The text becomes a list of tokens (numbers, words, signs), read
-// by a small recursive descent: a piece is a book (with its ordinal, its title, a name of several
+// Reader of references as typed. The text becomes a list of tokens (fichas_referencia), read by a
+// small recursive descent: a piece is a book (with its ordinal, its title, a name of several
 // words) and the numbers after it; pieces are joined by «;», «e», «,» before a book, or a line
-// break. Each piece is written out in the builder's syntax with the catalogue's own name of the
-// book: «Fp 4.13» -> «FILIPENSES 4:13», «Jo 3:36-4:2» -> «JOÃO 3:36-200;JOÃO 4:1-2».
+// break. Each piece is written out in the builder's syntax (trechos_referencia) with the
+// catalogue's own name of the book: «Fp 4.13» -> «FILIPENSES 4:13», «Jo 3:36-4:2» -> «JOÃO 3:36-200;JOÃO 4:1-2».
 //
 // A failure inside the descent is thrown as a Recusa and caught by the entry points; nothing
 // leaves this file.
@@ -10,7 +10,9 @@
 
 #include "nucleo/opcoes.h"
 #include "referencia/catalogo.h"
+#include "referencia/fichas_referencia.h"
 #include "referencia/nomes_usuais.h"
+#include "referencia/trechos_referencia.h"
 #include "referencia/utilitarios_texto.h"
 
 #include <QList>
@@ -21,131 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qint64 NUMERO_MAXIMO = 100000;
-constexpr int FIM = -1;            // «ss»: to the end of the chapter, or of the book
-constexpr int ATE_O_FIM = 200;     // how the builder writes it, beyond every chapter and verse
-
-enum class Tipo { Numero, Palavra, Sinal, Ordinal, Quebra, Outro };
-
-struct Ficha {
-    Tipo tipo = Tipo::Outro;
-    qsizetype inicio = 0;
-    qsizetype fim = 0;
-    bool colada = false;   // nothing between it and the token before
-    QChar sinal;
-    qint64 numero = 0;
-    QString dobrada;       // a word, upper case without accents
-};
-
-bool Branco(char16_t c)
-{
-    return c == u' ' || c == u'\t' || c == 0x00A0 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F
-           || c == 0x205F || c == 0x3000;
-}
-
-bool Quebra(char16_t c)
-{
-    return c == u'\n' || c == u'\r' || c == 0x0085 || c == 0x2028 || c == 0x2029;
-}
-
-// Quotation marks around a reference, copied with it from a text.
-bool Aspa(char16_t c)
-{
-    return c == u'"' || c == u'\'' || c == u'`' || c == 0x00B4 || c == 0x00AB || c == 0x00BB
-           || (c >= 0x2018 && c <= 0x201F) || c == 0x2039 || c == 0x203A;
-}
-
-// Soft hyphens and zero-width characters that word processors leave inside words.
-bool Invisivel(char16_t c)
-{
-    return c == 0x00AD || (c >= 0x200B && c <= 0x200D) || c == 0x2060 || c == 0xFEFF;
-}
-
-QString SemInvisiveis(const QString &texto)
-{
-    QString limpo = texto;
-    limpo.removeIf([](QChar c) { return Invisivel(c.unicode()); });
-    return limpo;
-}
-
-// Signs as typed in word processors and phones, to the one each stands for.
-QChar Sinal(char16_t c)
-{
-    switch (c) {
-    case u'-': case 0x2010: case 0x2011: case 0x2012: case 0x2013: case 0x2014: case 0x2015:
-    case 0x2212: case 0xFE58: case 0xFE63: case 0xFF0D:
-        return u'-';
-    case u':': case 0xFF1A: case 0x2236:
-        return u':';
-    case u'.': case 0x2026: case 0xFF0E:
-        return u'.';
-    case u',': case 0xFF0C:
-        return u',';
-    case u';': case 0xFF1B:
-        return u';';
-    case u'(': case u'[': case u'{':
-        return u'(';
-    case u')': case u']': case u'}':
-        return u')';
-    default:
-        return QChar();
-    }
-}
-
-bool Letra(QChar c)
-{
-    return c.isLetter() && c != QChar(0x00AA) && c != QChar(0x00BA);
-}
-
-QList<Ficha> Fichas(const QString &texto)
-{
-    QList<Ficha> fichas;
-    bool espaco = true;
-    const qsizetype tamanho = texto.size();
-    qsizetype i = 0;
-    while (i < tamanho) {
-        const QChar c = texto[i];
-        const char16_t u = c.unicode();
-        if (Branco(u) || Aspa(u)) {
-            espaco = true;
-            ++i;
-            continue;
-        }
-        Ficha ficha;
-        ficha.inicio = i;
-        ficha.colada = !espaco;
-        if (Quebra(u)) {
-            while (i < tamanho && (Quebra(texto[i].unicode()) || Branco(texto[i].unicode())))
-                ++i;
-            ficha.tipo = Tipo::Quebra;
-        } else if (u >= u'0' && u <= u'9') {
-            ficha.tipo = Tipo::Numero;
-            while (i < tamanho && texto[i].unicode() >= u'0' && texto[i].unicode() <= u'9') {
-                ficha.numero = qMin(NUMERO_MAXIMO + 1, ficha.numero * 10 + (texto[i].unicode() - u'0'));
-                ++i;
-            }
-        } else if (Letra(c)) {
-            ficha.tipo = Tipo::Palavra;
-            while (i < tamanho && (Letra(texto[i]) || texto[i].category() == QChar::Mark_NonSpacing))
-                ++i;
-            ficha.dobrada = Dobrar(QStringView(texto).sliced(ficha.inicio, i - ficha.inicio));
-        } else if (u == 0x00AA || u == 0x00BA || u == 0x00B0) {
-            ficha.tipo = Tipo::Ordinal;
-            ++i;
-        } else if (!Sinal(u).isNull()) {
-            ficha.tipo = Tipo::Sinal;
-            ficha.sinal = Sinal(u);
-            ++i;
-        } else {
-            ficha.tipo = Tipo::Outro;
-            i += c.isHighSurrogate() && i + 1 < tamanho && texto[i + 1].isLowSurrogate() ? 2 : 1;
-        }
-        ficha.fim = i;
-        espaco = false;
-        fichas.append(ficha);
-    }
-    return fichas;
-}
 
 // What a piece of a reference names.
 struct Livros {
@@ -153,26 +30,6 @@ struct Livros {
     int ultimo = 0;
     bool Um() const { return primeiro != 0 && primeiro == ultimo; }
 };
-
-// A stretch of one piece: whole chapters c1 to c2, or the verses from c1:v1 to c2:v2. c2 or v2
-// may be FIM.
-struct Trecho {
-    bool versiculos = false;
-    qint64 c1 = 0;
-    qint64 v1 = 0;
-    qint64 c2 = 0;
-    qint64 v2 = 0;
-};
-
-Trecho Capitulos(qint64 capitulo)
-{
-    return {false, capitulo, 0, capitulo, 0};
-}
-
-Trecho Versiculo(qint64 capitulo, qint64 versiculo)
-{
-    return {true, capitulo, versiculo, capitulo, versiculo};
-}
 
 struct Recusa {
     QString mensagem;
@@ -208,7 +65,7 @@ bool Entre(const QString &palavra, std::initializer_list<const char16_t *> lista
 class Leitor {
 public:
     Leitor(const QString &referencia, bool catolica, qint16 livroPadrao)
-        : m_texto(SemInvisiveis(referencia).normalized(QString::NormalizationForm_C)), m_fichas(Fichas(m_texto)),
+        : m_texto(PrepararReferencia(referencia)), m_fichas(DividirEmFichas(m_texto)),
           m_catolica(catolica), m_livroPadrao(livroPadrao)
     {
     }
@@ -253,9 +110,9 @@ private:
         return i >= 0 && i < m_fichas.size() ? &m_fichas[i] : nullptr;
     }
     bool Fim() const { return m_pos >= m_fichas.size(); }
-    bool EhSinal(qsizetype k, QChar c) const { return F(k) && F(k)->tipo == Tipo::Sinal && F(k)->sinal == c; }
-    bool EhNumero(qsizetype k) const { return F(k) && F(k)->tipo == Tipo::Numero; }
-    bool EhPalavra(qsizetype k) const { return F(k) && F(k)->tipo == Tipo::Palavra; }
+    bool EhSinal(qsizetype k, QChar c) const { return F(k) && F(k)->tipo == TipoFicha::Sinal && F(k)->sinal == c; }
+    bool EhNumero(qsizetype k) const { return F(k) && F(k)->tipo == TipoFicha::Numero; }
+    bool EhPalavra(qsizetype k) const { return F(k) && F(k)->tipo == TipoFicha::Palavra; }
     bool EhPalavra(qsizetype k, std::initializer_list<const char16_t *> lista) const
     {
         return EhPalavra(k) && Entre(F(k)->dobrada, lista);
@@ -264,14 +121,14 @@ private:
     bool SoPontuacaoFinal() const
     {
         for (qsizetype k = 0; F(k); ++k)
-            if (!EhSinal(k, u'.') && !EhSinal(k, u',') && !EhSinal(k, u';') && !EhSinal(k, u')') && F(k)->tipo != Tipo::Quebra)
+            if (!EhSinal(k, u'.') && !EhSinal(k, u',') && !EhSinal(k, u';') && !EhSinal(k, u')') && F(k)->tipo != TipoFicha::Quebra)
                 return false;
         return true;
     }
 
     bool EhSeparadorPecas(qsizetype k) const
     {
-        return !F(k) || EhSinal(k, u';') || F(k)->tipo == Tipo::Quebra;
+        return !F(k) || EhSinal(k, u';') || F(k)->tipo == TipoFicha::Quebra;
     }
     QStringView Texto(qsizetype de, qsizetype ate) const
     {
@@ -298,18 +155,18 @@ private:
     {
         bool soSinais = true;
         for (qsizetype k = 0; F(k); ++k)
-            soSinais = soSinais && F(k)->tipo == Tipo::Sinal;
-        if (Fim() || (F()->tipo == Tipo::Sinal && !F(1))) {
+            soSinais = soSinais && F(k)->tipo == TipoFicha::Sinal;
+        if (Fim() || (F()->tipo == TipoFicha::Sinal && !F(1))) {
             m_pos = m_fichas.size();
             Recusar(u"A referência «%1» terminou antes do esperado."_s.arg(Peca(true)), !soSinais);
         }
         // A sign is quoted with what follows it: «:a» says more than «:».
-        const QString naoEntendido = F()->tipo == Tipo::Sinal ? Texto(m_pos, m_pos + 1).toString() : TextoFicha().toString();
+        const QString naoEntendido = F()->tipo == TipoFicha::Sinal ? Texto(m_pos, m_pos + 1).toString() : TextoFicha().toString();
         QString dica;
         if (EhNumero(0) && m_pos > 0 && EhNumero(-1))
             dica = m_catolica ? u" Para capítulo e versículo, escreva uma vírgula entre eles (como em «Jo 3,16»)."_s
                               : u" Para capítulo e versículo, escreva dois-pontos entre eles (como em «Jo 3:16»)."_s;
-        if (F()->tipo == Tipo::Sinal)
+        if (F()->tipo == TipoFicha::Sinal)
             ++m_pos;
         Recusar(u"Não entendi «%1» em «%2».%3"_s.arg(naoEntendido, Peca(true), dica), !soSinais);
     }
@@ -319,7 +176,7 @@ private:
         if (!EhNumero(0))
             NaoEntendi();
         const qint64 numero = F()->numero;
-        if (numero > NUMERO_MAXIMO)
+        if (numero >= NUMERO_GRANDE_DEMAIS)
             Recusar(u"O número «%1» em «%2» é grande demais para um capítulo ou versículo."_s.arg(TextoFicha().toString(), Peca()), true);
         ++m_pos;
         return numero;
@@ -481,7 +338,7 @@ private:
     {
         if (EhNumero(0) && F()->numero >= 1 && F()->numero <= 3) {
             const int ordinal = int(F()->numero);
-            if (F(1) && F(1)->tipo == Tipo::Ordinal && EhPalavra(2)) {
+            if (F(1) && F(1)->tipo == TipoFicha::Ordinal && EhPalavra(2)) {
                 m_pos += 2;
                 PularPonto();
                 return ordinal;
@@ -646,7 +503,7 @@ private:
                 Recusar(u"«%1» (%2) não está entre os 66 livros desta Bíblia."_s.arg(digitado, numerado.Nome), true);
             Recusar(u"Não existe «%1»: há só %2."_s.arg(digitado, numerado.Nome), true);
         }
-        if (!exigir || m_fichas[inicio].tipo == Tipo::Numero) {
+        if (!exigir || m_fichas[inicio].tipo == TipoFicha::Numero) {
             // «1 Xyz» may be a number and a word; say so where the word is met.
             m_pos = inicio;
             return false;
@@ -880,65 +737,16 @@ private:
         }
     }
 
-    static QString Numero(qint64 numero) { return QString::number(numero == FIM ? ATE_O_FIM : numero); }
-
-    // One book's stretches in the builder's syntax. Where the builder would take bare numbers for
-    // verses (the book, or the book it last named, has one chapter), chapters are written with
-    // their verses, «3:1-200».
-    void EscreverTrechos(const QString &nome, const QList<Trecho> &trechos, bool capitulosSaoVersiculos)
-    {
-        if (trechos.isEmpty()) {
-            m_canonica << nome;
-            return;
-        }
-        QString versiculos;   // verses of one chapter, gathered: «3:16,18-20»
-        qint64 capituloDosVersiculos = 0;
-        const auto fecharVersiculos = [&] {
-            if (!versiculos.isEmpty())
-                m_canonica << nome + u' ' + QString::number(capituloDosVersiculos) + u':' + versiculos;
-            versiculos.clear();
-        };
-        const auto versiculosDe = [&](qint64 capitulo, const QString &lista) {
-            if (capitulo != capituloDosVersiculos)
-                fecharVersiculos();
-            capituloDosVersiculos = capitulo;
-            versiculos += (versiculos.isEmpty() ? QString() : u","_s) + lista;
-        };
-        const auto capitulos = [&](qint64 de, qint64 ate) {
-            fecharVersiculos();
-            if (capitulosSaoVersiculos) {
-                const qint64 ultimo = ate == FIM ? 151 : ate;
-                for (qint64 c = de; c <= ultimo; ++c)
-                    m_canonica << nome + u' ' + QString::number(c) + u":1-"_s + QString::number(ATE_O_FIM);
-            } else {
-                m_canonica << nome + u' ' + Numero(de) + (ate == de ? QString() : u'-' + Numero(ate));
-            }
-        };
-        for (const Trecho &trecho : trechos) {
-            if (!trecho.versiculos) {
-                capitulos(trecho.c1, trecho.c2);
-            } else if (trecho.c1 == trecho.c2) {
-                versiculosDe(trecho.c1, Numero(trecho.v1) + (trecho.v2 == trecho.v1 ? QString() : u'-' + Numero(trecho.v2)));
-            } else {
-                versiculosDe(trecho.c1, Numero(trecho.v1) + u'-' + QString::number(ATE_O_FIM));
-                if (trecho.c2 - trecho.c1 > 1)
-                    capitulos(trecho.c1 + 1, trecho.c2 - 1);
-                versiculosDe(trecho.c2, u"1-"_s + Numero(trecho.v2));
-            }
-        }
-        fecharVersiculos();
-    }
-
     void Escrever(const Livros &livros, const QList<Trecho> &trechos)
     {
         if (livros.Um()) {
-            EscreverTrechos(AliasCanonico(livros.primeiro), trechos, TemUmSoCapitulo(livros.primeiro));
+            EscreverTrechos(m_canonica, AliasCanonico(livros.primeiro), trechos, TemUmSoCapitulo(livros.primeiro));
             m_livroPadrao = qint16(livros.primeiro);
             return;
         }
         if (Testamento(livros)) {
             const QString nome = livros.ultimo == 39 ? u"VT"_s : livros.primeiro == 40 ? u"NT"_s : u"BÍBLIA"_s;
-            EscreverTrechos(nome, trechos, TemUmSoCapitulo(m_livroPadrao));
+            EscreverTrechos(m_canonica, nome, trechos, TemUmSoCapitulo(m_livroPadrao));
             return;
         }
         if (trechos.isEmpty()) {
@@ -947,7 +755,7 @@ private:
         }
         // Numbers after a range of books apply to each of them: «Mt-Jo 1:1».
         for (int livro = livros.primeiro; livro <= livros.ultimo; ++livro)
-            EscreverTrechos(AliasCanonico(livro), trechos, TemUmSoCapitulo(livro));
+            EscreverTrechos(m_canonica, AliasCanonico(livro), trechos, TemUmSoCapitulo(livro));
         m_livroPadrao = qint16(livros.ultimo);
     }
 

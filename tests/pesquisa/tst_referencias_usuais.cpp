@@ -64,8 +64,8 @@ private Q_SLOTS:
     void testamentos() { Conferir(); }
     void catolica_data();
     void catolica() { Conferir(); }
-    void especificadosInalterados_data();
-    void especificadosInalterados();
+    void formasDoConstrutorInalteradas_data();
+    void formasDoConstrutorInalteradas();
     void naoEntendidas_data();
     void naoEntendidas();
     void monitor_data();
@@ -257,7 +257,7 @@ void TesteReferenciasUsuais::catolica_data()
 }
 
 // Every form the builder reads finds with the reader in front what the builder alone finds.
-void TesteReferenciasUsuais::especificadosInalterados_data()
+void TesteReferenciasUsuais::formasDoConstrutorInalteradas_data()
 {
     QTest::addColumn<QString>("referencia");
     QTest::addColumn<int>("livroPadrao");
@@ -281,7 +281,7 @@ void TesteReferenciasUsuais::especificadosInalterados_data()
             << QString::fromUtf16(caso.referencia) << caso.livroPadrao;
 }
 
-void TesteReferenciasUsuais::especificadosInalterados()
+void TesteReferenciasUsuais::formasDoConstrutorInalteradas()
 {
     QFETCH(QString, referencia);
     QFETCH(int, livroPadrao);
