@@ -217,7 +217,7 @@ private:
             ++m_pos;
             while (EhSinal(0, u')'))
                 ++m_pos;
-            if (EhSeparadorPecas(0) || EhSinal(0, u',') || EhPalavra(0, {u"E"}))
+            if (EhSeparadorPecas(0) || EhSinal(0, u',') || EhPalavra(0, {u"E"}) || SoPontuacaoFinal())
                 return;
         }
         m_pos = inicio;
@@ -341,6 +341,10 @@ private:
             if (F(1) && F(1)->tipo == TipoFicha::Ordinal && EhPalavra(2)) {
                 m_pos += 2;
                 PularPonto();
+                return ordinal;
+            }
+            if (EhSinal(1, u'.') && F(2) && F(2)->tipo == TipoFicha::Ordinal && EhPalavra(3)) {
+                m_pos += 3;   // «1.ª Coríntios», as in Portugal
                 return ordinal;
             }
             if (EhPalavra(1) && F(1)->colada && (F(1)->dobrada == u"O" || F(1)->dobrada == u"A") && EhPalavra(2)) {
