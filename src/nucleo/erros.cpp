@@ -55,5 +55,5 @@ QList<int> NumerosDeErro()
 
 QString MensagemErroGeral(int numero)
 {
-    return u"Erro Durante a Quiltora: "_s + QString::number(numero) + u".\r\n"_s + DescricaoErro(numero);
+    return u"Erro Durante a Pesquisa: "_s + QString::number(numero) + u".\r\n"_s + DescricaoErro(numero);
 }

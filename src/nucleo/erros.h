@@ -36,5 +36,5 @@ QString DescricaoErro(int numero);
 // Every number the table describes, in ascending order.
 QList<int> NumerosDeErro();
 
-// The general message of the search routines: "Erro Durante a Quiltora: N." CRLF description.
+// The general message of the search routines: "Erro Durante a Pesquisa: N." CRLF description.
 QString MensagemErroGeral(int numero);
