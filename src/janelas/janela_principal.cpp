@@ -11,6 +11,7 @@
 #include "janelas/janela_sobre.h"
 #include "janelas/janelas_comuns.h"
 #include "janelas/monitor_clipboard.h"
+#include "janelas/posicionamento.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -229,6 +230,12 @@ void QLTR::Carregar()
     activateWindow();
     alterajanela();
     Ref[0]->setFocus();
+}
+
+// The border a window manager adds around a window, before it is shown: the design's.
+QSize QLTR::MolduraEstimada()
+{
+    return QSize(TwipsParaPixelsX(VisuRap::MOLDURA_LARGURA), TwipsParaPixelsY(VisuRap::MOLDURA_ALTURA));
 }
 
 // The two input boxes with their labels, on the screen; empty while the window is not shown.
@@ -485,8 +492,10 @@ void QLTR::mouseDoubleClickEvent(QMouseEvent *evento)
 
 void QLTR::MostrarSobre()
 {
-    if (!m_sobre)
+    if (!m_sobre) {
         m_sobre = new frmAbout(m_servicos.Banco, ValorCaixa(SV) != 0, this);
+        AfastarDe(*m_sobre, AreaDasCaixas(), GeometriaTela(), MolduraEstimada());
+    }
     m_sobre->show();
     m_sobre->raise();
     m_sobre->activateWindow();
@@ -494,8 +503,12 @@ void QLTR::MostrarSobre()
 
 void QLTR::MostrarAjuda()
 {
-    if (!m_ajuda)
+    if (!m_ajuda) {
         m_ajuda = new JanelaAjuda(this);
+        const QRect tela = GeometriaTela();
+        m_ajuda->move(tela.x() + (tela.width() - m_ajuda->width()) / 2, tela.y() + (tela.height() - m_ajuda->height()) / 2);
+        AfastarDe(*m_ajuda, AreaDasCaixas(), tela, MolduraEstimada());
+    }
     m_ajuda->show();
     m_ajuda->raise();
     m_ajuda->activateWindow();

@@ -84,13 +84,8 @@ void VisuRap::EvitarArea(const QRect &protegida)
     if (!m_noLugarDoProjeto || protegida.isEmpty())
         return;
     // Before the window is shown its frame is not known; the design's border stands for it.
-    const QSize moldura(TwipsParaPixelsX(MOLDURA_LARGURA), TwipsParaPixelsY(MOLDURA_ALTURA));
-    const QRect externo(pos(), size() + moldura);
-    const QRect lugar = LugarLivre(externo, protegida, GeometriaTela());
-    if (lugar == externo)
-        return;
-    move(lugar.topLeft());
-    resize(qMax(48, lugar.width() - moldura.width()), qMax(24, lugar.height() - moldura.height()));
+    AfastarDe(*this, protegida, GeometriaTela(),
+              QSize(TwipsParaPixelsX(MOLDURA_LARGURA), TwipsParaPixelsY(MOLDURA_ALTURA)));
 }
 
 void VisuRap::MostrarAviso(const QString &texto)

@@ -2,6 +2,7 @@
 #include "janelas/posicionamento.h"
 
 #include <QList>
+#include <QWidget>
 
 namespace {
 
@@ -46,4 +47,15 @@ QRect LugarLivre(const QRect &janela, const QRect &protegida, const QRect &tela)
     QRect resto = abaixo;
     resto.setBottom(qMax(resto.top() + 1, tela.bottom()));
     return DentroDaTela(resto, tela);
+}
+
+void AfastarDe(QWidget &janela, const QRect &protegida, const QRect &tela, const QSize &moldura)
+{
+    const QRect externo(janela.pos(), janela.size() + moldura);
+    const QRect lugar = LugarLivre(externo, protegida, tela);
+    if (lugar == externo)
+        return;
+    janela.move(lugar.topLeft());
+    if (lugar.size() != externo.size() && janela.minimumSize() != janela.maximumSize())
+        janela.resize(qMax(48, lugar.width() - moldura.width()), qMax(24, lugar.height() - moldura.height()));
 }

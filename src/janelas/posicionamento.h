@@ -9,3 +9,10 @@
 // janela: the window's outer rectangle at its design place (global pixels); protegida: what it
 // must not cover; tela: the screen's available area. Returns the outer rectangle to use.
 QRect LugarLivre(const QRect &janela, const QRect &protegida, const QRect &tela);
+
+class QWidget;
+
+// A window not yet shown, at the place it was given, moved by LugarLivre; with its border
+// estimated as `moldura` (the frame is known only once shown). A window that may change size
+// takes the height LugarLivre leaves it; a fixed one only moves.
+void AfastarDe(QWidget &janela, const QRect &protegida, const QRect &tela, const QSize &moldura);

@@ -30,6 +30,7 @@ private Q_SLOTS:
     void lugarLivre();
     void resultadoNaoCobreAsCaixas();
     void lugarGuardadoFica();
+    void sobreEAjudaNaoCobremAsCaixas();
     void sobreMostraTudo();
 
 private:
@@ -227,6 +228,23 @@ void TestePrimeiroUso::lugarGuardadoFica()
     Digitar(Editor(janela->Ref[0]), u"Jo 3:16"_s);
     QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Return);
     QCOMPARE(janela->Resultado().Existente()->pos(), QPoint(TwipsParaPixelsX(3000), TwipsParaPixelsY(900)));
+}
+
+void TestePrimeiroUso::sobreEAjudaNaoCobremAsCaixas()
+{
+    ConfiguracaoMemoria config;
+    AmbienteJanelas ambiente(config);
+    ambiente.estado.OpcoesPesquisa.Arquivo = m_biblia;
+    auto janela = ambiente.AbrirJanela();
+    const QRect caixas = janela->AreaDasCaixas();
+    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_F3);
+    QVERIFY(janela->Sobre());
+    QVERIFY(QTest::qWaitForWindowExposed(janela->Sobre()));
+    QVERIFY(!janela->Sobre()->frameGeometry().intersects(caixas));
+    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_F1);
+    QVERIFY(janela->Ajuda());
+    QVERIFY(QTest::qWaitForWindowExposed(janela->Ajuda()));
+    QVERIFY(!janela->Ajuda()->frameGeometry().intersects(caixas));
 }
 
 // A Bible whose description runs long: every line can be reached, nothing overlaps, the note
