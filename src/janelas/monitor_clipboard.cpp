@@ -72,9 +72,9 @@ void MonitorClipboard::Verificar()
         if (!avisos.Ultima().isEmpty()) {
             const QString inicio = pedido.size() > 40 ? pedido.left(40) + u'…' : pedido;
             janela.MostrarAviso(u"«"_s + inicio + u"»: "_s + avisos.Ultima());
-        }
-        else
+        } else {
             janela.OferecerCores(estado.UltimoTextoClipboard);
+        }
         m_janelaPrincipal.setWindowTitle(QString::fromUtf16(TITULO_PROGRAMA));
         m_servicos.Progresso.DefinirAmpulheta(false);
         janela.Mostrar(false);
