@@ -22,7 +22,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QUrl>
 #include <QToolButton>
 #include <QWindow>
 
@@ -170,7 +172,7 @@ void QLTR::LigarEventos()
 
     connect(BTPesq, &QToolButton::clicked, this, &QLTR::Pesquisar);
     connect(BTOp, &QToolButton::clicked, this, &QLTR::AlternarPainel);
-    connect(BtHelp, &QToolButton::clicked, this, &QLTR::MostrarAjuda);
+    connect(BtHelp, &QToolButton::clicked, this, [this] { MostrarAjuda(); });
     for (QComboBox *caixa : Ref) {
         connect(caixa, &QComboBox::editTextChanged, this, &QLTR::MudarRef);
         connect(caixa, &QComboBox::activated, this, &QLTR::MudarRef);
@@ -500,6 +502,7 @@ void QLTR::MostrarSobre()
 {
     if (!m_sobre) {
         m_sobre = new frmAbout(m_servicos.Banco, ValorCaixa(SV) != 0, this);
+        connect(m_sobre, &frmAbout::AjudaPedida, this, &QLTR::MostrarAjuda);
         AfastarDe(*m_sobre, AreaDasCaixas(), GeometriaTela(), MolduraEstimada());
     }
     m_sobre->show();
@@ -507,7 +510,7 @@ void QLTR::MostrarSobre()
     m_sobre->activateWindow();
 }
 
-void QLTR::MostrarAjuda()
+void QLTR::MostrarAjuda(const QString &ancora)
 {
     if (!m_ajuda) {
         m_ajuda = new JanelaAjuda(this);
@@ -516,6 +519,8 @@ void QLTR::MostrarAjuda()
         AfastarDe(*m_ajuda, AreaDasCaixas(), tela, MolduraEstimada());
     }
     m_ajuda->show();
+    if (!ancora.isEmpty())
+        m_ajuda->Navegador()->setSource(QUrl(u"qrc:/ajuda/ajuda.html#"_s + ancora));
     m_ajuda->raise();
     m_ajuda->activateWindow();
 }

@@ -55,7 +55,8 @@ public:
     // F3.
     void MostrarSobre();
     // BtHelp and F1.
-    void MostrarAjuda();
+    // The help window; with an anchor, at that chapter.
+    void MostrarAjuda(const QString &ancora = QString());
 
     QString TagBTOp() const { return m_tagBTOp; }
     bool Pesquisando() const { return m_pesquisando; }

@@ -5,7 +5,6 @@
 #include "janelas/icones.h"
 #include "janelas/janelas_comuns.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLinearGradient>
@@ -16,7 +15,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStandardPaths>
-#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -78,10 +76,10 @@ frmAbout::frmAbout(const BancoBiblia &banco, bool sempreVisivel, QWidget *dono)
     // The note may need a little more height with this system's fonts; there is room below it.
     lblDisclaimer->resize(lblDisclaimer->width(),
                           qMax(lblDisclaimer->height(), lblDisclaimer->heightForWidth(lblDisclaimer->width())));
-    RotuloSite = Rotulo(this, u"RotuloSite"_s, u"Visite o site do programa:"_s, 2235, 3690, 2925, 285,
+    RotuloSite = Rotulo(this, u"RotuloSite"_s, u"Leia na Ajuda:"_s, 2235, 3690, 2925, 285,
                         Fonte(u"Arial"_s, 12, true), Qt::black, Qt::AlignLeft | Qt::AlignVCenter);
     RotuloSite->setWordWrap(false);
-    Link = Rotulo(this, u"Link"_s, QString::fromUtf16(ENDERECO_PROJETO), 1815, 4005, 3765, 285,
+    Link = Rotulo(this, u"Link"_s, u"O que o Quiltora faz"_s, 1815, 4005, 3765, 285,
                   Fonte(u"Arial"_s, 12, true, true), QColor(0, 0, 255), Qt::AlignCenter);
     Link->setWordWrap(false);
     Link->setCursor(Qt::PointingHandCursor);
@@ -163,7 +161,7 @@ bool frmAbout::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (objeto == Link && evento->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(evento)->button() == Qt::LeftButton) {
-        QDesktopServices::openUrl(QUrl(Link->text()));
+        Q_EMIT AjudaPedida(QString::fromUtf16(CAPITULO_SOBRE_O_PROGRAMA));
         return true;
     }
     return QDialog::eventFilter(objeto, evento);

@@ -1,5 +1,5 @@
 // The About window: a white dialog with the program's picture, version, author line and note,
-// the project's web address (opened in the desktop's browser), the Bible file in use with what
+// a link to the help's chapter about the program, the Bible file in use with what
 // the file says about itself (name, source, licence), "Fechar" and "Info Sistema...".
 #pragma once
 
@@ -11,7 +11,8 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 
-inline constexpr char16_t ENDERECO_PROJETO[] = u"https://quiltora.example";
+// The program has no web site of its own: the link leads to what the help says about it.
+inline constexpr char16_t CAPITULO_SOBRE_O_PROGRAMA[] = u"oque";
 
 class frmAbout : public QDialog {
     Q_OBJECT
@@ -23,6 +24,12 @@ public:
     static QStringList ProgramasInfoSistema();
     // Starts the system-information program, or says none is available.
     void StartSysInfo();
+
+Q_SIGNALS:
+    // The link was clicked: the help, at the chapter named by its anchor.
+    void AjudaPedida(const QString &ancora);
+
+public:
 
     QLabel *lblVersion = nullptr;
     QLabel *lblDescription = nullptr;

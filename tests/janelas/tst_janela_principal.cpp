@@ -262,8 +262,11 @@ void TesteJanelaPrincipal::cancelarBibliaInteira()
     bool cancelou = false;
     QTimer vigia;
     connect(&vigia, &QTimer::timeout, this, [&] {
-        const bool pronto = marcar ? janela->windowTitle().contains(u"Marcando"_s) : janela->Marcador->isVisible();
-        if (cancelou || !pronto || janela->Marcador->text().isEmpty())
+        // While marking, once the bar has moved; while transferring, as soon as the transfer
+        // serves the event queue (the whole Bible may go by in a few of those).
+        const bool pronto = marcar ? janela->windowTitle().contains(u"Marcando"_s) && !janela->Marcador->text().isEmpty()
+                                   : janela->windowTitle().contains(u"Transferindo"_s) && janela->Marcador->isVisible();
+        if (cancelou || !pronto)
             return;
         cancelou = true;
         QTest::mouseClick(janela->REFER[3], Qt::LeftButton);   // swallowed while searching

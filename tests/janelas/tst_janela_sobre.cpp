@@ -99,8 +99,8 @@ void TesteJanelaSobre::textos()
              u"elaboração de  estudos bíblicos."_s);
     QCOMPARE(sobre.lblDisclaimer->font().pointSizeF(), 12.0);
     QVERIFY(sobre.lblDisclaimer->font().bold());
-    QCOMPARE(sobre.RotuloSite->text(), u"Visite o site do programa:"_s);
-    QCOMPARE(sobre.Link->text(), u"https://quiltora.example"_s);
+    QCOMPARE(sobre.RotuloSite->text(), u"Leia na Ajuda:"_s);
+    QCOMPARE(sobre.Link->text(), u"O que o Quiltora faz"_s);
     QVERIFY(sobre.Link->font().underline());
     QCOMPARE(sobre.Link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     QCOMPARE(sobre.Link->cursor().shape(), Qt::PointingHandCursor);
@@ -152,14 +152,29 @@ void TesteJanelaSobre::F3ESempreVisivel()
 
 void TesteJanelaSobre::link()
 {
+    // The link leads to the help's chapter about the program, never out to a web address.
     Navegador navegador;
     QDesktopServices::setUrlHandler(u"https"_s, &navegador, "abrir");
-    const auto desfazer = qScopeGuard([] { QDesktopServices::unsetUrlHandler(u"https"_s); });
-    BancoBiblia banco;
-    frmAbout sobre(banco, false);
-    sobre.show();
-    QTest::mouseClick(sobre.Link, Qt::LeftButton);
-    QCOMPARE(navegador.abertos, QList<QUrl>{QUrl(u"https://quiltora.example"_s)});
+    QDesktopServices::setUrlHandler(u"http"_s, &navegador, "abrir");
+    const auto desfazer = qScopeGuard([] {
+        QDesktopServices::unsetUrlHandler(u"https"_s);
+        QDesktopServices::unsetUrlHandler(u"http"_s);
+    });
+    ConfiguracaoMemoria config;
+    AmbienteJanelas ambiente(config);
+    ambiente.estado.OpcoesPesquisa.Arquivo = m_biblia;
+    auto janela = ambiente.AbrirJanela();
+    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_F3);
+    QPointer<frmAbout> sobre = janela->Sobre();
+    QVERIFY(sobre && sobre->isVisible());
+    QVERIFY(!janela->Ajuda());
+    QTest::mouseClick(sobre->Link, Qt::LeftButton);
+    QPointer<JanelaAjuda> ajuda = janela->Ajuda();
+    QVERIFY(ajuda && ajuda->isVisible());
+    QCOMPARE(ajuda->Navegador()->source(), QUrl(u"qrc:/ajuda/ajuda.html#oque"_s));
+    QVERIFY(navegador.abertos.isEmpty());
+    janela->close();
+    ambiente.banco.Fechar();
 }
 
 // A system-information program on the PATH is started.

@@ -71,6 +71,7 @@ void TesteNotacaoCatolica::pesquisa()
     AmbienteJanelas ambiente(config);
     Opcoes &opcoes = ambiente.estado.OpcoesPesquisa;
     opcoes.Arquivo = m_livre;
+    opcoes.Referencia = 0;   // «Só Referência»: the verses found, by number
     auto janela = ambiente.AbrirJanela();
     QVERIFY(!janela->NC->isChecked());
     if (catolica) {
