@@ -171,7 +171,7 @@ int ExecutarSemJanela(const QStringList &argumentos, QTextStream &saida, QTextSt
     if (rota == u"--importar"_s)
         return ExecutarImportacao(argumentos.mid(1), saida, erros);
     if (rota == u"--version"_s)
-        saida << "quiltora 3.0\n";
+        saida << "quiltora " QUILTORA_VERSAO "\n";
     else
         saida << TextoAjudaLinhaComando();
     saida.flush();
