@@ -33,14 +33,18 @@ Resultado Rodar(const QString &programa, const QStringList &argumentos, const QP
     return {processo.exitCode(), processo.readAllStandardOutput(), processo.readAllStandardError()};
 }
 
-// The package that holds a library, as dpkg knows it («libqt6core6:amd64: /usr/lib/...»).
-QString PacoteDaBiblioteca(const QString &biblioteca)
+// The package that holds a library the loader found, as dpkg knows it («libqt6core6:amd64:
+// /usr/lib/x86_64-linux-gnu/...»). With /lib a link to /usr/lib, dpkg knows each file under one of
+// the two names only: both are asked.
+QString PacoteDaBiblioteca(const QString &caminho)
 {
-    const Resultado busca = Rodar(u"dpkg-query"_s, {u"--search"_s, biblioteca});
-    if (busca.Status != 0)
-        return {};
-    const QString linha = QString::fromUtf8(busca.Saida).section(u'\n', 0, 0);
-    return linha.section(u':', 0, 0).section(u',', 0, 0).trimmed();
+    const QString outro = caminho.startsWith(u"/usr/"_s) ? caminho.mid(4) : u"/usr"_s + caminho;
+    for (const QString &nome : {caminho, outro}) {
+        const Resultado busca = Rodar(u"dpkg-query"_s, {u"--search"_s, nome});
+        if (busca.Status == 0)
+            return QString::fromUtf8(busca.Saida).section(u':', 0, 0).trimmed();
+    }
+    return {};
 }
 
 } // namespace
@@ -129,8 +133,20 @@ void TestePacote::dependeDasBibliotecasDoPrograma()
     for (const QRegularExpressionMatch &achado : necessaria.globalMatch(QString::fromUtf8(cabecalho.Saida)))
         bibliotecas << achado.captured(1);
     QVERIFY(bibliotecas.contains(u"libQt6Core.so.6"_s));
+    // Where the loader finds each one: «libQt6Core.so.6 => /lib/x86_64-linux-gnu/libQt6Core.so.6 (0x...)»,
+    // or the loader itself, «/lib64/ld-linux-x86-64.so.2 (0x...)».
+    const Resultado ldd = Rodar(u"ldd"_s, {m_raiz + u"/usr/bin/quiltora"_s});
+    QCOMPARE(ldd.Status, 0);
+    QHash<QString, QString> caminhos;
+    const QRegularExpression achada(u"^\\s*(\\S+) => (\\S+) "_s, QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch &achado : achada.globalMatch(QString::fromUtf8(ldd.Saida)))
+        caminhos.insert(achado.captured(1), achado.captured(2));
+    const QRegularExpression carregador(u"^\\s*(/\\S+) \\("_s, QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch &achado : carregador.globalMatch(QString::fromUtf8(ldd.Saida)))
+        caminhos.insert(achado.captured(1).section(u'/', -1), QFileInfo(achado.captured(1)).canonicalFilePath());
     for (const QString &biblioteca : bibliotecas) {
-        const QString pacote = PacoteDaBiblioteca(biblioteca);
+        QVERIFY2(caminhos.contains(biblioteca), qPrintable(biblioteca + u" não encontrada: "_s + QString::fromUtf8(ldd.Saida)));
+        const QString pacote = PacoteDaBiblioteca(caminhos.value(biblioteca));
         QVERIFY2(!pacote.isEmpty(), qPrintable(biblioteca));
         QVERIFY2(pacotes.contains(pacote),
                  qPrintable(u"%1 (de %2) falta em Depends: %3"_s.arg(biblioteca, pacote, QString::fromUtf8(depende.Saida))));
@@ -228,7 +244,8 @@ void TestePacote::instaladoImprime()
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.insert(u"XDG_CONFIG_HOME"_s, configuracao.path());
     const Resultado imprimir = Rodar(m_raiz + u"/usr/bin/quiltora"_s,
-                                     QStringList{u"--imprimir"_s, u"Jo 3:16"_s} + argumentos, ambiente);
+                                     QStringList{u"--imprimir"_s, u"Jo 3:16"_s, u"--referencia"_s, u"5"_s} + argumentos,
+                                     ambiente);
     QVERIFY2(imprimir.Status == 0, imprimir.Erros.constData());
     QVERIFY2(imprimir.Saida.contains(esperado), imprimir.Saida.constData());
 }
