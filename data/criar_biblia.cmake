@@ -2,6 +2,7 @@
 # says about itself (name, source, licence). Run by the build:
 #   cmake -DXZ=... -DPROGRAMA=... -DORIGEM=x.tsv.xz -DDESTINO=X.BBL -DNOME=... -DFONTE=... -DLICENCA=...
 #         -P criar_biblia.cmake
+# The About window shows them in this order: name, licence (the attribution), source.
 # The TSV is unpacked next to the destination and removed afterwards; the destination is replaced
 # only by a complete file (the importer writes to a temporary file and renames it).
 foreach(variavel XZ PROGRAMA ORIGEM DESTINO NOME FONTE LICENCA)
@@ -20,7 +21,7 @@ endif()
 # A build with the sanitizers runs an instrumented program here; leaks are the tests' business.
 set(ENV{ASAN_OPTIONS} "detect_leaks=0")
 execute_process(COMMAND "${PROGRAMA}" --importar "${tsv}" "${DESTINO}" --substituir
-                        --nome "${NOME}" --fonte "${FONTE}" --licenca "${LICENCA}"
+                        --nome "${NOME}" --licenca "${LICENCA}" --fonte "${FONTE}"
                 RESULT_VARIABLE resultado)
 file(REMOVE "${tsv}")
 if(resultado)

@@ -48,7 +48,7 @@ void TesteAtribuicao::janelaSobre()
     for (const QLabel *rotulo : sobre.findChildren<QLabel *>())
         textos += rotulo->text() + u'\n';
     QVERIFY2(Simplificado(textos).contains(ATRIBUICAO), qPrintable(textos));
-    QVERIFY2(textos.contains(u"alterou o texto"_s), qPrintable(textos));
+    QVERIFY2(textos.contains(u"texto alterado"_s), qPrintable(textos));
 }
 
 void TesteAtribuicao::documentos_data()

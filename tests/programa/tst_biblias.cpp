@@ -136,12 +136,14 @@ void TesteBiblias::versiculoAVersiculo()
     }
     QCOMPARE(QCryptographicHash::hash(nossos, QCryptographicHash::Sha256).toHex(), sha256);
 
+    // In the order the About window shows them; the attribution before the source, so that it
+    // is on screen whatever the source's length.
     const QStringList informacoes = Informacoes(caminho);
     QCOMPARE(informacoes.size(), 3);
     QVERIFY2(informacoes[0].startsWith(u"Nome="_s + nome), qPrintable(informacoes[0]));
-    QVERIFY2(informacoes[1].startsWith(u"Fonte="_s) && informacoes[1].contains(u"data/README.md"_s),
-             qPrintable(informacoes[1]));
-    QVERIFY2(informacoes[2].startsWith(u"Licença="_s) && informacoes[2].contains(licenca), qPrintable(informacoes[2]));
+    QVERIFY2(informacoes[1].startsWith(u"Licença="_s) && informacoes[1].contains(licenca), qPrintable(informacoes[1]));
+    QVERIFY2(informacoes[2].startsWith(u"Fonte="_s) && informacoes[2].contains(u"texto alterado: share/doc/quiltora/README.md"_s),
+             qPrintable(informacoes[2]));
 }
 
 void TesteBiblias::joao316_data()
