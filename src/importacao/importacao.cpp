@@ -5,6 +5,7 @@
 
 #include "importacao/coletor.h"
 #include "importacao/xml_comum.h"
+#include "nucleo/partes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -26,8 +27,9 @@ Converte uma Bíblia de outro formato num arquivo da Bíblia (.BBL).
            licença, gravados em DESTINO (no lugar do que ORIGEM disser) e
            mostrados na janela «Sobre».
 Saída: 0 concluída; 2 ORIGEM ilegível, malformada ou que não é uma Bíblia,
-ou módulo SWORD desconhecido; 64 uso incorreto; 73 DESTINO já existe (sem
---substituir) ou não pode ser gravado. Em caso de falha nada é gravado.
+ou módulo SWORD desconhecido; 64 uso incorreto; 69 falta a parte do programa
+que lê módulos SWORD; 73 DESTINO já existe (sem --substituir) ou não pode ser
+gravado. Em caso de falha nada é gravado.
 )"_s;
 
 enum class Formato { Tsv, Csv, Osis, Zefania, Banco, Sword };
@@ -132,7 +134,7 @@ Formato DetectarFormato(const QString &origem)
     throw ErroImportacao{naoBiblia + u" (esperado TSV, CSV, OSIS, Zefania, Access ou .BBL)."_s};
 }
 
-void Importar(Formato formato, const QString &origem, ColetorVersiculos &coletor)
+void Importar(Formato formato, const QString &origem, ColetorVersiculos &coletor, ImportadorSword importarSword)
 {
     switch (formato) {
     case Formato::Tsv: ImportarTsv(origem, coletor); break;
@@ -140,7 +142,7 @@ void Importar(Formato formato, const QString &origem, ColetorVersiculos &coletor
     case Formato::Osis: ImportarOsis(origem, coletor); break;
     case Formato::Zefania: ImportarZefania(origem, coletor); break;
     case Formato::Banco: ImportarBanco(origem, coletor); break;
-    case Formato::Sword: ImportarSword(origem.mid(6), coletor); break;
+    case Formato::Sword: importarSword(origem.mid(6), coletor); break;
     }
 }
 
@@ -187,6 +189,15 @@ int ExecutarImportacao(const QStringList &lista, QTextStream &saida, QTextStream
         return falhar(u"DESTINO já existe: %1 (use --substituir para substituí-lo; nada foi alterado)."_s.arg(destino),
                       ImportacaoDestinoRecusado);
 
+    // Before anything is written: libsword comes in only with this part.
+    ImportadorSword importarSword = nullptr;
+    if (sword) {
+        QString erro;
+        importarSword = CarregarParte<ImportadorSword>(u"leitor_sword"_s, "QuiltoraImportarSword", erro);
+        if (!importarSword)
+            return falhar(erro, ImportacaoParteAusente);
+    }
+
     Formato formato = Formato::Sword;
     try {
         if (!sword)
@@ -211,7 +222,7 @@ int ExecutarImportacao(const QStringList &lista, QTextStream &saida, QTextStream
         };
     ColetorVersiculos coletor(*escritor, progresso);
     try {
-        Importar(formato, origem, coletor);
+        Importar(formato, origem, coletor, importarSword);
         for (const auto &[chave, valor] : argumentos.Informacoes)
             coletor.DefinirInformacao(chave, valor);
         if (coletor.Versiculos() == 0)

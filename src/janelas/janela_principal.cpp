@@ -370,7 +370,7 @@ void QLTR::Pesquisar()
     IgnorarFalha([&] {
         controle.DefinirTexto(QString());
         controle.DefinirSelNegrito(false);
-        controle.DefinirSelCor(Qt::black);
+        controle.DefinirSelCor(CorRgb(0, 0, 0));
     });
     IgnorarFalha([this] { AdicionarItem(Ref[0], Ref[0]->currentText()); });
     IgnorarFalha([this] { AdicionarItem(Ref[1], Ref[1]->currentText()); });

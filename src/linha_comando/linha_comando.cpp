@@ -1,8 +1,9 @@
 // Headless command line. --imprimir runs the quick search (or, with --estatisticas 1, the full
 // search with its count line and statistics block) over the stored options with the given ones
-// on top, prints the result text and writes no setting.
+// on top, prints the result text (the quick search's as it is made) and writes no setting.
 #include "linha_comando/linha_comando.h"
 
+#include "linha_comando/saida_impressao.h"
 #include "nucleo/biblia_padrao.h"
 #include "nucleo/configuracoes.h"
 #include "nucleo/erros.h"
@@ -13,6 +14,9 @@
 #include "pesquisa/execucao.h"
 #include "pesquisa/servicos_sem_janela.h"
 
+#include <QCoreApplication>
+
+#include <cstdio>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -156,13 +160,6 @@ QString TextoAjudaLinhaComando()
            u"opções erradas. --imprimir não grava nenhuma configuração.\n"_s;
 }
 
-bool RotaSemJanela(const QStringList &argumentos)
-{
-    const QString primeiro = argumentos.value(0);
-    return primeiro == u"--imprimir"_s || primeiro == u"--importar"_s || primeiro == u"--help"_s
-           || primeiro == u"-h"_s || primeiro == u"--version"_s;
-}
-
 int ExecutarSemJanela(const QStringList &argumentos, QTextStream &saida, QTextStream &erros)
 {
     const QString rota = argumentos.value(0);
@@ -170,12 +167,20 @@ int ExecutarSemJanela(const QStringList &argumentos, QTextStream &saida, QTextSt
         return ExecutarImpressao(argumentos.mid(1), saida, erros);
     if (rota == u"--importar"_s)
         return ExecutarImportacao(argumentos.mid(1), saida, erros);
-    if (rota == u"--version"_s)
-        saida << "quiltora " QUILTORA_VERSAO "\n";
-    else
-        saida << TextoAjudaLinhaComando();
+    saida << TextoAjudaLinhaComando();
     saida.flush();
     return 0;
+}
+
+int QuiltoraExecutarSemJanela(int *argc, char **argv)
+{
+    QStringList argumentos;
+    for (int i = 1; i < *argc; ++i)
+        argumentos << QString::fromLocal8Bit(argv[i]);
+    QCoreApplication aplicacao(*argc, argv);
+    QTextStream saida(stdout);
+    QTextStream erros(stderr);
+    return ExecutarSemJanela(argumentos, saida, erros);
 }
 
 int ExecutarImpressao(const QStringList &argumentos, QTextStream &saida, QTextStream &erros)
@@ -211,27 +216,24 @@ int ExecutarImpressao(const QStringList &argumentos, QTextStream &saida, QTextSt
     AreaTransferenciaSemJanela clipboard;
     Relogio relogio;
     ContextoPesquisa contexto{estado, banco, mensagens, andamento, clipboard, relogio};
-    ControleResultadoMemoria controle;
+    ControleResultadoSaida saidaResultado(saida);
 
     const QString texto = pedido->textos.join(u' ');
     const QString referencia = Campo(texto, u"@", 1);
     const QString palavras = texto.contains(u'@') ? Campo(texto, u"@", 2) : QString();
     if (opcoes.Estatisticas != 0) {
+        // Marking, counting and the statistics read the whole text back: it is gathered first.
+        ControleResultadoMemoria controle;
         opcoes.RefazerConsulta = -1;
         ExecutarPesquisa(contexto, controle, opcoes, Aparar(referencia), Aparar(palavras), 0);
+        saidaResultado.Acrescentar(controle.Texto());
     } else {
-        PesquisaRapida(contexto, controle, opcoes, referencia, palavras, 0);
+        // The quick search only appends: the text goes out as it is made.
+        PesquisaRapida(contexto, saidaResultado, opcoes, referencia, palavras, 0);
     }
 
-    QString resultado = controle.Texto();
-    if (!resultado.isEmpty()) {
-        resultado.replace(u"\r\n"_s, u"\n"_s);
-        if (!resultado.endsWith(u'\n') && !resultado.endsWith(u'\r'))
-            resultado += u'\n';
-        saida << resultado;
-        saida.flush();
-    }
+    const bool algumTexto = saidaResultado.Concluir();
     if (mensagens.Status() != ImpressaoConcluida)
         return mensagens.Status();
-    return resultado.isEmpty() ? ImpressaoNadaEncontrado : ImpressaoConcluida;
+    return algumTexto ? ImpressaoConcluida : ImpressaoNadaEncontrado;
 }
