@@ -6,6 +6,7 @@
 // A whole clean Debian system is scripts/verificar_pacote_debian.sh's job (it needs root and the
 // network).
 #include <QDir>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -114,8 +115,9 @@ void TestePacote::campos()
              u"Package: quiltora\nVersion: %1\nSection: text\n"_s.arg(QStringLiteral(QUILTORA_VERSAO)));
 }
 
-// Every shared library the installed program loads directly comes from a package the Depends line
-// names: dpkg-shlibdeps was run, and over the right binary.
+// Every shared library the installed program and its parts load directly is either in the
+// package itself or comes from a package the Depends line names: dpkg-shlibdeps was run, and over
+// the right files.
 void TestePacote::dependeDasBibliotecasDoPrograma()
 {
     const Resultado depende = Rodar(u"dpkg-deb"_s, {u"--field"_s, m_pacote, u"Depends"_s});
@@ -126,37 +128,51 @@ void TestePacote::dependeDasBibliotecasDoPrograma()
             pacotes << item.trimmed().section(u' ', 0, 0);
     QVERIFY2(pacotes.contains(u"libc6"_s), depende.Saida.constData());
 
-    const Resultado cabecalho = Rodar(u"objdump"_s, {u"-p"_s, m_raiz + u"/usr/bin/quiltora"_s});
-    QCOMPARE(cabecalho.Status, 0);
+    QStringList binarios{u"./usr/bin/quiltora"_s};
+    QStringList proprias;
+    for (const QString &arquivo : std::as_const(m_arquivos))
+        if (arquivo.contains(u".so"_s)) {
+            binarios << arquivo;
+            proprias << arquivo.section(u'/', -1);
+        }
     const QRegularExpression necessaria(u"^\\s*NEEDED\\s+(\\S+)$"_s, QRegularExpression::MultilineOption);
-    QStringList bibliotecas;
-    for (const QRegularExpressionMatch &achado : necessaria.globalMatch(QString::fromUtf8(cabecalho.Saida)))
-        bibliotecas << achado.captured(1);
-    QVERIFY(bibliotecas.contains(u"libQt6Core.so.6"_s));
     // Where the loader finds each one: «libQt6Core.so.6 => /lib/x86_64-linux-gnu/libQt6Core.so.6 (0x...)»,
     // or the loader itself, «/lib64/ld-linux-x86-64.so.2 (0x...)».
-    const Resultado ldd = Rodar(u"ldd"_s, {m_raiz + u"/usr/bin/quiltora"_s});
-    QCOMPARE(ldd.Status, 0);
-    QHash<QString, QString> caminhos;
     const QRegularExpression achada(u"^\\s*(\\S+) => (\\S+) "_s, QRegularExpression::MultilineOption);
-    for (const QRegularExpressionMatch &achado : achada.globalMatch(QString::fromUtf8(ldd.Saida)))
-        caminhos.insert(achado.captured(1), achado.captured(2));
     const QRegularExpression carregador(u"^\\s*(/\\S+) \\("_s, QRegularExpression::MultilineOption);
-    for (const QRegularExpressionMatch &achado : carregador.globalMatch(QString::fromUtf8(ldd.Saida)))
-        caminhos.insert(achado.captured(1).section(u'/', -1), QFileInfo(achado.captured(1)).canonicalFilePath());
-    for (const QString &biblioteca : bibliotecas) {
-        QVERIFY2(caminhos.contains(biblioteca), qPrintable(biblioteca + u" não encontrada: "_s + QString::fromUtf8(ldd.Saida)));
-        const QString pacote = PacoteDaBiblioteca(caminhos.value(biblioteca));
-        QVERIFY2(!pacote.isEmpty(), qPrintable(biblioteca));
-        QVERIFY2(pacotes.contains(pacote),
-                 qPrintable(u"%1 (de %2) falta em Depends: %3"_s.arg(biblioteca, pacote, QString::fromUtf8(depende.Saida))));
+    int vistas = 0;
+    for (const QString &binario : std::as_const(binarios)) {
+        const QString caminho = m_raiz + binario.mid(1);
+        const Resultado cabecalho = Rodar(u"objdump"_s, {u"-p"_s, caminho});
+        QVERIFY2(cabecalho.Status == 0, qPrintable(binario));
+        const Resultado ldd = Rodar(u"ldd"_s, {caminho});
+        QVERIFY2(ldd.Status == 0, qPrintable(binario));
+        QHash<QString, QString> caminhos;
+        for (const QRegularExpressionMatch &achado : achada.globalMatch(QString::fromUtf8(ldd.Saida)))
+            caminhos.insert(achado.captured(1), achado.captured(2));
+        for (const QRegularExpressionMatch &achado : carregador.globalMatch(QString::fromUtf8(ldd.Saida)))
+            caminhos.insert(achado.captured(1).section(u'/', -1), QFileInfo(achado.captured(1)).canonicalFilePath());
+        for (const QRegularExpressionMatch &achado : necessaria.globalMatch(QString::fromUtf8(cabecalho.Saida))) {
+            const QString biblioteca = achado.captured(1);
+            ++vistas;
+            if (proprias.contains(biblioteca))
+                continue;
+            QVERIFY2(caminhos.contains(biblioteca), qPrintable(u"%1: %2 não encontrada"_s.arg(binario, biblioteca)));
+            const QString pacote = PacoteDaBiblioteca(caminhos.value(biblioteca));
+            QVERIFY2(!pacote.isEmpty(), qPrintable(biblioteca));
+            QVERIFY2(pacotes.contains(pacote), qPrintable(u"%1 (de %2, usada por %3) falta em Depends: %4"_s.arg(
+                                                   biblioteca, pacote, binario, QString::fromUtf8(depende.Saida))));
+        }
     }
+    QVERIFY(vistas > 0);
 }
 
 void TestePacote::conteudo_data()
 {
     QTest::addColumn<QString>("caminho");
     QTest::newRow("programa") << u"./usr/bin/quiltora"_s;
+    QTest::newRow("parte da linha de comando") << u"./usr/" QUILTORA_PASTA_BIBLIOTECAS "/libquiltora_linha_comando.so"_s;
+    QTest::newRow("parte das janelas") << u"./usr/" QUILTORA_PASTA_BIBLIOTECAS "/libquiltora_janelas.so"_s;
     QTest::newRow("Bíblia padrão") << u"./usr/share/quiltora/BIBLIA.BBL"_s;
     QTest::newRow("Almeida 1911") << u"./usr/share/quiltora/ALMEIDA1911.BBL"_s;
     QTest::newRow("entrada de menu") << u"./usr/share/applications/quiltora.desktop"_s;
