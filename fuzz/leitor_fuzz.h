@@ -11,9 +11,9 @@
 #include "importacao/coletor.h"
 #include "nucleo/erros.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using LeitorBiblia = void (*)(const QString &origem, ColetorVersiculos &coletor);
