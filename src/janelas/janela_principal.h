@@ -31,7 +31,7 @@ class QLTR : public QWidget, public JanelaPosicionavel {
     Q_OBJECT
 public:
     static constexpr double LARGURA_PROJETO = 6330;      // inner width, twips
-    static constexpr double ALTURA_COM_PAINEL = 6030;    // outer heights, twips
+    static constexpr double ALTURA_COM_PAINEL = 6330;    // outer heights, twips
     static constexpr double ALTURA_SEM_PAINEL = 1730;
     static constexpr double MOLDURA_LARGURA = 90;        // border and caption the design counted
     static constexpr double MOLDURA_ALTURA = 525;
@@ -59,6 +59,9 @@ public:
 
     QString TagBTOp() const { return m_tagBTOp; }
     bool Pesquisando() const { return m_pesquisando; }
+    // Where the two input boxes and their labels are on the screen.
+    QRect AreaDasCaixas() const;
+    static QSize MolduraEstimada();
     AcessoResultado &Resultado() { return m_resultado; }
     MonitorClipboard &Monitor() { return *m_monitor; }
     frmAbout *Sobre() const { return m_sobre; }
@@ -88,6 +91,7 @@ public:
     QCheckBox *VE = nullptr;
     QCheckBox *SV = nullptr;
     QCheckBox *CAT = nullptr;
+    QCheckBox *NC = nullptr;   // the Catholic notation of references
     QGroupBox *Frame1 = nullptr;
     QGroupBox *FASPAS = nullptr;
     QRadioButton *ASPAS[4] = {};

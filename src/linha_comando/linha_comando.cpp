@@ -53,6 +53,7 @@ const OpcaoNumerica OPCOES_NUMERICAS[] = {
     {u"--referencia", &Opcoes::Referencia, 6}, {u"--aspas", &Opcoes::Aspas, 4},
     {u"--quebra-linha", &Opcoes::QuebraLinha, 1}, {u"--minuciosa", &Opcoes::Minuciosa, 1},
     {u"--multipla", &Opcoes::Multipla, 1}, {u"--estatisticas", &Opcoes::Estatisticas, 1},
+    {u"--catolica", &Opcoes::Catolica, 1},
 };
 
 struct PedidoImpressao {
@@ -66,6 +67,7 @@ int UsoIncorreto(QTextStream &erros, const QString &motivo)
     erros << "quiltora: " << motivo << "\n"
           << "Uso: quiltora --imprimir 'REFERÊNCIA@PALAVRAS' [--biblia ARQUIVO] [--referencia 0-6] [--aspas 0-4]\n"
           << "                [--quebra-linha 0|1] [--minuciosa 0|1] [--multipla 0|1] [--estatisticas 0|1]\n"
+          << "                [--catolica 0|1]\n"
           << "Veja: quiltora --help\n";
     erros.flush();
     return ImpressaoUsoIncorreto;
@@ -154,6 +156,8 @@ QString TextoAjudaLinhaComando()
            u"  --minuciosa 0|1         acha as palavras também dentro de outras palavras\n"
            u"  --multipla 0|1          basta uma das palavras (em vez de todas no mesmo versículo)\n"
            u"  --estatisticas 1        pesquisa completa, com a contagem e o bloco de estatísticas\n"
+           u"  --catolica 0|1          notação católica: «Jo 3,16» é capítulo 3, versículo 16, e «.» separa\n"
+           u"                          versículos («Ex 3,1-8.13-15»)\n"
            u"\n"
            u"Saída: 0 quando encontra versículos; 1 quando nenhum versículo é encontrado; 2 para um erro\n"
            u"numerado (referência que não forma uma consulta válida, nenhuma Bíblia aberta); 64 para\n"

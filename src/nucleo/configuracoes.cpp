@@ -125,6 +125,7 @@ void LerOpcoes(Configuracao &configuracao, EstadoPrograma &estado)
     LerCampo(configuracao, u"MARCARPALAVRAS"_s, opcoes.MarcarPalavras);
     LerCampo(configuracao, u"QUEBRALINHA"_s, opcoes.QuebraLinha);
     LerCampo(configuracao, u"LIVROPADRÃO"_s, estado.LivroPadrao);
+    LerCampo(configuracao, u"CATOLICA"_s, opcoes.Catolica);
 }
 
 void GravarOpcoes(Configuracao &configuracao, const EstadoPrograma &estado)
@@ -139,6 +140,7 @@ void GravarOpcoes(Configuracao &configuracao, const EstadoPrograma &estado)
     GravarCampo(configuracao, u"MARCARPALAVRAS"_s, opcoes.MarcarPalavras);
     GravarCampo(configuracao, u"QUEBRALINHA"_s, opcoes.QuebraLinha);
     GravarCampo(configuracao, u"LIVROPADRÃO"_s, estado.LivroPadrao);
+    GravarCampo(configuracao, u"CATOLICA"_s, opcoes.Catolica);
 }
 
 // The program has always converted these texts with the run time's integer conversion, which also

@@ -5,7 +5,7 @@
 // What the help marks, and what is checked:
 //   <code class="exemplo">REF</code>             finds verses; data-resultado = the "Só Referência" text
 //   <code class="exemplo-nada">REF</code>        runs, and finds nothing
-//   <code class="exemplo-erro">REF</code>        the engine refuses the query (3075)
+//   <code class="exemplo-erro">REF</code>        the query is refused (3075)
 //   <tr class="exemplo[-nada] [minuciosa] [multipla]"> a search with words: code.ref, code.palavras,
 //                                               and td.resultado for the "Só Referência" text
 //   <code class="livro" data-livro="N">ABREV</code>  «ABREV 1:1» is verse 1:1 of book N
@@ -13,6 +13,7 @@
 //        data-quebra=...>                       the exact result text in that style
 //   <code class="pedido">, <code class="nao-pedido">  the clipboard monitor looks it up, or not
 // data-livro-padrao gives the default book an example starts with (for «Caps»).
+// data-catolica="1" runs an example with the Catholic notation of references switched on.
 #include "apoio/biblia_teste.h"
 #include "apoio/duplos.h"
 #include "referencia/catalogo.h"
@@ -33,6 +34,14 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// "Só Referência": the list of verses found, which the tables of the help show.
+Opcoes SoReferencia()
+{
+    Opcoes opcoes;
+    opcoes.Referencia = 0;
+    return opcoes;
+}
 
 // One element of the help with its attributes and its inner HTML.
 struct Elemento {
@@ -227,6 +236,7 @@ void TesteDocumentacao::exemplos_data()
     QTest::addColumn<int>("multipla");
     QTest::addColumn<int>("livroPadrao");
     QTest::addColumn<QString>("resultado");
+    QTest::addColumn<int>("catolica");
 
     const auto acrescentar = [](const Elemento &elemento, const QString &referencia, const QString &palavras,
                                 const QString &resultado) {
@@ -238,7 +248,7 @@ void TesteDocumentacao::exemplos_data()
         QTest::addRow("%s [%s]", qPrintable(nome), qPrintable(classes.join(u' ')))
             << referencia << palavras << esperado << int(classes.contains(u"minuciosa"_s))
             << int(classes.contains(u"multipla"_s)) << elemento.Atributos.value(u"data-livro-padrao"_s).toInt()
-            << resultado;
+            << resultado << elemento.Atributos.value(u"data-catolica"_s).toInt();
     };
     const QStringList tipos = {u"exemplo"_s, u"exemplo-nada"_s, u"exemplo-erro"_s};
     int quantos = 0;
@@ -271,7 +281,9 @@ void TesteDocumentacao::exemplos()
     QFETCH(int, multipla);
     QFETCH(int, livroPadrao);
     QFETCH(QString, resultado);
+    QFETCH(int, catolica);
     Opcoes opcoes;
+    opcoes.Catolica = qint16(catolica);
     opcoes.Minuciosa = qint16(minuciosa);
     opcoes.Multipla = qint16(multipla);
     opcoes.Referencia = 0;   // "Só Referência": the list of verses found
@@ -292,7 +304,7 @@ void TesteDocumentacao::exemplos()
     case Esperado::Erro:
         QCOMPARE(pesquisa.Mensagens.size(), 1);
         QCOMPARE(pesquisa.Mensagens.first().Tipo, u"erro"_s);
-        QVERIFY2(pesquisa.Mensagens.first().Texto.startsWith(u"Erro Durante a Quiltora: 3075.\r\n"_s),
+        QVERIFY2(pesquisa.Mensagens.first().Texto.startsWith(u"Erro Durante a Pesquisa: 3075.\r\n"_s),
                  qPrintable(pesquisa.Mensagens.first().Texto));
         break;
     }
@@ -319,25 +331,23 @@ void TesteDocumentacao::livrosDaTabela()
 {
     QFETCH(QString, abreviacao);
     QFETCH(int, livro);
-    const Pesquisa pesquisa = Pesquisar(abreviacao + u" 1:1"_s, QString(), Opcoes{}, 0);
+    const Pesquisa pesquisa = Pesquisar(abreviacao + u" 1:1"_s, QString(), SoReferencia(), 0);
     QVERIFY2(pesquisa.Mensagens.isEmpty(), qPrintable(pesquisa.Mensagens.value(0).Texto));
     QCOMPARE(pesquisa.Texto, NomeDoLivro(livro) + u" 1: 1"_s);
 }
 
-// The help promises that a book's full name works with or without accents, except Jó and
-// Lamentações without accents and Filemom (which must be typed «Filemon»).
+// The help promises that a book's full name works with or without accents, except Jó without
+// its accent (which is João).
 void TesteDocumentacao::nomesCompletos_data()
 {
     QTest::addColumn<QString>("nome");
     QTest::addColumn<int>("livro");
     for (int livro = 1; livro <= 66; ++livro) {
-        if (livro == 57)
-            continue;
         const QString nome = NomeDoLivro(livro);
         QTest::addRow("%s", qPrintable(nome)) << nome << livro;
         QString semAcentos = nome.normalized(QString::NormalizationForm_D);
         semAcentos.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
-        if (semAcentos != nome && livro != 18 && livro != 25)
+        if (semAcentos != nome && livro != 18)
             QTest::addRow("%s", qPrintable(semAcentos)) << semAcentos << livro;
     }
     QTest::newRow("Filemon") << u"Filemon"_s << 57;
@@ -347,7 +357,7 @@ void TesteDocumentacao::nomesCompletos()
 {
     QFETCH(QString, nome);
     QFETCH(int, livro);
-    const Pesquisa pesquisa = Pesquisar(nome + u" 1:1"_s, QString(), Opcoes{}, 0);
+    const Pesquisa pesquisa = Pesquisar(nome + u" 1:1"_s, QString(), SoReferencia(), 0);
     QVERIFY2(pesquisa.Mensagens.isEmpty(), qPrintable(pesquisa.Mensagens.value(0).Texto));
     QCOMPARE(pesquisa.Texto, NomeDoLivro(livro) + u" 1: 1"_s);
 }
