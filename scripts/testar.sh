@@ -58,13 +58,15 @@ if [ -n "$(ls -A "$relatorios")" ]; then
 fi
 [ "$falhou" -eq 0 ] || { echo "testar.sh: falhas na compilação com sanitizadores" >&2; exit 1; }
 
-alvos=(referencia padrao_jet palavras formatador linha_comando opcoes clipboard marcacao)
+alvos=(referencia padrao_jet palavras formatador linha_comando opcoes clipboard marcacao tsv csv osis zefania access)
 etapa "fuzzing: ${segundos} s por alvo, $nucleos de cada vez"
 # New inputs go to a working corpus in the build folder; the checked-in seeds are only read.
 # A finding is saved in build-san/achados/ and fails the run.
 achados="$san/achados"
 mkdir -p "$achados"
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
+# Seeds kept outside the repository: the Access reader starts from the shared Access test files.
+declare -A sementes=([access]="$raiz/../shared/data/jet")
 falhas=()
 rodar_lote() {
     local -A processos=()
@@ -73,7 +75,8 @@ rodar_lote() {
         mkdir -p "$san/corpus/$alvo"
         "$san/fuzz/fuzz_$alvo" -max_total_time="$segundos" -timeout=5 -rss_limit_mb=2560 \
             -print_final_stats=1 -artifact_prefix="$achados/$alvo-" -dict="$raiz/fuzz/dicionarios/$alvo.dict" \
-            "$san/corpus/$alvo" "$raiz/fuzz/corpus/$alvo" >"$san/fuzz_$alvo.log" 2>&1 &
+            "$san/corpus/$alvo" "$raiz/fuzz/corpus/$alvo" ${sementes[$alvo]:+"${sementes[$alvo]}"} \
+            >"$san/fuzz_$alvo.log" 2>&1 &
         processos[$alvo]=$!
     done
     for alvo in "$@"; do

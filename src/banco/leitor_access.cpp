@@ -27,6 +27,8 @@
 #include <glib.h>
 #include <mdbtools.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -78,25 +80,54 @@ Especie EspecieDaColuna(const MdbColumn *coluna)
     }
 }
 
-// The catalogue lists the system table that holds it; without that entry its rows were lost.
-bool CatalogoLido(MdbHandle *mdb)
+using EntradasCatalogo = std::vector<std::unique_ptr<MdbCatalogEntry>>;
+
+// The tables the catalogue lists (the system table MSysObjects, always on page 2): name and first
+// page, which is all the reader needs. libmdb's mdb_read_catalog also decodes every object's
+// property blob, and a damaged blob can keep it busy for minutes, printing millions of warnings;
+// so the catalogue is read here, without that column. Empty when the catalogue cannot be read or
+// does not list itself (then its rows were lost).
+EntradasCatalogo TabelasDoCatalogo(MdbHandle *mdb)
 {
-    if (!mdb_read_catalog(mdb, MDB_TABLE))
-        return false;
-    for (guint i = 0; i < mdb->catalog->len; ++i)
-        if (std::strcmp(static_cast<MdbCatalogEntry *>(g_ptr_array_index(mdb->catalog, i))->object_name, "MSysObjects") == 0)
-            return true;
-    return false;
+    MdbCatalogEntry sistema{};
+    sistema.mdb = mdb;
+    sistema.object_type = MDB_TABLE;
+    sistema.table_pg = 2;
+    std::strcpy(sistema.object_name, "MSysObjects");
+    const std::unique_ptr<MdbTableDef, LiberarTabelaMdb> tabela(mdb_read_table(&sistema));
+    if (!tabela || !mdb_read_columns(tabela.get()))
+        return {};
+    std::vector<char> id(MDB_BIND_SIZE), nome(MDB_BIND_SIZE), tipo(MDB_BIND_SIZE);
+    char idColuna[] = "Id", nomeColuna[] = "Name", tipoColuna[] = "Type";
+    if (mdb_bind_column_by_name(tabela.get(), idColuna, id.data(), nullptr) == -1
+        || mdb_bind_column_by_name(tabela.get(), nomeColuna, nome.data(), nullptr) == -1
+        || mdb_bind_column_by_name(tabela.get(), tipoColuna, tipo.data(), nullptr) == -1)
+        return {};
+    EntradasCatalogo entradas;
+    bool listaASiMesmo = false;
+    mdb_rewind_table(tabela.get());
+    while (mdb_fetch_row(tabela.get())) {
+        if ((std::atoi(tipo.data()) & 0x7f) != MDB_TABLE)
+            continue;
+        auto entrada = std::make_unique<MdbCatalogEntry>();
+        entrada->mdb = mdb;
+        entrada->object_type = MDB_TABLE;
+        entrada->table_pg = std::strtoul(id.data(), nullptr, 10) & 0x00ffffff;
+        std::snprintf(entrada->object_name, sizeof entrada->object_name, "%s", nome.data());
+        listaASiMesmo = listaASiMesmo || std::strcmp(entrada->object_name, "MSysObjects") == 0;
+        entradas.push_back(std::move(entrada));
+    }
+    if (!listaASiMesmo)
+        entradas.clear();
+    return entradas;
 }
 
-MdbCatalogEntry *EntradaDaTabela(MdbHandle *mdb, const QString &nome)
+MdbCatalogEntry *EntradaDaTabela(const EntradasCatalogo &entradas, const QString &nome)
 {
     const QString chave = ChaveDoNome(nome);
-    for (guint i = 0; i < mdb->catalog->len; ++i) {
-        auto *entrada = static_cast<MdbCatalogEntry *>(g_ptr_array_index(mdb->catalog, i));
-        if (entrada->object_type == MDB_TABLE && ChaveDoNome(QString::fromUtf8(entrada->object_name)) == chave)
-            return entrada;
-    }
+    for (const auto &entrada : entradas)
+        if (ChaveDoNome(QString::fromUtf8(entrada->object_name)) == chave)
+            return entrada.get();
     return nullptr;
 }
 
@@ -160,6 +191,7 @@ private:
     unsigned char *PaginaLval(quint32 numero);
 
     std::unique_ptr<MdbHandle, FecharMdb> m_mdb;
+    EntradasCatalogo m_entradas;   // before m_tabela, which points into it
     std::unique_ptr<MdbTableDef, LiberarTabelaMdb> m_tabela;
     std::vector<MdbField> m_campos;   // the current row, cracked into its columns
     unsigned int m_linhasLidas = 0;
@@ -178,14 +210,16 @@ TabelaAccess::TabelaAccess(const QString &caminho, const QString &nome)
 
     NeutralizarAmbienteMdb();
     m_mdb.reset(mdb_open(QFile::encodeName(info.absoluteFilePath()).constData(), MDB_NOFLAGS));
-    if (!m_mdb || !CatalogoLido(m_mdb.get()))
+    if (m_mdb)
+        m_entradas = TabelasDoCatalogo(m_mdb.get());
+    if (m_entradas.empty())
         throw ErroNumerado{Erros::FormatoNaoReconhecido};
     // Jet writes whole pages; a file that ends inside one was cut short, and libmdb would read
     // the missing part as zeros.
     if (info.size() % m_mdb->fmt->pg_size != 0)
         throw ErroNumerado{Erros::ArquivoCorrompido};
 
-    MdbCatalogEntry *entrada = EntradaDaTabela(m_mdb.get(), nome);
+    MdbCatalogEntry *entrada = EntradaDaTabela(m_entradas, nome);
     if (!entrada)
         throw ErroNumerado{Erros::SemTabelaVersiculos};
     m_tabela.reset(mdb_read_table(entrada));

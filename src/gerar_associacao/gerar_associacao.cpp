@@ -1,6 +1,6 @@
 // Writes the desktop entry, the MIME package of .BBL files and the icons of an installed program
 // under a data folder. `cmake --install` runs it, so the installed files are the very ones the
-// program writes for a user.
+// program writes for a user, less the desktop's caches (the system's own triggers rebuild those).
 //   gerar_associacao PROGRAMA PASTA_DE_DADOS
 #include "janelas/associacao.h"
 
@@ -18,6 +18,6 @@ int main(int argc, char *argv[])
         return 64;
     }
     QDir().mkpath(argumentos[2]);
-    RegistrarExtensão(argumentos[1], argumentos[2]);
+    RegistrarExtensão(argumentos[1], argumentos[2], false);
     return 0;
 }

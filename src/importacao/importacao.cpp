@@ -17,11 +17,15 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString USO = uR"(Uso: quiltora --importar ORIGEM DESTINO.BBL [--substituir]
+                     [--nome TEXTO] [--fonte TEXTO] [--licenca TEXTO]
 Converte uma Bíblia de outro formato num arquivo da Bíblia (.BBL).
   ORIGEM   arquivo TSV ou CSV (livro 1-66, capítulo, versículo, texto), OSIS ou
            Zefania (XML), Access (.mdb) ou da Bíblia (.BBL), ou sword:MÓDULO
            (um módulo SWORD instalado; SWORD_PATH indica onde procurar).
   --substituir  substitui DESTINO, se já existir.
+  --nome, --fonte, --licenca  o nome da tradução, de onde ela vem e a sua
+           licença, gravados em DESTINO (no lugar do que ORIGEM disser) e
+           mostrados na janela «Sobre».
 Saída: 0 concluída; 2 ORIGEM ilegível, malformada ou que não é uma Bíblia,
 ou módulo SWORD desconhecido; 64 uso incorreto; 69 falta a parte do programa
 que lê módulos SWORD; 73 DESTINO já existe (sem --substituir) ou não pode ser
@@ -34,19 +38,45 @@ struct Argumentos {
     QString Origem;
     QString Destino;
     bool Substituir = false;
+    QList<std::pair<QString, QString>> Informacoes;   // given on the command line, in order
+};
+
+// The options that name what the Bible file says about itself, and the key each one sets.
+struct OpcaoInformacao {
+    const char16_t *opcao;
+    const char16_t *chave;
+};
+const OpcaoInformacao OPCOES_INFORMACAO[] = {
+    {u"--nome", u"Nome"}, {u"--fonte", u"Fonte"}, {u"--licenca", u"Licença"}, {u"--licença", u"Licença"},
 };
 
 // Fills `argumentos`; on wrong usage returns the message to show.
 QString LerArgumentos(const QStringList &lista, Argumentos &argumentos)
 {
     QStringList posicionais;
-    for (const QString &argumento : lista) {
-        if (argumento == u"--substituir")
+    for (qsizetype i = 0; i < lista.size(); ++i) {
+        const QString &argumento = lista[i];
+        const QString nome = argumento.section(u'=', 0, 0);
+        const OpcaoInformacao *informacao = nullptr;
+        for (const OpcaoInformacao &candidata : OPCOES_INFORMACAO)
+            if (nome == QStringView(candidata.opcao))
+                informacao = &candidata;
+        if (informacao) {
+            QString valor;
+            if (argumento.contains(u'='))
+                valor = argumento.section(u'=', 1);
+            else if (i + 1 < lista.size())
+                valor = lista[++i];
+            else
+                return u"falta o valor de %1."_s.arg(argumento);
+            argumentos.Informacoes.append({QString::fromUtf16(informacao->chave), valor});
+        } else if (argumento == u"--substituir") {
             argumentos.Substituir = true;
-        else if (argumento.startsWith(u'-') && argumento.size() > 1)
+        } else if (argumento.startsWith(u'-') && argumento.size() > 1) {
             return u"opção desconhecida: %1"_s.arg(argumento);
-        else
+        } else {
             posicionais << argumento;
+        }
     }
     if (posicionais.size() < 2)
         return u"faltam argumentos: são precisos ORIGEM e DESTINO."_s;
@@ -193,6 +223,8 @@ int ExecutarImportacao(const QStringList &lista, QTextStream &saida, QTextStream
     ColetorVersiculos coletor(*escritor, progresso);
     try {
         Importar(formato, origem, coletor, importarSword);
+        for (const auto &[chave, valor] : argumentos.Informacoes)
+            coletor.DefinirInformacao(chave, valor);
         if (coletor.Versiculos() == 0)
             throw ErroImportacao{u"%1 não contém nenhum versículo: não é uma Bíblia que se possa importar."_s.arg(origem)};
     } catch (const ErroImportacao &erro) {

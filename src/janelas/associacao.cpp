@@ -116,7 +116,7 @@ QString TextoEntradaDesktop(const QString &programa)
                                                       QString::fromUtf16(TIPO_MIME_BIBLIA));
 }
 
-void RegistrarExtensão(const QString &programa, const QString &pastaDados)
+void RegistrarExtensão(const QString &programa, const QString &pastaDados, bool atualizarCaches)
 {
     if (pastaDados.isEmpty())
         return;
@@ -128,9 +128,9 @@ void RegistrarExtensão(const QString &programa, const QString &pastaDados)
     if (svg.open(QIODevice::ReadOnly))
         GravarSeDiferente(dados.filePath(u"icons/hicolor/scalable/apps/quiltora.svg"_s), svg.readAll());
     GravarSeDiferente(dados.filePath(u"icons/hicolor/48x48/apps/quiltora.png"_s), ImagemPng(48));
-    if (mimeMudou)
+    if (mimeMudou && atualizarCaches)
         AtualizarCache(u"update-mime-database"_s, dados.filePath(u"mime"_s));
-    if (entradaMudou)
+    if (entradaMudou && atualizarCaches)
         AtualizarCache(u"update-desktop-database"_s, dados.filePath(u"applications"_s));
 }
 

@@ -17,7 +17,9 @@ QString TextoEntradaDesktop(const QString &programa);
 // the Desktop Entry format ("%" doubled, backslashes doubled again for the string value).
 QString CitarArgumentoExec(const QString &argumento);
 
-// Writes the association for `programa` under `pastaDados`.
-void RegistrarExtensão(const QString &programa, const QString &pastaDados);
+// Writes the association for `programa` under `pastaDados`. Without `atualizarCaches` the
+// desktop's caches are left alone: an installation into a staging folder (a package) must not
+// carry caches of its own, the system's triggers rebuild them.
+void RegistrarExtensão(const QString &programa, const QString &pastaDados, bool atualizarCaches = true);
 // The running executable, under $XDG_DATA_HOME (~/.local/share when unset).
 void RegistrarExtensão();

@@ -27,7 +27,7 @@ int main(int argc, char *argv[])
 {
     const char *primeiro = argc > 1 ? argv[1] : "";
     if (std::strcmp(primeiro, "--version") == 0) {
-        std::fputs("quiltora 3.0\n", stdout);
+        std::fputs("quiltora " QUILTORA_VERSAO "\n", stdout);
         return 0;
     }
 

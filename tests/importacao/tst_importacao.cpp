@@ -30,6 +30,8 @@ private Q_SLOTS:
     void usoIncorreto();
     void destinoExistente();
     void copiaDeArquivoDaBiblia();
+    void informacoesDaLinhaDeComando_data();
+    void informacoesDaLinhaDeComando();
     void bibliaLivreTsv();
     void accessJet4();
     void progressoNoTerminal();
@@ -256,6 +258,9 @@ void TesteImportacao::usoIncorreto_data()
     QTest::newRow("argumentos demais") << QStringList{u"A"_s, u"B"_s, u"C"_s} << u"argumentos demais: C"_s;
     QTest::newRow("opção desconhecida") << QStringList{u"--forcar"_s, u"A"_s, u"B"_s} << u"opção desconhecida: --forcar"_s;
     QTest::newRow("módulo SWORD sem nome") << QStringList{u"sword:"_s, u"B"_s} << u"nome do módulo"_s;
+    QTest::newRow("--nome sem valor") << QStringList{u"A"_s, u"B"_s, u"--nome"_s} << u"falta o valor de --nome"_s;
+    QTest::newRow("--licenca sem valor, e sem DESTINO") << QStringList{u"A"_s, u"--licenca"_s, u"B"_s}
+                                                        << u"faltam argumentos"_s;
 }
 
 void TesteImportacao::usoIncorreto()
@@ -352,6 +357,53 @@ void TesteImportacao::copiaDeArquivoDaBiblia()
              (QStringList{u"1\t1\t1\tNo princípio."_s, u"1\t1\t2\t\\N"_s, u"1\t2\t1\t"_s, u"43\t3\t16\tPorque Deus amou o mundo."_s}));
     QCOMPARE(Informacoes(destino), (QStringList{u"Nome=Original"_s, u"Licença=CC BY"_s}));
     QCOMPARE(Hash(origem), hashOrigem);
+}
+
+void TesteImportacao::informacoesDaLinhaDeComando_data()
+{
+    QTest::addColumn<bool>("origemComInformacoes");
+    QTest::addColumn<QStringList>("opcoes");
+    QTest::addColumn<QStringList>("esperadas");
+
+    QTest::newRow("TSV, as três, na ordem dada")
+        << false << QStringList{u"--nome"_s, u"Bíblia X"_s, u"--fonte=de onde; e mais"_s, u"--licenca"_s, u"CC BY 3.0 BR"_s}
+        << QStringList{u"Nome=Bíblia X"_s, u"Fonte=de onde; e mais"_s, u"Licença=CC BY 3.0 BR"_s};
+    QTest::newRow("--licença com acento, brancos apertados")
+        << false << QStringList{u"--licença"_s, u"  Domínio\n  público "_s} << QStringList{u"Licença=Domínio público"_s};
+    QTest::newRow("um valor vazio não é gravado") << false << QStringList{u"--nome="_s} << QStringList();
+    QTest::newRow("a opção vale mais que a origem")
+        << true << QStringList{u"--nome"_s, u"Novo"_s}
+        << QStringList{u"Licença=CC BY"_s, u"Nome=Novo"_s};
+    QTest::newRow("sem opções, o que a origem diz") << true << QStringList()
+                                                    << QStringList{u"Nome=Original"_s, u"Licença=CC BY"_s};
+}
+
+// What the file says about itself can be given on the command line, for formats that cannot
+// say it (TSV, CSV) or to correct what the source says.
+void TesteImportacao::informacoesDaLinhaDeComando()
+{
+    QFETCH(bool, origemComInformacoes);
+    QFETCH(QStringList, opcoes);
+    QFETCH(QStringList, esperadas);
+
+    QTemporaryDir pasta;
+    QVERIFY(pasta.isValid());
+    QString origem;
+    if (origemComInformacoes) {
+        origem = pasta.filePath(u"ORIGEM.BBL"_s);
+        EscritorBiblia escritor(origem);
+        escritor.Acrescentar({1, 1, 1, u"No princípio."_s, false});
+        escritor.DefinirInformacao(u"Nome"_s, u"Original"_s);
+        escritor.DefinirInformacao(u"Licença"_s, u"CC BY"_s);
+        escritor.Concluir();
+    } else {
+        origem = pasta.filePath(u"origem.tsv"_s);
+        Gravar(origem, "1\t1\t1\tNo princípio.\n");
+    }
+    const QString destino = pasta.filePath(u"DESTINO.BBL"_s);
+    const Resultado resultado = Importar(QStringList{origem, destino} + opcoes);
+    QVERIFY2(resultado.Status == 0, qPrintable(resultado.Erros));
+    QCOMPARE(Informacoes(destino), esperadas);
 }
 
 void TesteImportacao::bibliaLivreTsv()

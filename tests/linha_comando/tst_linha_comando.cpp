@@ -234,7 +234,7 @@ void TesteLinhaComando::ajudaEVersao()
     QVERIFY(execucao.saida.contains(u"--imprimir"_s));
     QVERIFY(execucao.saida.contains(u"--importar"_s));
     execucao = Rodar({u"--version"_s});
-    QCOMPARE(execucao.saida, u"quiltora 3.0\n"_s);
+    QCOMPARE(execucao.saida, u"quiltora " QUILTORA_VERSAO "\n"_s);
 }
 
 void TesteLinhaComando::argumentoComBytesInvalidos()

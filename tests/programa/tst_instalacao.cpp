@@ -1,6 +1,6 @@
-// `cmake --install` into a temporary prefix: the files land in their places, the desktop entry
-// and MIME package are valid, and the installed program finds its default Bible and its parts
-// there (and says so when a part is missing).
+// `cmake --install` into a temporary prefix: the files land in their places (the two Bibles as
+// the build made them), the desktop entry and MIME package are valid, and the installed program
+// finds its default Bible and its parts there (and says so when a part is missing).
 #include "apoio/biblia_teste.h"
 
 #include <QDir>
@@ -35,6 +35,8 @@ private Q_SLOTS:
     void arquivosNosLugares();
     void entradaDesktopValida();
     void pacoteMimeComOsGlobs();
+    void bibliasIguaisAsDaCompilacao_data();
+    void bibliasIguaisAsDaCompilacao();
     void programaAchaABibliaPadrao();
     void programaAchaAsPartes();
     void parteQueFalta_data();
@@ -67,6 +69,10 @@ void TesteInstalacao::arquivosNosLugares_data()
     QTest::newRow("ícone") << u"share/icons/hicolor/scalable/apps/quiltora.svg"_s;
     QTest::newRow("ícone pequeno") << u"share/icons/hicolor/48x48/apps/quiltora.png"_s;
     QTest::newRow("página de manual") << u"share/man/man1/quiltora.1"_s;
+    QTest::newRow("Bíblia padrão") << u"share/quiltora/BIBLIA.BBL"_s;
+    QTest::newRow("Almeida 1911") << u"share/quiltora/ALMEIDA1911.BBL"_s;
+    QTest::newRow("metainfo") << u"share/metainfo/%1.metainfo.xml"_s.arg(QStringLiteral(QUILTORA_APPSTREAM_ID));
+    QTest::newRow("copyright") << u"share/doc/quiltora/copyright"_s;
     for (const char *parte : {"nucleo", "referencia", "banco", "pesquisa", "importacao", "linha_comando", "janelas",
                               "leitor_sword"})
         QTest::addRow("biblioteca %s", parte) << QStringLiteral(QUILTORA_PASTA_BIBLIOTECAS "/libquiltora_%1.so").arg(QLatin1StringView(parte));
@@ -104,6 +110,22 @@ void TesteInstalacao::pacoteMimeComOsGlobs()
     for (int i = 0; i < nos.size(); ++i)
         globs << nos.at(i).toElement().attribute(u"pattern"_s);
     QCOMPARE(globs, (QStringList{u"*.BBL"_s, u"*.bbl"_s}));
+}
+
+// The installed Bibles are the very files the build made beside the program.
+void TesteInstalacao::bibliasIguaisAsDaCompilacao_data()
+{
+    QTest::addColumn<QString>("arquivo");
+    QTest::newRow("Bíblia padrão") << u"BIBLIA.BBL"_s;
+    QTest::newRow("Almeida 1911") << u"ALMEIDA1911.BBL"_s;
+}
+
+void TesteInstalacao::bibliasIguaisAsDaCompilacao()
+{
+    QFETCH(QString, arquivo);
+    const QByteArray instalada = biblia_teste::Hash(m_prefixo.filePath(u"share/quiltora/"_s + arquivo));
+    QVERIFY(!instalada.isEmpty());
+    QCOMPARE(instalada, biblia_teste::Hash(QFileInfo(QStringLiteral(QUILTORA_PROGRAMA)).absolutePath() + u'/' + arquivo));
 }
 
 void TesteInstalacao::programaAchaABibliaPadrao()
