@@ -88,6 +88,7 @@ public:
     QCheckBox *VE = nullptr;
     QCheckBox *SV = nullptr;
     QCheckBox *CAT = nullptr;
+    QCheckBox *IA = nullptr;   // «Ignorar Acentos»
     QGroupBox *Frame1 = nullptr;
     QGroupBox *FASPAS = nullptr;
     QRadioButton *ASPAS[4] = {};

@@ -49,6 +49,7 @@ const OpcaoNumerica OPCOES_NUMERICAS[] = {
     {u"--referencia", &Opcoes::Referencia, 6}, {u"--aspas", &Opcoes::Aspas, 4},
     {u"--quebra-linha", &Opcoes::QuebraLinha, 1}, {u"--minuciosa", &Opcoes::Minuciosa, 1},
     {u"--multipla", &Opcoes::Multipla, 1}, {u"--estatisticas", &Opcoes::Estatisticas, 1},
+    {u"--ignorar-acentos", &Opcoes::IgnorarAcentos, 1},
 };
 
 struct PedidoImpressao {
@@ -62,6 +63,7 @@ int UsoIncorreto(QTextStream &erros, const QString &motivo)
     erros << "quiltora: " << motivo << "\n"
           << "Uso: quiltora --imprimir 'REFERÊNCIA@PALAVRAS' [--biblia ARQUIVO] [--referencia 0-6] [--aspas 0-4]\n"
           << "                [--quebra-linha 0|1] [--minuciosa 0|1] [--multipla 0|1] [--estatisticas 0|1]\n"
+          << "                [--ignorar-acentos 0|1]\n"
           << "Veja: quiltora --help\n";
     erros.flush();
     return ImpressaoUsoIncorreto;
@@ -149,6 +151,8 @@ QString TextoAjudaLinhaComando()
            u"  --quebra-linha 0|1      um versículo por linha\n"
            u"  --minuciosa 0|1         acha as palavras também dentro de outras palavras\n"
            u"  --multipla 0|1          basta uma das palavras (em vez de todas no mesmo versículo)\n"
+           u"  --ignorar-acentos 0|1   1: «coracao» acha «coração» e «fe» acha «fé» (o padrão);\n"
+           u"                          0: os acentos contam («e» não acha «é»)\n"
            u"  --estatisticas 1        pesquisa completa, com a contagem e o bloco de estatísticas\n"
            u"\n"
            u"Saída: 0 quando encontra versículos; 1 quando nenhum versículo é encontrado; 2 para um erro\n"
@@ -220,7 +224,8 @@ int ExecutarImpressao(const QStringList &argumentos, QTextStream &saida, QTextSt
         opcoes.RefazerConsulta = -1;
         ExecutarPesquisa(contexto, controle, opcoes, Aparar(referencia), Aparar(palavras), 0);
     } else {
-        PesquisaRapida(contexto, controle, opcoes, referencia, palavras, 0);
+        // The words trimmed as the main window trims its box (the reference is shown as typed).
+        PesquisaRapida(contexto, controle, opcoes, referencia, Aparar(palavras), 0);
     }
 
     QString resultado = controle.Texto();
