@@ -64,6 +64,8 @@ const Tabelas &TabelasDeAcentos()
                 base = 0;
             else if (QChar::isLetter(letra))
                 base = BaseCanonica(letra);
+            if (base >= LARGURA_TABELA)
+                base = letra;   // a compatibility ideograph whose unified form lies beyond the plane
             t->semAcento[letra] = char16_t(base);
         }
         for (const auto &[letra, base] : SEM_DECOMPOSICAO)

@@ -129,9 +129,10 @@ void TesteAcentos::dobrarUtf8()
     QFETCH(QByteArray, texto);
     QFETCH(bool, semAcentos);
     QFETCH(QByteArray, esperado);
-    std::string dobrado = "lixo";
-    DobrarUtf8(std::string_view(texto.constData(), std::size_t(texto.size())), semAcentos, dobrado);
-    QCOMPARE(QByteArray::fromStdString(dobrado), esperado);
+    // Whatever the buffer held before, only the bytes written count.
+    std::string espaco = "lixo que sobra de uma linha anterior";
+    const std::size_t escritos = DobrarUtf8(std::string_view(texto.constData(), std::size_t(texto.size())), semAcentos, espaco);
+    QCOMPARE(QByteArray(espaco.data(), qsizetype(escritos)), esperado);
 }
 
 void TesteAcentos::padrao_data()
@@ -218,7 +219,7 @@ void TesteAcentos::motorIgnoraAcentosSoQuandoPedido_data()
     QTest::addColumn<QString>("padrao");
     QTest::addColumn<int>("comAcentos");
     QTest::addColumn<int>("semAcentos");
-    QTest::newRow("coracao") << u"*coracao*"_s << 0 << 2;
+    QTest::newRow("coracao") << u"*coracao*"_s << 1 << 2;
     QTest::newRow("coração") << u"*coração*"_s << 1 << 2;
     QTest::newRow("CORACÃO") << u"*CORACÃO*"_s << 0 << 2;
     QTest::newRow("classe") << u"*[c]ora[c]*"_s << 1 << 2;

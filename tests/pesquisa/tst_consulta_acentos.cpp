@@ -170,7 +170,7 @@ void TesteConsultaAcentos::palavras_data()
         << v({u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"10"_s});
     QTest::newRow("branco depois de ; na exata") << u"amor; fé"_s << 0 << 0 << 0 << v({u"12"_s, u"13"_s});
     QTest::newRow("branco depois de ; na minuciosa") << u"alegre; fé"_s << 1 << 1 << 0
-        << v({u"1"_s, u"8"_s});
+        << v({u"1"_s, u"8"_s, u"13"_s});   // « fé»: not «Fé» after «, nor a decomposed «fé»
     // Wildcards and classes keep their meaning.
     QTest::newRow("curinga sem acentos") << u"cora?ao"_s << 0 << 0 << 1 << v({u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s});
     QTest::newRow("classe [a-c] toma á") << u"cor[a-c][c]*"_s << 1 << 0 << 1
