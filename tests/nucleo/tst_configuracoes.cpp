@@ -368,6 +368,7 @@ void TesteConfiguracoes::lerOpcoesSemChaves()
     QList<ConfiguracaoMemoria::Acesso> esperados;
     for (qsizetype i = 0; i < CHAVES_OPCOES.size(); ++i)
         esperados.append({false, PESQUISA, CHAVES_OPCOES.at(i), padroes.at(i)});
+    esperados.append({false, PESQUISA, u"IGNORARACENTOS"_s, u"1"_s});   // its own default, see tst_opcao_acentos
     QCOMPARE(configuracao.Acessos(), esperados);
 }
 
@@ -494,8 +495,9 @@ void TesteConfiguracoes::gravarOpcoes()
     EstadoPrograma estado = EstadoCom(arquivo, numeros);
     estado.OpcoesPesquisa.RefazerConsulta = -1;
     GravarOpcoes(configuracao, estado);
+    gravacoes.append(u"PESQUISA/IGNORARACENTOS=0"_s);   // after the nine, see tst_opcao_acentos
     QCOMPARE(configuracao.Gravacoes(), gravacoes);
-    QCOMPARE(configuracao.QuantidadeDeChaves(), 9);
+    QCOMPARE(configuracao.QuantidadeDeChaves(), 10);
 
     EstadoPrograma lido = EstadoCom(u"outro"_s, {5, 5, 5, 5, 5, 5, 5, 5});
     LerOpcoes(configuracao, lido);
