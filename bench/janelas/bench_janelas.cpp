@@ -77,9 +77,10 @@ struct Bancada {
     }
 
     // One search from the button, in seconds; palavras empty means no marking.
-    double Pesquisar(const QString &palavras)
+    double Pesquisar(const QString &palavras, qint16 ignorarAcentos = 0)
     {
         estado.OpcoesPesquisa.MarcarPalavras = palavras.isEmpty() ? 0 : 1;
+        estado.OpcoesPesquisa.IgnorarAcentos = ignorarAcentos;
         janela->Ref[0]->setEditText(u"Bíblia"_s);
         janela->Ref[1]->setEditText(palavras);
         QElapsedTimer tempo;
@@ -159,6 +160,8 @@ int main(int argc, char *argv[])
         }
 
     std::vector<double> base, baseParagrafos, inteira, marcada, marcadaE, escInteira, escMarcada, escMarcadaE;
+    std::vector<double> coracaoComAcentos, coracaoSemAcentos;
+    int marcasCoracao[2] = {0, 0};
     int marcas = 0;
     int marcasE = 0;
     for (int i = 0; i < rodadas; ++i) {
@@ -171,6 +174,12 @@ int main(int argc, char *argv[])
         marcas = int(bancada.janela->Resultado().Existente()->Controle().Texto().count(u"Deus"_s, Qt::CaseInsensitive));
         marcadaE.push_back(bancada.Pesquisar(u"e"_s));
         marcasE = int(bancada.janela->Resultado().Existente()->Controle().Texto().count(u"e"_s, Qt::CaseInsensitive));
+        // «coração» with accents respected against «coracao» with them ignored: the same verses
+        // and the same words marked, once through each way of comparing.
+        coracaoComAcentos.push_back(bancada.Pesquisar(u"coração"_s, 0));
+        marcasCoracao[0] = int(bancada.janela->Resultado().Existente()->Controle().Texto().count(u"coração"_s, Qt::CaseInsensitive));
+        coracaoSemAcentos.push_back(bancada.Pesquisar(u"coracao"_s, 1));
+        marcasCoracao[1] = int(bancada.janela->Resultado().Existente()->Controle().Texto().count(u"coração"_s, Qt::CaseInsensitive));
     }
     // Esc at a moment drawn evenly over the run's usual length; a key that comes after the end
     // is drawn again.
@@ -204,6 +213,13 @@ int main(int argc, char *argv[])
           << QString::number(bMarcada / b, 'f', 2) << " |\n";
     saida << "| «Bíblia» + «e», marcando (quase a Bíblia toda) | " << QString::number(bMarcadaE, 'f', 3) << " | "
           << QString::number(bMarcadaE / b, 'f', 2) << " |\n";
+    const double cCom = Mediana(coracaoComAcentos);
+    const double cSem = Mediana(coracaoSemAcentos);
+    saida << "| «Bíblia» + «coração», marcando, acentos contam (" << marcasCoracao[0] << " no texto) | "
+          << QString::number(cCom, 'f', 3) << " | " << QString::number(cCom / b, 'f', 2) << " |\n";
+    saida << "| «Bíblia» + «coracao», marcando, Ignorar Acentos (" << marcasCoracao[1] << " no texto) | "
+          << QString::number(cSem, 'f', 3) << " | " << QString::number(cSem / b, 'f', 2) << " (" << QString::number(cSem / cCom, 'f', 2)
+          << "× «coração») |\n";
     const auto escLinha = [&](const char *nome, const std::vector<double> &v) {
         if (v.empty()) {
             saida << "| " << nome << " | (a pesquisa terminou antes) | |\n";

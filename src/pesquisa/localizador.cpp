@@ -72,6 +72,15 @@ QString LocalizadorPalavras::Dobrar(QStringView texto) const
     return dobrado;
 }
 
+const QString &LocalizadorPalavras::ExpressaoDobrada(const QString &expressao) const
+{
+    if (expressao != m_expressao) {
+        m_expressao = expressao;
+        m_expressaoDobrada = Dobrar(expressao);
+    }
+    return m_expressaoDobrada;
+}
+
 qsizetype LocalizadorPalavras::PosicaoDobrada(qsizetype posicao) const
 {
     if (m_original.empty())
@@ -86,7 +95,7 @@ qsizetype LocalizadorPalavras::PosicaoOriginal(qsizetype posicaoDobrada) const
 
 LocalizadorPalavras::Ocorrencia LocalizadorPalavras::Localizar(const QString &expressao, qsizetype inicio) const
 {
-    const QString procurado = Dobrar(expressao);
+    const QString &procurado = ExpressaoDobrada(expressao);
     if (procurado.isEmpty() || inicio < 0 || inicio > m_texto.size())
         return {};
     for (qsizetype p = QStringView(m_dobrado).indexOf(procurado, PosicaoDobrada(inicio)); p >= 0;

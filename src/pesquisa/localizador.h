@@ -47,6 +47,7 @@ public:
 
 private:
     QString Dobrar(QStringView texto) const;
+    const QString &ExpressaoDobrada(const QString &expressao) const;
     qsizetype PosicaoDobrada(qsizetype posicao) const;
     qsizetype PosicaoOriginal(qsizetype posicaoDobrada) const;
 
@@ -56,4 +57,8 @@ private:
     // The text's position of each folded character and of the end; empty while the two are the
     // same (no mark was dropped).
     std::vector<qsizetype> m_original;
+    // The last expression asked for and its folded form: the marking asks for one expression
+    // once per occurrence.
+    mutable QString m_expressao;
+    mutable QString m_expressaoDobrada;
 };
