@@ -8,6 +8,7 @@
 #include "banco/padrao_jet.h"
 #include "pesquisa/consulta_biblia.h"
 #include "pesquisa/localizador.h"
+#include "pesquisa/pesquisa_rapida.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -56,6 +57,8 @@ private Q_SLOTS:
     void palavras();
     void diferencialBibliaLivre_data();
     void diferencialBibliaLivre();
+    void pesquisaRapida_data();
+    void pesquisaRapida();
 
 private:
     QTemporaryDir m_pasta;
@@ -255,6 +258,28 @@ void TesteConsultaAcentos::diferencialBibliaLivre()
     QCOMPARE(semAcentos.size(), uniao.size());
     QCOMPARE(semAcentos, uniao);
     QVERIFY(!semAcentos.isEmpty());
+}
+
+void TesteConsultaAcentos::pesquisaRapida_data()
+{
+    QTest::addColumn<int>("ignorar");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("sem acentos") << 1 << u"Provérbios 1: 1, 2, 3, 4, 5"_s;
+    QTest::newRow("com acentos") << 0 << QString();
+}
+
+// The quick search (the command line's route) compares as the option says, like the full one.
+void TesteConsultaAcentos::pesquisaRapida()
+{
+    QFETCH(int, ignorar);
+    QFETCH(QString, esperado);
+    AmbientePesquisa ambiente;
+    ambiente.banco.Abrir(m_biblia);
+    Opcoes opcoes;
+    opcoes.IgnorarAcentos = qint16(ignorar);
+    PesquisaRapida(ambiente.contexto, ambiente.controle, opcoes, u"Pv 1"_s, u"coracao"_s, 0);
+    QCOMPARE(ambiente.controle.Texto(), esperado);
+    QCOMPARE(ambiente.mensagens.Lista.size(), esperado.isEmpty() ? 1 : 0);   // «Nenhum versículo…»
 }
 
 QTEST_GUILESS_MAIN(TesteConsultaAcentos)
