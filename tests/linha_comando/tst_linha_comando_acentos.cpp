@@ -53,11 +53,11 @@ void TesteLinhaComandoAcentos::imprimir_data()
                                         << 0 << u"Provérbios 4: 23\n"_s;
     QTest::newRow("opção 0") << QString() << QStringList{u"@fe"_s, u"--ignorar-acentos=0"_s} + so << 1 << QString();
     QTest::newRow("lista com brancos") << u"0"_s << QStringList{u"@amor; fé"_s, u"--multipla"_s, u"1"_s} + so
-                                       << 0 << u"Romanos 1: 17; 1 João 4: 8\n"_s;
-    QTest::newRow("branco no fim aparado") << u"0"_s << QStringList{u"@amor "_s} + so << 0 << u"1 João 4: 8\n"_s;
-    QTest::newRow("branco no começo aparado") << u"0"_s << QStringList{u"@ Deus"_s} + so << 0 << u"Romanos 1: 17; 1 João 4: 8\n"_s;
+                                       << 0 << u"Romanos 1: 17; I João 4: 8\n"_s;
+    QTest::newRow("branco no fim aparado") << u"0"_s << QStringList{u"@amor "_s} + so << 0 << u"I João 4: 8\n"_s;
+    QTest::newRow("branco no começo aparado") << u"0"_s << QStringList{u"@ Deus"_s} + so << 0 << u"Romanos 1: 17; I João 4: 8\n"_s;
     QTest::newRow("branco no fim aparado, minuciosa") << u"0"_s << QStringList{u"@ama "_s, u"--minuciosa"_s, u"1"_s} + so
-                                                      << 0 << u"1 João 4: 8\n"_s;
+                                                      << 0 << u"I João 4: 8\n"_s;
     QTest::newRow("valor inválido") << QString() << QStringList{u"@fe"_s, u"--ignorar-acentos"_s, u"2"_s} << 64 << QString();
 }
 

@@ -673,7 +673,7 @@ void TesteConfiguracoes::arquivoGravadoPeloQt()
     QList<QByteArray> esperadas = {
         "[PESQUISA]", "ARQUIVO=\"/dados/Bíblia Almeida, revista.bbl\"", "MINUCIOSA=1", "MULTIPLA=0",
         "ESTATISTICAS=-1", "ASPAS=2", "REFERENCIA=6", "MARCARPALAVRAS=0", "QUEBRALINHA=1", "LIVROPADR%C3O=19",
-        "SempreVis%EDvel=1", "[VISUALIZATEXTO]", "TOPO=\" 1215\"", "ESQUERDA=-120", "ALTURA=\" 1234.5\"",
+        "IGNORARACENTOS=0", "SempreVis%EDvel=1", "[VISUALIZATEXTO]", "TOPO=\" 1215\"", "ESQUERDA=-120", "ALTURA=\" 1234.5\"",
         "LARGURA=\" 6000\""};
     // Qt orders the keys of a section its own way; the sections keep theirs.
     QVERIFY2(linhas.indexOf("[PESQUISA]") < linhas.indexOf("LIVROPADR%C3O=19")
