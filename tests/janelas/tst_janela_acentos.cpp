@@ -23,6 +23,17 @@ QTextCharFormat FormatoEm(const QPlainTextEdit &editor, int posicaoDocumento)
     return cursor.charFormat();
 }
 
+// Where the word stands alone in the text (no letter on either side), -1 when it never does.
+qsizetype PalavraSozinha(const QString &texto, const QString &palavra)
+{
+    for (qsizetype i = texto.indexOf(palavra); i >= 0; i = texto.indexOf(palavra, i + 1)) {
+        const qsizetype fim = i + palavra.size();
+        if ((i == 0 || !texto[i - 1].isLetter()) && (fim == texto.size() || !texto[fim].isLetter()))
+            return i;
+    }
+    return -1;
+}
+
 } // namespace
 
 class TesteJanelaAcentos : public QObject {
@@ -115,7 +126,7 @@ void TesteJanelaAcentos::marcasNoTextoAcentuado()
         return FormatoEm(*resultado->VR, int(controle.PosicaoDocumento(i))).fontWeight() == QFont::Bold;
     };
     for (const QString &palavra : marcadas) {
-        const qsizetype inicio = texto.indexOf(palavra);
+        const qsizetype inicio = PalavraSozinha(texto, palavra);
         QVERIFY2(inicio >= 0, qPrintable(palavra));
         for (qsizetype i = inicio; i < inicio + palavra.size(); ++i) {
             QVERIFY2(negrito(i), qPrintable(palavra));
@@ -125,7 +136,7 @@ void TesteJanelaAcentos::marcasNoTextoAcentuado()
         QVERIFY(!negrito(inicio + palavra.size()));
     }
     for (const QString &palavra : naoMarcadas) {
-        const qsizetype inicio = texto.indexOf(palavra);
+        const qsizetype inicio = PalavraSozinha(texto, palavra);
         QVERIFY2(inicio >= 0, qPrintable(palavra));
         for (qsizetype i = inicio; i < inicio + palavra.size(); ++i)
             QVERIFY2(!negrito(i), qPrintable(palavra));
