@@ -8,10 +8,12 @@
 
 namespace {
 
-char16_t DobrarUnidade(char16_t unidade, bool semAcentos)
+// One UTF-16 unit folded: through the accent table (looked up by the caller once), or by case
+// alone. A surrogate stays itself either way.
+char16_t DobrarUnidade(char16_t unidade, const char16_t *semAcento)
 {
-    if (semAcentos)
-        return char16_t(DobrarAcentos(unidade));
+    if (semAcento)
+        return semAcento[unidade];
     const char32_t minuscula = DobrarCaixa(unidade);
     return minuscula < 0x10000 ? char16_t(minuscula) : unidade;
 }
@@ -38,10 +40,12 @@ LocalizadorPalavras::LocalizadorPalavras(const QString &texto, ModoLocalizacao m
 {
     m_dobrado = QString(texto.size(), Qt::Uninitialized);
     char16_t *destino = reinterpret_cast<char16_t *>(m_dobrado.data());
+    const char16_t *origem = reinterpret_cast<const char16_t *>(texto.utf16());
+    const char16_t *semAcento = modo.IgnorarAcentos ? TabelaSemAcentos() : nullptr;
     qsizetype n = 0;
     for (qsizetype i = 0; i < texto.size(); ++i) {
-        const char16_t unidade = texto[i].unicode();
-        const char16_t dobrada = DobrarUnidade(unidade, modo.IgnorarAcentos);
+        const char16_t unidade = origem[i];
+        const char16_t dobrada = DobrarUnidade(unidade, semAcento);
         if (dobrada == 0 && unidade != 0) {
             // A mark dropped: from here on the positions differ.
             if (m_original.empty()) {
@@ -64,8 +68,9 @@ QString LocalizadorPalavras::Dobrar(QStringView texto) const
 {
     QString dobrado;
     dobrado.reserve(texto.size());
+    const char16_t *semAcento = m_modo.IgnorarAcentos ? TabelaSemAcentos() : nullptr;
     for (const QChar c : texto) {
-        const char16_t dobrada = DobrarUnidade(c.unicode(), m_modo.IgnorarAcentos);
+        const char16_t dobrada = DobrarUnidade(c.unicode(), semAcento);
         if (dobrada != 0 || c.unicode() == 0)
             dobrado.append(QChar(dobrada));
     }
