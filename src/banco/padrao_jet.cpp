@@ -6,6 +6,8 @@
 #include <QChar>
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <numeric>
 
 namespace {
@@ -144,6 +146,21 @@ std::size_t DobrarUtf8(std::string_view utf8, bool semAcentos, std::string &dest
     const std::size_t tamanho = utf8.size();
     std::size_t i = 0;
     while (i < tamanho) {
+        // Eight ASCII bytes at a time: each byte from «A» to «Z» gets its 0x20 bit. No byte below
+        // 0x80 carries into the next when 0x3F or 0x25 is added to it.
+        if (i + 8 <= tamanho) {
+            std::uint64_t bloco;
+            std::memcpy(&bloco, utf8.data() + i, 8);
+            constexpr std::uint64_t altos = 0x8080808080808080ULL;
+            if ((bloco & altos) == 0) {
+                const std::uint64_t maiusculas = (bloco + 0x3F3F3F3F3F3F3F3FULL) & ~(bloco + 0x2525252525252525ULL) & altos;
+                bloco |= maiusculas >> 2;
+                std::memcpy(saida, &bloco, 8);
+                saida += 8;
+                i += 8;
+                continue;
+            }
+        }
         const unsigned char b = static_cast<unsigned char>(utf8[i]);
         if (b < 0x80) {
             *saida++ = minusculas[b];

@@ -121,6 +121,11 @@ void TesteAcentos::dobrarUtf8_data()
     QTest::newRow("byte inválido") << "a\xff" "b"_ba << true << u"a\uFFFDb"_s.toUtf8();
     QTest::newRow("substituto codificado") << "a\xed\xa0\x80" "b"_ba << false << u"a\uFFFDb"_s.toUtf8();
     QTest::newRow("sequência cortada") << "\xc3"_ba << true << u"\uFFFD"_s.toUtf8();
+    // Long ASCII runs go eight bytes at a time: the letters next to «A» and «Z» must stay.
+    const QByteArray ascii = "@AZ[`az{ ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789 ~\x7f\x01 Fim."_ba;
+    QTest::newRow("ASCII em blocos") << ascii << true << ascii.toLower();
+    QTest::newRow("ASCII e acentos alternados") << u"ABCDEFGHÉIJKLMNOPQRSTUVWXYZçABCDEFGH"_s.toUtf8() << true
+                                               << "abcdefgheijklmnopqrstuvwxyzcabcdefgh"_ba;
     QTest::newRow("fica mais longo") << u"Ⱥ"_s.toUtf8() << false << u"ⱥ"_s.toUtf8();
 }
 
