@@ -91,12 +91,12 @@ void PalavrasNossoLike(benchmark::State &estado)
 BENCHMARK(PalavrasNossoLike)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
 
 // Baseline: SQLite's own LIKE '%amor%' on a plain connection, every row read out as the result
-// set does. Compare with PalavrasNossoLike/1 (thorough search, the same question).
-void PalavrasLikeEmbutido(benchmark::State &estado)
+// set does. Compare with PalavrasNossoLike/1/* (thorough search, the same question).
+void PalavrasLikeEmbutido(benchmark::State &estado, const QString &criterio)
 {
     sqlite3 *banco = nullptr;
     sqlite3_open_v2(QFile::encodeName(BibliaInteira()).constData(), &banco, SQLITE_OPEN_READONLY, nullptr);
-    const QByteArray sql = (u"SELECT * FROM [Versículos] WHERE Texto LIKE '%amor%'"_s + ORDEM).toUtf8();
+    const QByteArray sql = (u"SELECT * FROM [Versículos] WHERE "_s + criterio + ORDEM).toUtf8();
     for (auto _ : estado) {
         sqlite3_stmt *instrucao = nullptr;
         sqlite3_prepare_v2(banco, sql.constData(), -1, &instrucao, nullptr);
@@ -112,7 +112,11 @@ void PalavrasLikeEmbutido(benchmark::State &estado)
     }
     sqlite3_close(banco);
 }
-BENCHMARK(PalavrasLikeEmbutido)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PalavrasLikeEmbutido, amor, u"Texto LIKE '%amor%'"_s)->Unit(benchmark::kMillisecond);
+// The same with the verse padded with blanks, as the exact search pads it: what the padding alone
+// costs SQLite. Compare with PalavrasNossoLike/0/*.
+BENCHMARK_CAPTURE(PalavrasLikeEmbutido, amor_com_brancos, u"(' ' || Texto || ' ') LIKE '% amor %'"_s)
+    ->Unit(benchmark::kMillisecond);
 
 void PadraoHostil(benchmark::State &estado)
 {
