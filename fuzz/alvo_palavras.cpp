@@ -2,8 +2,7 @@
 // query, opened by AbrirConsulta on a small Bible. Whatever is typed, the outcome is a result set
 // (verses, or none: 3021 when the run moves to the last one) or the engine's refusal, 3075.
 // Input: a mode byte (bit 0 UTF-16, bit 1 Minuciosa, bit 2 Multipla, bit 3 IgnorarAcentos), the
-// words, a 0xFF byte
-// (U+FFFF in UTF-16), the reference.
+// words, a 0xFF byte (U+FFFF in UTF-16), the reference.
 #include "biblia_fuzz.h"
 
 #include "apoio/duplos.h"
