@@ -11,7 +11,7 @@ dados=${QUILTORA_DADOS:-$raiz/../shared/data}
 build=${1:-$raiz/build-bench}
 
 cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-ninja -C "$build" quiltora >/dev/null
+ninja -C "$build" programa >/dev/null
 programa=("$build/src/programa/quiltora" --importar)
 
 tmp=$(mktemp -d)

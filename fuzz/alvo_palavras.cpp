@@ -63,8 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
         }
     } else {
         Exigir(estado.ErroNaConsulta == -1, "consulta recusada marca ErroNaConsulta");
+        // The standard description, or what the reader of references did not understand.
+        const QString cabecalho = MensagemErroGeral(3075).chopped(DescricaoErro(3075).size());
         Exigir(mensagens.Lista.size() == 1 && mensagens.Lista.first().Tipo == QStringLiteral("erro")
-                   && mensagens.Lista.first().Texto == MensagemErroGeral(3075),
+                   && mensagens.Lista.first().Texto.startsWith(cabecalho),
                "consulta recusada dá o erro 3075 e nenhum outro");
     }
     ambiente.biblia.ExigirIntacta();

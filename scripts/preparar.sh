@@ -13,7 +13,7 @@ pacotes=(
     qt6-base-dev qt6-translations-l10n libxcb1-dev libqt6svg6 libsqlite3-dev sqlite3 mdbtools-dev libglib2.0-dev
     libsword-dev sword-text-sparv unzip groff-base
     xvfb xauth xdotool xclip x11-utils imagemagick fonts-liberation2 desktop-file-utils
-    clang libclang-rt-14-dev llvm valgrind libbenchmark-dev hyperfine
+    clang libclang-rt-14-dev llvm valgrind libbenchmark-dev hyperfine diatheke
 )
 
 faltam=()

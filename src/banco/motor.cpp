@@ -305,14 +305,17 @@ void BancoBiblia::Abrir(const QString &caminho)
 
     Conexao nova;
     if (EhArquivoAccess(caminho)) {
-        if (sqlite3_open_v2(":memory:", &nova.banco, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        if (sqlite3_open_v2(":memory:", &nova.banco, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                            nullptr) != SQLITE_OK)
             throw ErroNumerado{Erros::MemoriaInsuficiente};
         CopiarVersiculosAccess(caminho, nova.banco);
     } else {
         if (!cabecalho.startsWith(QByteArrayView("SQLite format 3\0", 16)))
             throw ErroNumerado{Erros::FormatoNaoReconhecido};
         const QByteArray uri = UriSomenteLeitura(caminho);
-        const int aberto = sqlite3_open_v2(uri.constData(), &nova.banco, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        // One thread uses a connection: no mutex around every call (four per verse read).
+        const int aberto = sqlite3_open_v2(uri.constData(), &nova.banco,
+                                           SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
         if (aberto != SQLITE_OK)
             throw ErroNumerado{NumeroDoErroSqlite(aberto)};
     }

@@ -56,5 +56,5 @@ void ImportarOsis(const QString &origem, ColetorVersiculos &coletor);
 void ImportarZefania(const QString &origem, ColetorVersiculos &coletor);
 // An Access file or a Bible file of this program, both opened with the Bible database engine.
 void ImportarBanco(const QString &origem, ColetorVersiculos &coletor);
-// `modulo` is the SWORD module name (what follows "sword:").
-void ImportarSword(const QString &modulo, ColetorVersiculos &coletor);
+// SWORD modules are read by a part loaded on demand (leitor_sword), with the same signature.
+using ImportadorSword = void (*)(const QString &modulo, ColetorVersiculos &coletor);

@@ -5,6 +5,7 @@
 
 #include "importacao/coletor.h"
 #include "importacao/xml_comum.h"
+#include "nucleo/partes.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,8 +23,9 @@ Converte uma Bíblia de outro formato num arquivo da Bíblia (.BBL).
            (um módulo SWORD instalado; SWORD_PATH indica onde procurar).
   --substituir  substitui DESTINO, se já existir.
 Saída: 0 concluída; 2 ORIGEM ilegível, malformada ou que não é uma Bíblia,
-ou módulo SWORD desconhecido; 64 uso incorreto; 73 DESTINO já existe (sem
---substituir) ou não pode ser gravado. Em caso de falha nada é gravado.
+ou módulo SWORD desconhecido; 64 uso incorreto; 69 falta a parte do programa
+que lê módulos SWORD; 73 DESTINO já existe (sem --substituir) ou não pode ser
+gravado. Em caso de falha nada é gravado.
 )"_s;
 
 enum class Formato { Tsv, Csv, Osis, Zefania, Banco, Sword };
@@ -102,7 +104,7 @@ Formato DetectarFormato(const QString &origem)
     throw ErroImportacao{naoBiblia + u" (esperado TSV, CSV, OSIS, Zefania, Access ou .BBL)."_s};
 }
 
-void Importar(Formato formato, const QString &origem, ColetorVersiculos &coletor)
+void Importar(Formato formato, const QString &origem, ColetorVersiculos &coletor, ImportadorSword importarSword)
 {
     switch (formato) {
     case Formato::Tsv: ImportarTsv(origem, coletor); break;
@@ -110,7 +112,7 @@ void Importar(Formato formato, const QString &origem, ColetorVersiculos &coletor
     case Formato::Osis: ImportarOsis(origem, coletor); break;
     case Formato::Zefania: ImportarZefania(origem, coletor); break;
     case Formato::Banco: ImportarBanco(origem, coletor); break;
-    case Formato::Sword: ImportarSword(origem.mid(6), coletor); break;
+    case Formato::Sword: importarSword(origem.mid(6), coletor); break;
     }
 }
 
@@ -157,6 +159,15 @@ int ExecutarImportacao(const QStringList &lista, QTextStream &saida, QTextStream
         return falhar(u"DESTINO já existe: %1 (use --substituir para substituí-lo; nada foi alterado)."_s.arg(destino),
                       ImportacaoDestinoRecusado);
 
+    // Before anything is written: libsword comes in only with this part.
+    ImportadorSword importarSword = nullptr;
+    if (sword) {
+        QString erro;
+        importarSword = CarregarParte<ImportadorSword>(u"leitor_sword"_s, "QuiltoraImportarSword", erro);
+        if (!importarSword)
+            return falhar(erro, ImportacaoParteAusente);
+    }
+
     Formato formato = Formato::Sword;
     try {
         if (!sword)
@@ -181,7 +192,7 @@ int ExecutarImportacao(const QStringList &lista, QTextStream &saida, QTextStream
         };
     ColetorVersiculos coletor(*escritor, progresso);
     try {
-        Importar(formato, origem, coletor);
+        Importar(formato, origem, coletor, importarSword);
         if (coletor.Versiculos() == 0)
             throw ErroImportacao{u"%1 não contém nenhum versículo: não é uma Bíblia que se possa importar."_s.arg(origem)};
     } catch (const ErroImportacao &erro) {

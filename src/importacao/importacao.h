@@ -3,6 +3,8 @@
 // Bible file of this program.
 #pragma once
 
+#include "nucleo/partes.h"
+
 #include <QStringList>
 #include <QTextStream>
 
@@ -11,6 +13,7 @@ enum StatusImportacao {
     ImportacaoConcluida = 0,
     ImportacaoOrigemInvalida = 2,     // unreadable, malformed or not a Bible; unknown SWORD module
     ImportacaoUsoIncorreto = 64,      // missing argument, unknown option
+    ImportacaoParteAusente = STATUS_PARTE_AUSENTE,   // the part that reads SWORD modules is missing
     ImportacaoDestinoRecusado = 73,   // DESTINO exists without --substituir, or cannot be written
 };
 

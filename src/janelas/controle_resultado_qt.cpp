@@ -1,6 +1,7 @@
 // Result control on a QPlainTextEdit.
 #include "janelas/controle_resultado_qt.h"
 
+#include <QColor>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -190,14 +191,15 @@ void ControleResultadoQt::DefinirSelTamanho(qsizetype tamanho)
     m_selTamanho = qBound<qsizetype>(0, tamanho, m_texto.size() - m_selInicio);
 }
 
-void ControleResultadoQt::DefinirSelCor(const QColor &cor)
+void ControleResultadoQt::DefinirSelCor(Cor cor)
 {
+    const QColor qcor = QColor::fromRgb(QRgb(cor));
     if (m_selTamanho == 0) {
-        m_formatoInsercao.setForeground(cor);
+        m_formatoInsercao.setForeground(qcor);
         return;
     }
     QTextCharFormat formato;
-    formato.setForeground(cor);
+    formato.setForeground(qcor);
     AplicarNaSelecao(formato);
 }
 

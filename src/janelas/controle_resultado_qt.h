@@ -43,7 +43,7 @@ public:
 
     void DefinirSelInicio(qsizetype posicao) override;
     void DefinirSelTamanho(qsizetype tamanho) override;
-    void DefinirSelCor(const QColor &cor) override;
+    void DefinirSelCor(Cor cor) override;
     void DefinirSelNegrito(bool negrito) override;
     void SubstituirSelecao(const QString &texto) override;
     qsizetype Localizar(const QString &texto, qsizetype inicio) const override;

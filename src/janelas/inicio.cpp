@@ -126,3 +126,8 @@ int ExecutarComJanelas(int &argc, char **argv)
                                              [] { QCoreApplication::exit(0); });
     return aplicacao.exec();
 }
+
+int QuiltoraExecutarComJanelas(int *argc, char **argv)
+{
+    return ExecutarComJanelas(*argc, argv);
+}

@@ -41,3 +41,7 @@ std::unique_ptr<QLTR> AbrirJanelaPrincipal(ServicosJanelas &servicos, const QStr
 
 // The whole windowed program; returns the exit status.
 int ExecutarComJanelas(int &argc, char **argv);
+
+// The same with C linkage: the entry point the program looks up when it loads this part
+// (nucleo/partes.h).
+extern "C" int QuiltoraExecutarComJanelas(int *argc, char **argv);

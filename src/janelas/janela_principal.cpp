@@ -134,7 +134,7 @@ void QLTR::CriarPainel()
     DefArq = Criar<QPushButton>(this, u"DefArq"_s, 5775, 1410, 375, 320);
     DefArq->setText(u"..."_s);
 
-    Frame2 = CriarMoldura(this, u"Frame2"_s, u" Configurações Gerais: "_s, Fonte(ARIAL, 9.75, true), 255, 1800, 5910, 1215);
+    Frame2 = CriarMoldura(this, u"Frame2"_s, u" Configurações Gerais: "_s, Fonte(ARIAL, 9.75, true), 255, 1800, 5910, 1515);
     PM = CriarCaixa(Frame2, u"PM"_s, u"Pesquisa Minuciosa"_s, 150, 270, 1935, 270);
     MP = CriarCaixa(Frame2, u"MP"_s, u"Marcar Palavras"_s, 2235, 270, 1620, 270);
     IA = CriarCaixa(Frame2, u"IA"_s, u"Ignorar Acentos"_s, 4320, 270, 1575, 270);
@@ -142,8 +142,9 @@ void QLTR::CriarPainel()
     VE = CriarCaixa(Frame2, u"VE"_s, u"Mostrar Estatísticas"_s, 2235, 570, 1935, 270);
     SV = CriarCaixa(Frame2, u"SV"_s, u"Sempre Visível"_s, 4320, 570, 1500, 270);
     CAT = CriarCaixa(Frame2, u"CAT"_s, u"Monitorar Conteúdo da Área de Transferência para Pesquisa"_s, 150, 870, 5655, 270);
+    NC = CriarCaixa(Frame2, u"NC"_s, u"Notação Católica (Jo 3,16)"_s, 150, 1170, 3500, 270);
 
-    Frame1 = CriarMoldura(this, u"Frame1"_s, u" Formatação: "_s, Fonte(ARIAL, 9.75, true), 255, 3150, 5895, 2205);
+    Frame1 = CriarMoldura(this, u"Frame1"_s, u" Formatação: "_s, Fonte(ARIAL, 9.75, true), 255, 3450, 5895, 2205);
     FASPAS = CriarMoldura(Frame1, u"FASPAS"_s, u" Aspas: "_s, Fonte(TIMES, 11.25), 150, 240, 1665, 1545);
     ASPAS[0] = CriarOpcao(FASPAS, u"ASPAS0"_s, u"Nenhuma"_s, 90, 270, 1185);
     ASPAS[1] = CriarOpcao(FASPAS, u"ASPAS1"_s, u"\"Normais\""_s, 90, 570, 1185);
@@ -201,6 +202,9 @@ void QLTR::LigarEventos()
     ligarCaixa(IA, [&opcoes](qint16 valor) {
         opcoes.RefazerConsulta = -1;
         opcoes.IgnorarAcentos = valor;
+    ligarCaixa(NC, [&opcoes](qint16 valor) {
+        opcoes.RefazerConsulta = -1;
+        opcoes.Catolica = valor;
     });
     ligarCaixa(POV, [&opcoes](qint16 valor) {
         opcoes.RefazerConsulta = -1;
@@ -320,6 +324,7 @@ void QLTR::DefineOpções()
     DefinirValorCaixa(POV, opcoes.Multipla);
     DefinirValorCaixa(IA, opcoes.IgnorarAcentos);
     DefinirValorCaixa(VE, opcoes.Estatisticas);
+    DefinirValorCaixa(NC, opcoes.Catolica);
     DefinirValorCaixa(CAT, ConverterInteiro16(LerConfig(m_servicos.Config, Secao(), u"AT"_s, u"0"_s)));
     DefinirValorCaixa(SV, ConverterInteiro16(LerConfig(m_servicos.Config, Secao(), u"SempreVisível"_s, u"0"_s)));
 }
@@ -376,7 +381,7 @@ void QLTR::Pesquisar()
     IgnorarFalha([&] {
         controle.DefinirTexto(QString());
         controle.DefinirSelNegrito(false);
-        controle.DefinirSelCor(Qt::black);
+        controle.DefinirSelCor(CorRgb(0, 0, 0));
     });
     IgnorarFalha([this] { AdicionarItem(Ref[0], Ref[0]->currentText()); });
     IgnorarFalha([this] { AdicionarItem(Ref[1], Ref[1]->currentText()); });

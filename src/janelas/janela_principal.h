@@ -31,7 +31,7 @@ class QLTR : public QWidget, public JanelaPosicionavel {
     Q_OBJECT
 public:
     static constexpr double LARGURA_PROJETO = 6330;      // inner width, twips
-    static constexpr double ALTURA_COM_PAINEL = 6030;    // outer heights, twips
+    static constexpr double ALTURA_COM_PAINEL = 6330;    // outer heights, twips
     static constexpr double ALTURA_SEM_PAINEL = 1730;
     static constexpr double MOLDURA_LARGURA = 90;        // border and caption the design counted
     static constexpr double MOLDURA_ALTURA = 525;
@@ -89,6 +89,7 @@ public:
     QCheckBox *SV = nullptr;
     QCheckBox *CAT = nullptr;
     QCheckBox *IA = nullptr;   // «Ignorar Acentos»
+    QCheckBox *NC = nullptr;   // the Catholic notation of references
     QGroupBox *Frame1 = nullptr;
     QGroupBox *FASPAS = nullptr;
     QRadioButton *ASPAS[4] = {};

@@ -1,8 +1,9 @@
 // Headless command line. --imprimir runs the quick search (or, with --estatisticas 1, the full
 // search with its count line and statistics block) over the stored options with the given ones
-// on top, prints the result text and writes no setting.
+// on top, prints the result text (the quick search's as it is made) and writes no setting.
 #include "linha_comando/linha_comando.h"
 
+#include "linha_comando/saida_impressao.h"
 #include "nucleo/biblia_padrao.h"
 #include "nucleo/configuracoes.h"
 #include "nucleo/erros.h"
@@ -13,6 +14,9 @@
 #include "pesquisa/execucao.h"
 #include "pesquisa/servicos_sem_janela.h"
 
+#include <QCoreApplication>
+
+#include <cstdio>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -49,6 +53,7 @@ const OpcaoNumerica OPCOES_NUMERICAS[] = {
     {u"--referencia", &Opcoes::Referencia, 6}, {u"--aspas", &Opcoes::Aspas, 4},
     {u"--quebra-linha", &Opcoes::QuebraLinha, 1}, {u"--minuciosa", &Opcoes::Minuciosa, 1},
     {u"--multipla", &Opcoes::Multipla, 1}, {u"--estatisticas", &Opcoes::Estatisticas, 1},
+    {u"--catolica", &Opcoes::Catolica, 1},
     {u"--ignorar-acentos", &Opcoes::IgnorarAcentos, 1},
 };
 
@@ -63,6 +68,7 @@ int UsoIncorreto(QTextStream &erros, const QString &motivo)
     erros << "quiltora: " << motivo << "\n"
           << "Uso: quiltora --imprimir 'REFERÊNCIA@PALAVRAS' [--biblia ARQUIVO] [--referencia 0-6] [--aspas 0-4]\n"
           << "                [--quebra-linha 0|1] [--minuciosa 0|1] [--multipla 0|1] [--estatisticas 0|1]\n"
+          << "                [--catolica 0|1]\n"
           << "                [--ignorar-acentos 0|1]\n"
           << "Veja: quiltora --help\n";
     erros.flush();
@@ -154,17 +160,12 @@ QString TextoAjudaLinhaComando()
            u"  --ignorar-acentos 0|1   1: «coracao» acha «coração» e «fe» acha «fé» (o padrão);\n"
            u"                          0: os acentos contam («e» não acha «é»)\n"
            u"  --estatisticas 1        pesquisa completa, com a contagem e o bloco de estatísticas\n"
+           u"  --catolica 0|1          notação católica: «Jo 3,16» é capítulo 3, versículo 16, e «.» separa\n"
+           u"                          versículos («Ex 3,1-8.13-15»)\n"
            u"\n"
            u"Saída: 0 quando encontra versículos; 1 quando nenhum versículo é encontrado; 2 para um erro\n"
            u"numerado (referência que não forma uma consulta válida, nenhuma Bíblia aberta); 64 para\n"
            u"opções erradas. --imprimir não grava nenhuma configuração.\n"_s;
-}
-
-bool RotaSemJanela(const QStringList &argumentos)
-{
-    const QString primeiro = argumentos.value(0);
-    return primeiro == u"--imprimir"_s || primeiro == u"--importar"_s || primeiro == u"--help"_s
-           || primeiro == u"-h"_s || primeiro == u"--version"_s;
 }
 
 int ExecutarSemJanela(const QStringList &argumentos, QTextStream &saida, QTextStream &erros)
@@ -174,12 +175,20 @@ int ExecutarSemJanela(const QStringList &argumentos, QTextStream &saida, QTextSt
         return ExecutarImpressao(argumentos.mid(1), saida, erros);
     if (rota == u"--importar"_s)
         return ExecutarImportacao(argumentos.mid(1), saida, erros);
-    if (rota == u"--version"_s)
-        saida << "quiltora 3.0\n";
-    else
-        saida << TextoAjudaLinhaComando();
+    saida << TextoAjudaLinhaComando();
     saida.flush();
     return 0;
+}
+
+int QuiltoraExecutarSemJanela(int *argc, char **argv)
+{
+    QStringList argumentos;
+    for (int i = 1; i < *argc; ++i)
+        argumentos << QString::fromLocal8Bit(argv[i]);
+    QCoreApplication aplicacao(*argc, argv);
+    QTextStream saida(stdout);
+    QTextStream erros(stderr);
+    return ExecutarSemJanela(argumentos, saida, erros);
 }
 
 int ExecutarImpressao(const QStringList &argumentos, QTextStream &saida, QTextStream &erros)
@@ -215,28 +224,25 @@ int ExecutarImpressao(const QStringList &argumentos, QTextStream &saida, QTextSt
     AreaTransferenciaSemJanela clipboard;
     Relogio relogio;
     ContextoPesquisa contexto{estado, banco, mensagens, andamento, clipboard, relogio};
-    ControleResultadoMemoria controle;
+    ControleResultadoSaida saidaResultado(saida);
 
     const QString texto = pedido->textos.join(u' ');
     const QString referencia = Campo(texto, u"@", 1);
     const QString palavras = texto.contains(u'@') ? Campo(texto, u"@", 2) : QString();
     if (opcoes.Estatisticas != 0) {
+        // Marking, counting and the statistics read the whole text back: it is gathered first.
+        ControleResultadoMemoria controle;
         opcoes.RefazerConsulta = -1;
         ExecutarPesquisa(contexto, controle, opcoes, Aparar(referencia), Aparar(palavras), 0);
+        saidaResultado.Acrescentar(controle.Texto());
     } else {
-        // The words trimmed as the main window trims its box (the reference is shown as typed).
-        PesquisaRapida(contexto, controle, opcoes, referencia, Aparar(palavras), 0);
+        // The quick search only appends: the text goes out as it is made. The words trimmed as the
+        // main window trims its box (the reference is shown as typed).
+        PesquisaRapida(contexto, saidaResultado, opcoes, referencia, Aparar(palavras), 0);
     }
 
-    QString resultado = controle.Texto();
-    if (!resultado.isEmpty()) {
-        resultado.replace(u"\r\n"_s, u"\n"_s);
-        if (!resultado.endsWith(u'\n') && !resultado.endsWith(u'\r'))
-            resultado += u'\n';
-        saida << resultado;
-        saida.flush();
-    }
+    const bool algumTexto = saidaResultado.Concluir();
     if (mensagens.Status() != ImpressaoConcluida)
         return mensagens.Status();
-    return resultado.isEmpty() ? ImpressaoNadaEncontrado : ImpressaoConcluida;
+    return algumTexto ? ImpressaoConcluida : ImpressaoNadaEncontrado;
 }

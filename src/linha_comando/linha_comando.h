@@ -1,5 +1,6 @@
-// The headless command line: --imprimir (one search printed on standard output), --importar,
-// --help and --version. None of them needs a display or creates a window.
+// The headless command line: --imprimir (one search printed on standard output), --importar and
+// --help. None of them needs a display or creates a window. The program loads this part only for
+// them; --version it answers by itself.
 #pragma once
 
 #include <QStringList>
@@ -13,11 +14,12 @@ enum StatusImpressao {
     ImpressaoUsoIncorreto = 64,
 };
 
-// True when the arguments (without the program name) ask for a headless route.
-bool RotaSemJanela(const QStringList &argumentos);
-
-// Runs a headless route; returns the process exit status.
+// Runs a headless route: --imprimir, --importar, or else the help. Returns the exit status.
 int ExecutarSemJanela(const QStringList &argumentos, QTextStream &saida, QTextStream &erros);
+
+// The same for a whole process, with its arguments, QCoreApplication and the standard streams:
+// the entry point the program looks up when it loads this part (nucleo/partes.h).
+extern "C" int QuiltoraExecutarSemJanela(int *argc, char **argv);
 
 // `quiltora --imprimir 'REFERÊNCIA@PALAVRAS' [options]`; `argumentos` come after --imprimir.
 int ExecutarImpressao(const QStringList &argumentos, QTextStream &saida, QTextStream &erros);

@@ -57,3 +57,11 @@ QString MensagemErroGeral(int numero)
 {
     return u"Erro Durante a Quiltora: "_s + QString::number(numero) + u".\r\n"_s + DescricaoErro(numero);
 }
+
+QString MensagemErroGeral(const ErroNumerado &erro)
+{
+    QString mensagem = MensagemErroGeral(erro.Numero);
+    if (!erro.Detalhe.isEmpty())
+        mensagem = mensagem.chopped(DescricaoErro(erro.Numero).size()) + erro.Detalhe;
+    return mensagem;
+}

@@ -28,6 +28,7 @@ inline constexpr int FormatoNaoReconhecido = 3343;
 
 struct ErroNumerado {
     int Numero;
+    QString Detalhe = {};   // what went wrong in the user's own terms, in place of the description
 };
 
 // Standard Portuguese description of an error number ("" for an unknown one).
@@ -38,3 +39,6 @@ QList<int> NumerosDeErro();
 
 // The general message of the search routines: "Erro Durante a Quiltora: N." CRLF description.
 QString MensagemErroGeral(int numero);
+// The same message for a failure that says itself what went wrong: its Detalhe, when it has one,
+// stands in place of the standard description («Não conheço nenhum livro da Bíblia chamado «Xyz».»).
+QString MensagemErroGeral(const ErroNumerado &erro);

@@ -3,6 +3,7 @@
 
 #include "nucleo/erros.h"
 #include "referencia/criterio.h"
+#include "referencia/leitor_referencia.h"
 #include "referencia/utilitarios_texto.h"
 
 using namespace Qt::StringLiterals;
@@ -46,11 +47,33 @@ QString CriterioTexto(const QString &palavras, qint16 minuciosa, qint16 multipla
     return criterio + u')';
 }
 
+QString CriterioDaReferenciaDigitada(const QString &referencia, const Opcoes &opcoes, EstadoPrograma &estado)
+{
+    if (referencia.isEmpty())
+        return QString();
+    const LeituraReferencia leitura = LerReferencia(referencia, opcoes.Catolica != 0, estado.LivroPadrao);
+    switch (leitura.Resultado) {
+    case ResultadoLeitura::Entendida:
+        return CriterioReferencia(leitura.Canonica, estado);
+    case ResultadoLeitura::Recusada:
+        throw ErroNumerado{Erros::ConsultaInvalida, leitura.Mensagem};
+    case ResultadoLeitura::Duvidosa:
+        break;
+    }
+    // «1-3», «Gn-», «3:16»: the builder's own reading of the text as typed. When the engine would
+    // refuse it, the reader's words say why better than the engine's.
+    const QString criterio = CriterioReferencia(referencia, estado);
+    if (!leitura.Mensagem.isEmpty() && !criterio.isEmpty()
+        && !ConsultaAceitaPeloMotor(u"SELECT * FROM [Versículos] WHERE "_s + criterio + u" ORDER BY [Livro],[Capítulo],[Versículo]"_s))
+        throw ErroNumerado{Erros::ConsultaInvalida, leitura.Mensagem};
+    return criterio;
+}
+
 void AbrirConsulta(ContextoPesquisa &contexto, Opcoes &opcoes, QString referencia, QString palavras)
 {
     EstadoPrograma &estado = contexto.Estado;
     try {
-        const QString r = CriterioReferencia(referencia, estado);
+        const QString r = CriterioDaReferenciaDigitada(referencia, opcoes, estado);
         const QString w = CriterioTexto(palavras, opcoes.Minuciosa, opcoes.Multipla);
         if (r.isEmpty() && w.isEmpty()) {
             contexto.Banco.AbrirConjunto(u"SELECT * FROM Versículos ORDER BY [Livro],[Capítulo],[Versículo]"_s);
@@ -77,7 +100,7 @@ void AbrirConsulta(ContextoPesquisa &contexto, Opcoes &opcoes, QString referenci
             estado.ErroNaConsulta = -1;
             [[fallthrough]];
         default:
-            contexto.Avisos.Erro(MensagemErroGeral(erro.Numero), estado.TituloPrograma);
+            contexto.Avisos.Erro(MensagemErroGeral(erro), estado.TituloPrograma);
             contexto.Progresso.MostrarStatus(estado.TituloPrograma);
             break;
         }

@@ -16,6 +16,12 @@ QString DelimitadorPalavra(qint16 minuciosa);
 // kept). "" for an empty words text. Accents are the engine's matter: the text is the same.
 QString CriterioTexto(const QString &palavras, qint16 minuciosa, qint16 multipla);
 
+// The reference criteria for a reference as typed: read as Portuguese readers write it («Fp 4.13»,
+// «Jo 3,16» with the Catholic notation), then built by CriterioReferencia, which moves
+// estado.LivroPadrao. A reference that cannot be read raises ConsultaInvalida with what was not
+// understood in its Detalhe. "" for an empty reference.
+QString CriterioDaReferenciaDigitada(const QString &referencia, const Opcoes &opcoes, EstadoPrograma &estado);
+
 // Opens ConsultaAtual for a reference and words and clears RefazerConsulta; the words compared
 // with or without accents as IgnorarAcentos says. Failures are told
 // to the user here; a refused query sets ErroNaConsulta, and the caller looks at it.

@@ -39,7 +39,7 @@ ControleResultadoMemoria::Formato &ControleResultadoMemoria::FormatoDaSelecao()
     return m_formatos.back();
 }
 
-void ControleResultadoMemoria::DefinirSelCor(const QColor &cor)
+void ControleResultadoMemoria::DefinirSelCor(::Cor cor)
 {
     FormatoDaSelecao().Cor = cor;
 }
@@ -63,12 +63,12 @@ qsizetype ControleResultadoMemoria::Localizar(const QString &texto, qsizetype in
     return m_texto.indexOf(texto, inicio, Qt::CaseInsensitive);
 }
 
-QColor ControleResultadoMemoria::CorEm(qsizetype posicao) const
+std::optional<Cor> ControleResultadoMemoria::CorEm(qsizetype posicao) const
 {
     for (auto it = m_formatos.rbegin(); it != m_formatos.rend(); ++it)
         if (it->Cor && posicao >= it->Inicio && posicao < it->Inicio + it->Tamanho)
-            return *it->Cor;
-    return QColor();
+            return it->Cor;
+    return std::nullopt;
 }
 
 bool ControleResultadoMemoria::NegritoEm(qsizetype posicao) const

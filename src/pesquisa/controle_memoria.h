@@ -12,7 +12,7 @@ public:
     struct Formato {
         qsizetype Inicio;
         qsizetype Tamanho;
-        std::optional<QColor> Cor;
+        std::optional<::Cor> Cor;
         std::optional<bool> Negrito;
     };
 
@@ -24,7 +24,7 @@ public:
 
     void DefinirSelInicio(qsizetype posicao) override;
     void DefinirSelTamanho(qsizetype tamanho) override;
-    void DefinirSelCor(const QColor &cor) override;
+    void DefinirSelCor(::Cor cor) override;
     void DefinirSelNegrito(bool negrito) override;
     void SubstituirSelecao(const QString &texto) override;
     qsizetype Localizar(const QString &texto, qsizetype inicio) const override;
@@ -33,9 +33,9 @@ public:
     qsizetype SelTamanho() const { return m_selTamanho; }
     // Formats in the order they were applied; a later one wins where they overlap.
     const std::vector<Formato> &Formatos() const { return m_formatos; }
-    // Colour and bold at one character, as the last format covering it left them (an invalid
-    // colour and false where none was set).
-    QColor CorEm(qsizetype posicao) const;
+    // Colour and bold at one character, as the last format covering it left them (no colour and
+    // false where none was set).
+    std::optional<::Cor> CorEm(qsizetype posicao) const;
     bool NegritoEm(qsizetype posicao) const;
 
 private:

@@ -4,8 +4,16 @@
 // the command line and tests.
 #pragma once
 
-#include <QColor>
 #include <QString>
+
+// A colour as one number, 0xRRGGBB: red in the high byte, then green, then blue. The core has no
+// use for a colour class; the window turns the number into its own.
+using Cor = quint32;
+
+constexpr Cor CorRgb(int vermelho, int verde, int azul)
+{
+    return (Cor(vermelho & 0xff) << 16) | (Cor(verde & 0xff) << 8) | Cor(azul & 0xff);
+}
 
 class ControleResultado {
 public:
@@ -24,7 +32,7 @@ public:
     // Caret and selection.
     virtual void DefinirSelInicio(qsizetype posicao) = 0;   // caret there, selection empty
     virtual void DefinirSelTamanho(qsizetype tamanho) = 0;  // selects that many from the caret
-    virtual void DefinirSelCor(const QColor &cor) = 0;      // selection, or the next insertion
+    virtual void DefinirSelCor(Cor cor) = 0;               // selection, or the next insertion
     virtual void DefinirSelNegrito(bool negrito) = 0;
     virtual void SubstituirSelecao(const QString &texto) = 0;
 

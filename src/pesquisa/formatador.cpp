@@ -4,12 +4,34 @@
 //   4        «Gênesis 1: 1 “T1” » then «2 “T2” » heading per chapter, then number and text
 //   5        «Gênesis 1:1 “T1” »                 reference, then text
 //   6 (and any other value) «“T1” Gênesis 1:1 » text, then reference
+// Every + chain below builds its text in one allocation (QStringBuilder): this runs once per verse.
+#define QT_USE_QSTRINGBUILDER
+
 #include "pesquisa/formatador.h"
 
 #include "referencia/catalogo.h"
 #include "referencia/utilitarios_texto.h"
 
+#include <charconv>
+#include <iterator>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// A number's decimal digits as the + chains below take them, without an allocation of their own.
+class Decimal {
+public:
+    explicit Decimal(qint64 numero)
+        : m_tamanho(std::to_chars(m_digitos, std::end(m_digitos), numero).ptr - m_digitos) {}
+    QLatin1StringView Vista() const { return QLatin1StringView(m_digitos, m_tamanho); }
+
+private:
+    char m_digitos[24];
+    qsizetype m_tamanho;
+};
+
+} // namespace
 
 QString MarcaAspas(qint16 aspas, int posicao)
 {
@@ -29,8 +51,8 @@ QString FormatarVersiculo(const RegistroVersiculo &registro, const Opcoes &opcoe
     const QString quebra = u"\r\n"_s;
     const QString fimDeVersiculo = opcoes.QuebraLinha != 0 ? quebra : u" "_s;
     const QString nome = NomeDoLivro(int(qBound(qint64(-1), registro.Livro, qint64(67))));
-    const QString capitulo = QString::number(registro.Capitulo);
-    const QString versiculo = QString::number(registro.Versiculo);
+    const Decimal capitulo(registro.Capitulo);
+    const Decimal versiculo(registro.Versiculo);
 
     // A group opens at every change of book, or of chapter within the book.
     const auto abrirGrupo = [&]() {
@@ -45,9 +67,9 @@ QString FormatarVersiculo(const RegistroVersiculo &registro, const Opcoes &opcoe
     case 0: {
         QString texto;
         if (abrirGrupo())
-            texto = (opcoes.QuebraLinha != 0 ? quebra : u"; "_s) + nome + u' ' + capitulo + u':';
+            texto = (opcoes.QuebraLinha != 0 ? quebra : u"; "_s) + nome + u' ' + capitulo.Vista() + u':';
         texto += texto.endsWith(u':') ? u" "_s : u", "_s;
-        return texto + versiculo;
+        return texto + versiculo.Vista();
     }
     case 1:
     case 2:
@@ -59,17 +81,17 @@ QString FormatarVersiculo(const RegistroVersiculo &registro, const Opcoes &opcoe
 
     const QString abre = MarcaAspas(opcoes.Aspas, 0);
     const QString fecha = MarcaAspas(opcoes.Aspas, 1);
-    const QString citado = abre + Aparar(registro.Texto) + fecha;
+    const QStringView texto = ApararVista(registro.Texto);   // quoted: abre + texto + fecha
     switch (opcoes.Referencia) {
     case 4: {
         QString cabecalho;
         if (abrirGrupo())
-            cabecalho = nome + u' ' + capitulo + (opcoes.QuebraLinha != 0 ? quebra : u": "_s);
-        return cabecalho + versiculo + u' ' + citado + fimDeVersiculo;
+            cabecalho = nome + u' ' + capitulo.Vista() + (opcoes.QuebraLinha != 0 ? quebra : u": "_s);
+        return cabecalho + versiculo.Vista() + u' ' + abre + texto + fecha + fimDeVersiculo;
     }
     case 5:
-        return nome + u' ' + capitulo + u':' + versiculo + u' ' + citado + fimDeVersiculo;
+        return nome + u' ' + capitulo.Vista() + u':' + versiculo.Vista() + u' ' + abre + texto + fecha + fimDeVersiculo;
     default:
-        return citado + u' ' + nome + u' ' + capitulo + u':' + versiculo + fimDeVersiculo;
+        return abre + texto + fecha + u' ' + nome + u' ' + capitulo.Vista() + u':' + versiculo.Vista() + fimDeVersiculo;
     }
 }

@@ -43,13 +43,13 @@ QString TextoVezes(qint64 contagem)
     return contagem == 1 ? u"1 vez."_s : QString::number(contagem) + u" vezes."_s;
 }
 
-QColor CorDeMarcacao(int numero)
+Cor CorDeMarcacao(int numero)
 {
-    static const QColor cores[] = {
-        QColor(0, 0, 0),     QColor(0, 0, 128),     QColor(0, 128, 0),   QColor(0, 128, 128),
-        QColor(128, 0, 0),   QColor(128, 0, 128),   QColor(128, 128, 0), QColor(192, 192, 192),
-        QColor(128, 128, 128), QColor(0, 0, 255),   QColor(0, 255, 0),   QColor(0, 255, 255),
-        QColor(255, 0, 0),   QColor(255, 0, 255),   QColor(255, 255, 0),
+    static constexpr Cor cores[] = {
+        CorRgb(0, 0, 0),       CorRgb(0, 0, 128),   CorRgb(0, 128, 0),   CorRgb(0, 128, 128),
+        CorRgb(128, 0, 0),     CorRgb(128, 0, 128), CorRgb(128, 128, 0), CorRgb(192, 192, 192),
+        CorRgb(128, 128, 128), CorRgb(0, 0, 255),   CorRgb(0, 255, 0),   CorRgb(0, 255, 255),
+        CorRgb(255, 0, 0),     CorRgb(255, 0, 255), CorRgb(255, 255, 0),
     };
     return cores[qBound(0, numero, 14)];
 }
@@ -58,7 +58,7 @@ qint64 MarcarOcorrencias(ContextoPesquisa &contexto, const QString &expressao, C
                          const LocalizadorPalavras *localizador)
 {
     Andamento &andamento = contexto.Progresso;
-    const QColor corDaMarca = CorDeMarcacao(cor);
+    const Cor corDaMarca = CorDeMarcacao(cor);
     andamento.IniciarMarcador(double(controle.Tamanho()));
     qsizetype posicao = -1;
     qint64 contagem = 0;

@@ -6,14 +6,12 @@
 #include "pesquisa/controle_resultado.h"
 #include "pesquisa/localizador.h"
 
-#include <QColor>
-
 // "1 vez." for 1, otherwise the count and " vezes." ("0 vezes.").
 QString TextoVezes(qint64 contagem);
 
 // Marking colour 1 to 14 (navy, green, teal, maroon, purple, olive, silver, grey, blue, lime,
 // aqua, red, fuchsia, yellow).
-QColor CorDeMarcacao(int numero);
+Cor CorDeMarcacao(int numero);
 
 // Marks every occurrence of one expression, case ignored, overlapping ones too («aa» in «aaaa»
 // three times). Returns how many; -1 when the user cancelled. Without a localizador the control's

@@ -3,6 +3,7 @@
 
 #include "referencia/catalogo.h"
 #include "referencia/criterio.h"
+#include "referencia/leitor_referencia.h"
 #include "referencia/utilitarios_texto.h"
 #include "banco/motor.h"
 
@@ -17,14 +18,19 @@ PedidoClipboard AvaliarTextoClipboard(const QString &textoLido, EstadoPrograma &
     if (novo.size() > 500 || novo.size() < 2)
         return PedidoClipboard::SemNovidade;
 
+    // The first word names a book for the catalogue («Jo», «Gn.»), or the text begins with a book
+    // as readers write it («Fp 4:13», «1 Sm 16:7», «Jo3:16», «(cf. Rm 5:8)»).
     QString primeiraPalavra = SubstituirTudo(Campo(novo, u" ", 1), u".", u"");
-    if (NumeroDoLivro(primeiraPalavra, estado) <= 0)
+    if (NumeroDoLivro(primeiraPalavra, estado) <= 0 && !ComecaComLivro(novo, estado.LivroPadrao))
         return PedidoClipboard::NaoEReferencia;
 
     // Try the query on a copy of the state: a text that is no reference must not move the
-    // default book either.
+    // default book either. What the reader refuses is no request: the monitor stays silent.
+    const LeituraReferencia leitura = LerReferencia(novo, estado.OpcoesPesquisa.Catolica != 0, estado.LivroPadrao);
+    if (leitura.Resultado == ResultadoLeitura::Recusada)
+        return PedidoClipboard::NaoEReferencia;
     EstadoPrograma prova = estado;
-    const QString criterio = CriterioReferencia(novo, prova);
+    const QString criterio = CriterioReferencia(leitura.Resultado == ResultadoLeitura::Entendida ? leitura.Canonica : novo, prova);
     const QString sql = u"SELECT * FROM [Versículos] WHERE "_s + criterio + u" ORDER BY [Livro],[Capítulo],[Versículo]"_s;
     if (!criterio.isEmpty() && !ConsultaAceitaPeloMotor(sql))
         return PedidoClipboard::NaoEReferencia;

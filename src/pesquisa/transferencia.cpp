@@ -3,12 +3,16 @@
 // The buffer moves into the control only before the next record is appended, never after the
 // last one, and without its trailing blanks, so the epilogue (which trims the block and drops the
 // line break after the last verse) always finds the end of the text in the buffer. Leading blanks
-// the epilogue would trim are dropped with the first piece. The result is then exactly the text
-// of one unbroken buffer.
+// the epilogue would trim are dropped with the first piece, and so is the separator style 0 puts
+// before its first group. The result is then exactly the text of one unbroken buffer, and the
+// control is only ever appended to: a control that passes the text on as it comes (the command
+// line's output) never has to take anything back.
 #include "pesquisa/transferencia.h"
 
 #include "referencia/utilitarios_texto.h"
 #include "pesquisa/formatador.h"
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -29,8 +33,9 @@ QString ApararDireita(const QString &texto)
 
 class Buffer {
 public:
-    Buffer(QString &texto, ControleResultado &controle, bool emBloco)
-        : m_texto(texto), m_controle(controle), m_emBloco(emBloco) {}
+    // cortarInicio: characters the whole text loses at its start.
+    Buffer(QString &texto, ControleResultado &controle, bool emBloco, qsizetype cortarInicio)
+        : m_texto(texto), m_controle(controle), m_emBloco(emBloco), m_cortar(cortarInicio) {}
 
     void Despejar()
     {
@@ -43,19 +48,36 @@ public:
                 ++inicio;
         if (inicio >= fim)
             return;   // only blanks so far: they stay for the epilogue to judge
-        m_controle.Acrescentar(m_texto.sliced(inicio, fim - inicio));
-        m_texto = m_texto.sliced(fim);
+        // The piece is the buffer itself, cut to size; only the blanks after it are copied.
+        QString pedaco = std::exchange(m_texto, m_texto.sliced(fim));
+        pedaco.truncate(fim);
         m_despejado = true;
+        Entregar(std::move(pedaco), inicio);
     }
+
+    // The last piece: whatever the epilogue left in the buffer.
+    void Concluir() { Entregar(m_texto, 0); }
 
     // Trimming the whole block: its start is in the control once a piece has moved there, and
     // that piece does not end with a blank.
     QString Aparado() const { return m_despejado ? ApararDireita(m_texto) : Aparar(m_texto); }
 
 private:
+    // Moves a piece into the control, without its first `inicio` characters and without what
+    // is still to be cut from the start of the whole text.
+    void Entregar(QString pedaco, qsizetype inicio)
+    {
+        const qsizetype cortados = qMin(m_cortar, pedaco.size() - inicio);
+        m_cortar -= cortados;
+        if (inicio + cortados > 0)
+            pedaco.remove(0, inicio + cortados);
+        m_controle.Acrescentar(pedaco);
+    }
+
     QString &m_texto;
     ControleResultado &m_controle;
     bool m_emBloco;
+    qsizetype m_cortar;
     bool m_despejado = false;
 };
 
@@ -70,7 +92,8 @@ void TransferirRegistros(ContextoPesquisa &contexto, ControleResultado &controle
     const QString quebra = u"\r\n"_s;
     const QString abre = MarcaAspas(opcoes.Aspas, 0);
     const QString fecha = MarcaAspas(opcoes.Aspas, 1);
-    Buffer buffer(texto, controle, EstiloEmBloco(estilo));
+    // Style 0 starts every group with its separator (CRLF or "; "); the first one goes.
+    Buffer buffer(texto, controle, EstiloEmBloco(estilo), estilo == 0 ? 2 : 0);
 
     if (estilo == 1 || estilo == 3)
         texto = abre;
@@ -101,7 +124,5 @@ void TransferirRegistros(ContextoPesquisa &contexto, ControleResultado &controle
             texto = buffer.Aparado() + fecha + u' ' + referencia;
     }
 
-    controle.Acrescentar(texto);
-    if (estilo == 0)
-        controle.RemoverInicio(2);
+    buffer.Concluir();
 }

@@ -12,7 +12,7 @@ inline constexpr qsizetype LIMITE_BUFFER_RESULTADO = 50000;
 // into estado.TextoResultado, moving it into the control in pieces, then closes the block and, in
 // style 0, drops the separator before the first group. With avancarBarra the bar moves one step
 // per record (and the event queue is served). The text that reaches the control is the same
-// wherever the pieces are cut.
+// wherever the pieces are cut, and the control is only appended to, never rewritten.
 void TransferirRegistros(ContextoPesquisa &contexto, ControleResultado &controle, Consulta &consulta,
                          const Opcoes &opcoes, const QString &referencia, bool avancarBarra,
                          qsizetype limiteBuffer = LIMITE_BUFFER_RESULTADO);

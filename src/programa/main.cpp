@@ -1,24 +1,44 @@
-// Entry point: the headless routes run first and need no display; everything else opens the
-// windows.
-#include "linha_comando/linha_comando.h"
-#include "janelas/inicio.h"
+// Entry point. The program itself links no more than QtCore and the ground layer: it answers
+// --version alone, and loads the part a route needs, the command line (--imprimir, --importar,
+// --help) or the windows (everything else), so that neither pays for the other's libraries.
+#include "nucleo/partes.h"
 
-#include <QCoreApplication>
+#include <QString>
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstring>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool RotaSemJanela(const char *primeiro)
+{
+    for (const char *opcao : {"--imprimir", "--importar", "--help", "-h"})
+        if (std::strcmp(primeiro, opcao) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    QStringList argumentos;
-    for (int i = 1; i < argc; ++i)
-        argumentos << QString::fromLocal8Bit(argv[i]);
-
-    if (RotaSemJanela(argumentos)) {
-        QCoreApplication aplicacao(argc, argv);
-        QTextStream saida(stdout);
-        QTextStream erros(stderr);
-        return ExecutarSemJanela(argumentos, saida, erros);
+    const char *primeiro = argc > 1 ? argv[1] : "";
+    if (std::strcmp(primeiro, "--version") == 0) {
+        std::fputs("quiltora 3.0\n", stdout);
+        return 0;
     }
-    return ExecutarComJanelas(argc, argv);
+
+    const bool semJanela = RotaSemJanela(primeiro);
+    const QString parte = semJanela ? u"linha_comando"_s : u"janelas"_s;
+    QString erro;
+    const auto executar = CarregarParte<int (*)(int *, char **)>(
+        parte, semJanela ? "QuiltoraExecutarSemJanela" : "QuiltoraExecutarComJanelas", erro);
+    if (!executar) {
+        QTextStream(stderr) << "quiltora: " << erro << '\n';
+        return STATUS_PARTE_AUSENTE;
+    }
+    return executar(&argc, argv);
 }

@@ -5,6 +5,7 @@
 #include "referencia/utilitarios_texto.h"
 
 #include <array>
+#include <string>
 #include <initializer_list>
 
 namespace {
@@ -126,5 +127,7 @@ QString NomeDoLivro(int numero)
 {
     if (numero < 1 || numero > 66)
         return QString();
-    return QString::fromUtf16(NOMES[std::size_t(numero - 1)]);
+    // The names are static: no copy for each verse formatted.
+    const char16_t *nome = NOMES[std::size_t(numero - 1)];
+    return QString::fromRawData(reinterpret_cast<const QChar *>(nome), qsizetype(std::char_traits<char16_t>::length(nome)));
 }

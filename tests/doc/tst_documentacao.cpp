@@ -5,7 +5,7 @@
 // What the help marks, and what is checked:
 //   <code class="exemplo">REF</code>             finds verses; data-resultado = the "Só Referência" text
 //   <code class="exemplo-nada">REF</code>        runs, and finds nothing
-//   <code class="exemplo-erro">REF</code>        the engine refuses the query (3075)
+//   <code class="exemplo-erro">REF</code>        the query is refused (3075)
 //   <tr class="exemplo[-nada] [minuciosa] [multipla] [com-acentos]"> a search with words: code.ref,
 //                                               code.palavras, and td.resultado for the "Só Referência"
 //                                               text; accents ignored, as a new user has it, unless
@@ -15,6 +15,7 @@
 //        data-quebra=...>                       the exact result text in that style
 //   <code class="pedido">, <code class="nao-pedido">  the clipboard monitor looks it up, or not
 // data-livro-padrao gives the default book an example starts with (for «Caps»).
+// data-catolica="1" runs an example with the Catholic notation of references switched on.
 #include "apoio/biblia_teste.h"
 #include "apoio/duplos.h"
 #include "referencia/catalogo.h"
@@ -230,6 +231,7 @@ void TesteDocumentacao::exemplos_data()
     QTest::addColumn<int>("livroPadrao");
     QTest::addColumn<QString>("resultado");
     QTest::addColumn<int>("ignorarAcentos");
+    QTest::addColumn<int>("catolica");
 
     const auto acrescentar = [](const Elemento &elemento, const QString &referencia, const QString &palavras,
                                 const QString &resultado) {
@@ -241,7 +243,8 @@ void TesteDocumentacao::exemplos_data()
         QTest::addRow("%s [%s]", qPrintable(nome), qPrintable(classes.join(u' ')))
             << referencia << palavras << esperado << int(classes.contains(u"minuciosa"_s))
             << int(classes.contains(u"multipla"_s)) << elemento.Atributos.value(u"data-livro-padrao"_s).toInt()
-            << resultado << int(!classes.contains(u"com-acentos"_s));   // the option as a new user has it
+            << resultado << int(!classes.contains(u"com-acentos"_s))   // the option as a new user has it
+            << elemento.Atributos.value(u"data-catolica"_s).toInt();
     };
     const QStringList tipos = {u"exemplo"_s, u"exemplo-nada"_s, u"exemplo-erro"_s};
     int quantos = 0;
@@ -275,7 +278,9 @@ void TesteDocumentacao::exemplos()
     QFETCH(int, livroPadrao);
     QFETCH(QString, resultado);
     QFETCH(int, ignorarAcentos);
+    QFETCH(int, catolica);
     Opcoes opcoes;
+    opcoes.Catolica = qint16(catolica);
     opcoes.Minuciosa = qint16(minuciosa);
     opcoes.Multipla = qint16(multipla);
     opcoes.IgnorarAcentos = qint16(ignorarAcentos);
@@ -329,20 +334,18 @@ void TesteDocumentacao::livrosDaTabela()
     QCOMPARE(pesquisa.Texto, NomeDoLivro(livro) + u" 1: 1"_s);
 }
 
-// The help promises that a book's full name works with or without accents, except Jó and
-// Lamentações without accents and Filemom (which must be typed «Filemon»).
+// The help promises that a book's full name works with or without accents, except Jó without
+// its accent (which is João).
 void TesteDocumentacao::nomesCompletos_data()
 {
     QTest::addColumn<QString>("nome");
     QTest::addColumn<int>("livro");
     for (int livro = 1; livro <= 66; ++livro) {
-        if (livro == 57)
-            continue;
         const QString nome = NomeDoLivro(livro);
         QTest::addRow("%s", qPrintable(nome)) << nome << livro;
         QString semAcentos = nome.normalized(QString::NormalizationForm_D);
         semAcentos.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
-        if (semAcentos != nome && livro != 18 && livro != 25)
+        if (semAcentos != nome && livro != 18)
             QTest::addRow("%s", qPrintable(semAcentos)) << semAcentos << livro;
     }
     QTest::newRow("Filemon") << u"Filemon"_s << 57;

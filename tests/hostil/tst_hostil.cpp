@@ -122,7 +122,10 @@ QString Desfecho(const AmbientePesquisa &ambiente)
         return ambiente.controle.Texto().isEmpty() ? u"texto vazio sem mensagem"_s : u"versiculos"_s;
     if (lista.size() == 1 && lista[0].Tipo == u"aviso"_s && lista[0].Texto == u"Nenhum versículo foi encontrado!"_s)
         return u"3021"_s;
-    if (lista.size() == 1 && lista[0].Tipo == u"erro"_s && lista[0].Texto == MensagemErroGeral(3075))
+    // 3075 with the standard description, or with what the reader of references did not understand.
+    const QString cabecalho3075 = MensagemErroGeral(3075).chopped(DescricaoErro(3075).size());
+    if (lista.size() == 1 && lista[0].Tipo == u"erro"_s && lista[0].Texto.startsWith(cabecalho3075)
+        && lista[0].Texto.size() > cabecalho3075.size())
         return u"3075"_s;
     QStringList ditos;
     for (const MensagensMemoria::Mensagem &mensagem : lista)
@@ -404,7 +407,8 @@ void TesteHostil::configuracao()
     QFETCH(QString, esperado);
     const QString pesquisa = QString::fromUtf16(SECAO_PESQUISA);
     const QStringList chaves = {u"MINUCIOSA"_s, u"MULTIPLA"_s, u"ESTATISTICAS"_s, u"ASPAS"_s,
-                                u"REFERENCIA"_s, u"MARCARPALAVRAS"_s, u"QUEBRALINHA"_s, u"LIVROPADRÃO"_s};
+                                u"REFERENCIA"_s, u"MARCARPALAVRAS"_s, u"QUEBRALINHA"_s, u"LIVROPADRÃO"_s,
+                                u"CATOLICA"_s};
     for (const QString &chave : chaves) {
         ConfiguracaoMemoria configuracao;
         configuracao.Definir(pesquisa, chave, texto);

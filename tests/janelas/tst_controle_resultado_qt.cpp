@@ -188,7 +188,7 @@ void TesteControleResultadoQt::igualAoControleEmMemoria()
             QCOMPARE(qt.Localizar(procurado, inicio), achado);
             if (achado < 0)
                 continue;
-            const QColor cor = QColor::fromRgb(sorteio.generate() | 0xff000000u);
+            const Cor cor = sorteio.generate() & 0xffffffu;
             const bool negrito = sorteio.bounded(2) == 1;
             for (ControleResultado *controle : std::initializer_list<ControleResultado *>{&qt, &memoria}) {
                 controle->DefinirSelInicio(achado);
@@ -203,10 +203,10 @@ void TesteControleResultadoQt::igualAoControleEmMemoria()
             if (texto[i] == u'\r' || texto[i] == u'\n')
                 continue;   // a break's format is nothing anyone sees
             const QTextCharFormat formato = FormatoEm(editor, qt.PosicaoDocumento(i));
-            const QColor cor = memoria.CorEm(i);
-            QCOMPARE(formato.foreground().style() != Qt::NoBrush, cor.isValid());
-            if (cor.isValid())
-                QCOMPARE(formato.foreground().color(), cor);
+            const std::optional<Cor> cor = memoria.CorEm(i);
+            QCOMPARE(formato.foreground().style() != Qt::NoBrush, cor.has_value());
+            if (cor)
+                QCOMPARE(formato.foreground().color(), QColor::fromRgb(*cor));
             QCOMPARE(formato.fontWeight() == QFont::Bold, memoria.NegritoEm(i));
         }
     }
@@ -222,7 +222,7 @@ void TesteControleResultadoQt::marcasFicamNoDocumento()
          posicao = controle.Localizar(u"deus"_s, posicao + 1)) {
         controle.DefinirSelInicio(posicao);
         controle.DefinirSelTamanho(4);
-        controle.DefinirSelCor(QColor(0, 128, 0));
+        controle.DefinirSelCor(CorRgb(0, 128, 0));
         controle.DefinirSelNegrito(true);
     }
     controle.TerminarMarcacao();
@@ -241,11 +241,11 @@ void TesteControleResultadoQt::textoInseridoNaoHerdaMarca()
     ControleResultadoQt controle(editor);
     controle.DefinirTexto(QString());
     controle.DefinirSelNegrito(false);
-    controle.DefinirSelCor(Qt::black);
+    controle.DefinirSelCor(CorRgb(0, 0, 0));
     controle.Acrescentar(u"amou Deus"_s);
     controle.DefinirSelInicio(5);
     controle.DefinirSelTamanho(4);
-    controle.DefinirSelCor(Qt::red);
+    controle.DefinirSelCor(CorRgb(255, 0, 0));
     controle.DefinirSelNegrito(true);
     controle.DefinirSelInicio(controle.Tamanho());
     controle.SubstituirSelecao(u"\r\n=====\r\nFim"_s);
@@ -269,7 +269,7 @@ void TesteControleResultadoQt::cursorVisivel()
     controle.IniciarMarcacao();
     controle.DefinirSelInicio(9);
     controle.DefinirSelTamanho(5);
-    controle.DefinirSelCor(Qt::blue);
+    controle.DefinirSelCor(CorRgb(0, 0, 255));
     controle.TerminarMarcacao();
     QCOMPARE(editor.textCursor().position(), 0);
 }

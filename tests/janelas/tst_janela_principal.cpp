@@ -320,6 +320,7 @@ void TesteJanelaPrincipal::defineOpcoesExecutaTratadores_data()
     QTest::newRow("minuciosa refaz a consulta") << u"Minuciosa"_s << 1 << u"PM"_s << true << QString();
     QTest::newRow("múltipla refaz a consulta") << u"Multipla"_s << 1 << u"POV"_s << true << QString();
     QTest::newRow("estatísticas") << u"Estatisticas"_s << 1 << u"VE"_s << false << QString();
+    QTest::newRow("notação católica refaz a consulta") << u"Catolica"_s << 1 << u"NC"_s << true << QString();
     QTest::newRow("monitor grava AT e liga o timer") << u"AT"_s << 1 << u"CAT"_s << false << u"PESQUISA/AT=1"_s;
     QTest::newRow("sempre visível grava e põe por cima") << u"SempreVisível"_s << 1 << u"SV"_s << false
                                                          << u"PESQUISA/SempreVisível=1"_s;
@@ -345,7 +346,7 @@ void TesteJanelaPrincipal::defineOpcoesExecutaTratadores()
     const QHash<QString, qint16 *> campos = {
         {u"Aspas"_s, &opcoes.Aspas}, {u"Referencia"_s, &opcoes.Referencia}, {u"QuebraLinha"_s, &opcoes.QuebraLinha},
         {u"MarcarPalavras"_s, &opcoes.MarcarPalavras}, {u"Minuciosa"_s, &opcoes.Minuciosa},
-        {u"Multipla"_s, &opcoes.Multipla}, {u"Estatisticas"_s, &opcoes.Estatisticas}};
+        {u"Multipla"_s, &opcoes.Multipla}, {u"Estatisticas"_s, &opcoes.Estatisticas}, {u"Catolica"_s, &opcoes.Catolica}};
     if (campos.contains(opcao))
         *campos[opcao] = qint16(valor);
     else
@@ -463,7 +464,7 @@ void TesteJanelaPrincipal::fecharSalvaEEncerra()
     esperadas << u"PESQUISA/ARQUIVO"_s << u"PESQUISA/MINUCIOSA"_s << u"PESQUISA/MULTIPLA"_s
               << u"PESQUISA/ESTATISTICAS"_s << u"PESQUISA/ASPAS"_s << u"PESQUISA/REFERENCIA"_s
               << u"PESQUISA/MARCARPALAVRAS"_s << u"PESQUISA/QUEBRALINHA"_s << u"PESQUISA/LIVROPADRÃO"_s
-              << u"PESQUISA/IGNORARACENTOS"_s;
+              << u"PESQUISA/CATOLICA"_s << u"PESQUISA/IGNORARACENTOS"_s;
     QCOMPARE(chaves, esperadas);
     QCOMPARE(config.Valor(u"PESQUISA"_s, u"REFBIB0"_s), u"Jo 3:16"_s);
     QCOMPARE(config.Valor(u"PESQUISA"_s, u"ENC0"_s), u"amou"_s);

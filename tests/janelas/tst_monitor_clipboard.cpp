@@ -165,14 +165,14 @@ void TesteMonitorClipboard::referenciaSemVersiculos()
 {
     AmbienteJanelas ambiente(m_config);
     auto janela = Abrir(ambiente);
-    Clipboard()->setText(u"Jo 99:1"_s);
+    Clipboard()->setText(u"Jo 3:99"_s);
     janela->Monitor().Verificar();
     QCOMPARE(ambiente.mensagens.Lista.size(), 1);
     QCOMPARE(ambiente.mensagens.Lista[0].Texto, u"Nenhum versículo foi encontrado!"_s);
     VisuRap *resultado = janela->Resultado().Existente();
     QVERIFY(resultado && resultado->isVisible());
     QCOMPARE(resultado->Controle().Texto(), QString());
-    QCOMPARE(Clipboard()->text(), u"Jo 99:1"_s);
+    QCOMPARE(Clipboard()->text(), u"Jo 3:99"_s);
     QVERIFY(janela->AT->isActive());
     janela->Monitor().Verificar();
     QCOMPARE(ambiente.mensagens.Lista.size(), 1);   // seen once, answered once

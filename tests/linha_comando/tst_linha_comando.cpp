@@ -109,7 +109,19 @@ void TesteLinhaComando::imprimir_data()
     QTest::newRow("nada encontrado") << QStringList{u"--imprimir"_s, u"Ap 1"_s, b, t} << 1 << QString()
                                      << u"Nenhum versículo foi encontrado!\n"_s;
     QTest::newRow("consulta recusada") << QStringList{u"--imprimir"_s, u"Gn 1:a"_s, b, t} << 2 << QString()
+        << u"Erro Durante a Quiltora: 3075.\nNão entendi «:a» em «Gn 1:a».\n"_s;
+    QTest::newRow("livro desconhecido") << QStringList{u"--imprimir"_s, u"Xyz 3"_s, b, t} << 2 << QString()
+        << u"Erro Durante a Quiltora: 3075.\nNão conheço nenhum livro da Bíblia chamado «Xyz».\n"_s;
+    QTest::newRow("palavras recusadas") << QStringList{u"--imprimir"_s, u"Gn 1@[a"_s, b, t, u"--minuciosa"_s, u"1"_s} << 2 << QString()
         << u"Erro Durante a Quiltora: 3075.\nA expressão da consulta não é válida: verifique a referência e as palavras digitadas.\n"_s;
+    QTest::newRow("forma nova de referência") << QStringList{u"--imprimir"_s, u"cf. Jo3:16 (ARA)"_s, b, t, u"--referencia"_s, u"0"_s}
+        << 0 << u"João 3: 16\n"_s << QString();
+    QTest::newRow("notação católica") << QStringList{u"--imprimir"_s, u"Gn 1,2"_s, b, t, u"--referencia"_s, u"0"_s, u"--catolica"_s, u"1"_s}
+        << 0 << u"Gênesis 1: 2\n"_s << QString();
+    QTest::newRow("sem a notação católica") << QStringList{u"--imprimir"_s, u"Gn 1,2"_s, b, t, u"--referencia"_s, u"0"_s, u"--catolica=0"_s}
+        << 0 << u"Gênesis 1: 1, 2; Gênesis 2: 1\n"_s << QString();
+    QTest::newRow("notação católica inválida") << QStringList{u"--imprimir"_s, u"Gn 1,2"_s, u"--catolica"_s, u"2"_s} << 64
+        << QString() << u"--catolica"_s;
     QTest::newRow("sem Bíblia") << QStringList{u"--imprimir"_s, u"Jo 3:16"_s, b, m_pasta.filePath(u"nada.BBL"_s)} << 2 << QString()
         << u"Erro Durante a Quiltora: 91."_s;
     QTest::newRow("não é Bíblia") << QStringList{u"--imprimir"_s, u"Jo 3:16"_s, b, QStringLiteral(QUILTORA_DADOS "/web.tsv")}
@@ -151,10 +163,10 @@ void TesteLinhaComando::opcoesGravadasValem()
     QDir().mkpath(QFileInfo(ini).path());
     QFile arquivo(ini);
     QVERIFY(arquivo.open(QIODevice::WriteOnly));
-    arquivo.write("[PESQUISA]\nREFERENCIA=6\nASPAS=3\n");
+    arquivo.write("[PESQUISA]\nREFERENCIA=6\nASPAS=3\nCATOLICA=1\n");
     arquivo.close();
     const auto limpar = qScopeGuard([&] { QFile::remove(ini); });
-    Execucao execucao = Rodar({u"--imprimir"_s, u"Gn 1:2"_s, u"--biblia"_s, m_biblia});
+    Execucao execucao = Rodar({u"--imprimir"_s, u"Gn 1,2"_s, u"--biblia"_s, m_biblia});
     QCOMPARE(execucao.saida, u"(E a terra era sem forma e vazia.) Gênesis 1:2 \n"_s);
     execucao = Rodar({u"--imprimir"_s, u"Gn 1:2"_s, u"--biblia"_s, m_biblia, u"--aspas"_s, u"1"_s});
     QCOMPARE(execucao.saida, u"\"E a terra era sem forma e vazia.\" Gênesis 1:2 \n"_s);

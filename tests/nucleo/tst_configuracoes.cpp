@@ -29,10 +29,11 @@ namespace {
 const QString PESQUISA = u"PESQUISA"_s;
 const QString VISUALIZATEXTO = u"VISUALIZATEXTO"_s;
 
-// The nine option keys, in the order they are read and written.
+// The ten option keys, in the order they are read and written (CATOLICA, always 0 here, has a
+// test of its own).
 const QStringList CHAVES_OPCOES = {u"ARQUIVO"_s, u"MINUCIOSA"_s, u"MULTIPLA"_s, u"ESTATISTICAS"_s,
                                    u"ASPAS"_s, u"REFERENCIA"_s, u"MARCARPALAVRAS"_s,
-                                   u"QUEBRALINHA"_s, u"LIVROPADRÃO"_s};
+                                   u"QUEBRALINHA"_s, u"LIVROPADRÃO"_s, u"CATOLICA"_s};
 
 constexpr float MAIOR_FLOAT = std::numeric_limits<float>::max();
 
@@ -348,10 +349,10 @@ void TesteConfiguracoes::lerOpcoesSemChaves_data()
     QTest::addColumn<QList<int>>("numeros");
     QTest::addColumn<QStringList>("padroes");
     QTest::newRow("primeira execução") << QString() << QList<int>{0, 0, 0, 0, 0, 0, 0, 0}
-                                       << QStringList{u""_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s};
+                                       << QStringList{u""_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s};
     QTest::newRow("valores atuais como padrão") << u"/dados/Bíblia.bbl"_s << QList<int>{1, 0, 1, 3, 6, -1, 1, 19}
                                                 << QStringList{u"/dados/Bíblia.bbl"_s, u"1"_s, u"0"_s, u"1"_s, u"3"_s,
-                                                               u"6"_s, u"-1"_s, u"1"_s, u"19"_s};
+                                                               u"6"_s, u"-1"_s, u"1"_s, u"19"_s, u"0"_s};
 }
 
 // Missing keys leave every field where it was; each key is asked with its field's text as default.
@@ -467,22 +468,26 @@ void TesteConfiguracoes::gravarOpcoes_data()
         << u"/dados/Bíblia.bbl"_s << QList<int>{-1, -1, -1, -1, -1, -1, -1, -1}
         << QStringList{u"PESQUISA/ARQUIVO=/dados/Bíblia.bbl"_s, u"PESQUISA/MINUCIOSA=-1"_s, u"PESQUISA/MULTIPLA=-1"_s,
                        u"PESQUISA/ESTATISTICAS=-1"_s, u"PESQUISA/ASPAS=-1"_s, u"PESQUISA/REFERENCIA=-1"_s,
-                       u"PESQUISA/MARCARPALAVRAS=-1"_s, u"PESQUISA/QUEBRALINHA=-1"_s, u"PESQUISA/LIVROPADRÃO=-1"_s};
+                       u"PESQUISA/MARCARPALAVRAS=-1"_s, u"PESQUISA/QUEBRALINHA=-1"_s, u"PESQUISA/LIVROPADRÃO=-1"_s,
+                       u"PESQUISA/CATOLICA=0"_s};
     QTest::newRow("primeira execução")
         << QString() << QList<int>{0, 0, 0, 0, 0, 0, 0, 0}
         << QStringList{u"PESQUISA/ARQUIVO="_s, u"PESQUISA/MINUCIOSA=0"_s, u"PESQUISA/MULTIPLA=0"_s,
                        u"PESQUISA/ESTATISTICAS=0"_s, u"PESQUISA/ASPAS=0"_s, u"PESQUISA/REFERENCIA=0"_s,
-                       u"PESQUISA/MARCARPALAVRAS=0"_s, u"PESQUISA/QUEBRALINHA=0"_s, u"PESQUISA/LIVROPADRÃO=0"_s};
+                       u"PESQUISA/MARCARPALAVRAS=0"_s, u"PESQUISA/QUEBRALINHA=0"_s, u"PESQUISA/LIVROPADRÃO=0"_s,
+                       u"PESQUISA/CATOLICA=0"_s};
     QTest::newRow("cada campo no seu lugar")
         << u" a, b.bbl "_s << QList<int>{1, 0, 1, 3, 6, 0, 1, 43}
         << QStringList{u"PESQUISA/ARQUIVO= a, b.bbl "_s, u"PESQUISA/MINUCIOSA=1"_s, u"PESQUISA/MULTIPLA=0"_s,
                        u"PESQUISA/ESTATISTICAS=1"_s, u"PESQUISA/ASPAS=3"_s, u"PESQUISA/REFERENCIA=6"_s,
-                       u"PESQUISA/MARCARPALAVRAS=0"_s, u"PESQUISA/QUEBRALINHA=1"_s, u"PESQUISA/LIVROPADRÃO=43"_s};
+                       u"PESQUISA/MARCARPALAVRAS=0"_s, u"PESQUISA/QUEBRALINHA=1"_s, u"PESQUISA/LIVROPADRÃO=43"_s,
+                       u"PESQUISA/CATOLICA=0"_s};
     QTest::newRow("extremos de 16 bits")
         << u"x"_s << QList<int>{-32768, 32767, 0, 4, 0, 0, 0, 66}
         << QStringList{u"PESQUISA/ARQUIVO=x"_s, u"PESQUISA/MINUCIOSA=-32768"_s, u"PESQUISA/MULTIPLA=32767"_s,
                        u"PESQUISA/ESTATISTICAS=0"_s, u"PESQUISA/ASPAS=4"_s, u"PESQUISA/REFERENCIA=0"_s,
-                       u"PESQUISA/MARCARPALAVRAS=0"_s, u"PESQUISA/QUEBRALINHA=0"_s, u"PESQUISA/LIVROPADRÃO=66"_s};
+                       u"PESQUISA/MARCARPALAVRAS=0"_s, u"PESQUISA/QUEBRALINHA=0"_s, u"PESQUISA/LIVROPADRÃO=66"_s,
+                       u"PESQUISA/CATOLICA=0"_s};
 }
 
 // The exact texts and order written, and the same values read back into a fresh state.
@@ -672,7 +677,7 @@ void TesteConfiguracoes::arquivoGravadoPeloQt()
     linhas.removeAll(QByteArray());
     QList<QByteArray> esperadas = {
         "[PESQUISA]", "ARQUIVO=\"/dados/Bíblia Almeida, revista.bbl\"", "MINUCIOSA=1", "MULTIPLA=0",
-        "ESTATISTICAS=-1", "ASPAS=2", "REFERENCIA=6", "MARCARPALAVRAS=0", "QUEBRALINHA=1", "LIVROPADR%C3O=19",
+        "ESTATISTICAS=-1", "ASPAS=2", "REFERENCIA=6", "MARCARPALAVRAS=0", "QUEBRALINHA=1", "LIVROPADR%C3O=19", "CATOLICA=0",
         "IGNORARACENTOS=0", "SempreVis%EDvel=1", "[VISUALIZATEXTO]", "TOPO=\" 1215\"", "ESQUERDA=-120", "ALTURA=\" 1234.5\"",
         "LARGURA=\" 6000\""};
     // Qt orders the keys of a section its own way; the sections keep theirs.

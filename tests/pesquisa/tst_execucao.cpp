@@ -334,8 +334,8 @@ void TesteExecucao::estatisticasComHorasFixas()
         u"Sem Referência.\r\n"_s;
     QCOMPARE(ambiente.controle.Texto(), esperado);
     // «T1» in colour 1, then «T» in colour 2 over it: the later expression wins.
-    QCOMPARE(ambiente.controle.CorEm(1), QColor(0, 128, 0));
-    QCOMPARE(ambiente.controle.CorEm(2), QColor(0, 0, 128));
+    QCOMPARE(ambiente.controle.CorEm(1), std::optional(CorRgb(0, 128, 0)));
+    QCOMPARE(ambiente.controle.CorEm(2), std::optional(CorRgb(0, 0, 128)));
     QVERIFY(ambiente.controle.NegritoEm(2));
 }
 

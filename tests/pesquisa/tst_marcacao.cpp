@@ -49,9 +49,8 @@ void TesteMarcacao::textoVezes()
 
 void TesteMarcacao::coresDasExpressoes()
 {
-    const QColor esperadas[] = {{0, 0, 128}, {0, 128, 0}, {0, 128, 128}, {128, 0, 0}, {128, 0, 128},
-                                {128, 128, 0}, {192, 192, 192}, {128, 128, 128}, {0, 0, 255}, {0, 255, 0},
-                                {0, 255, 255}, {255, 0, 0}, {255, 0, 255}, {255, 255, 0}};
+    const Cor esperadas[] = {0x000080, 0x008000, 0x008080, 0x800000, 0x800080, 0x808000, 0xc0c0c0,
+                             0x808080, 0x0000ff, 0x00ff00, 0x00ffff, 0xff0000, 0xff00ff, 0xffff00};
     for (int i = 1; i <= 14; ++i)
         QCOMPARE(CorDeMarcacao(i), esperadas[i - 1]);
 }
@@ -64,7 +63,7 @@ void TesteMarcacao::umaExpressao()
     const QString resumo = MarcarExpressoes(ambiente.contexto, palavras, ambiente.controle);
     QCOMPARE(resumo, u"\r\nA expressão “amor” foi encontrada 3 vezes."_s);
     for (qsizetype posicao : {2, 22, 40}) {
-        QCOMPARE(ambiente.controle.CorEm(posicao), QColor(0, 128, 0));
+        QCOMPARE(ambiente.controle.CorEm(posicao), std::optional(CorRgb(0, 128, 0)));
         QVERIFY(ambiente.controle.NegritoEm(posicao));
     }
     QVERIFY(!ambiente.controle.NegritoEm(0));
@@ -78,8 +77,8 @@ void TesteMarcacao::duasExpressoes()
     QString palavras = u"amor;fé"_s;
     const QString resumo = MarcarExpressoes(ambiente.contexto, palavras, ambiente.controle);
     QCOMPARE(resumo, u"\r\nA expressão “amor” foi encontrada 2 vezes.\r\nA expressão “fé” foi encontrada 2 vezes."_s);
-    QCOMPARE(ambiente.controle.CorEm(0), QColor(0, 0, 128));
-    QCOMPARE(ambiente.controle.CorEm(7), QColor(0, 128, 0));
+    QCOMPARE(ambiente.controle.CorEm(0), std::optional(CorRgb(0, 0, 128)));
+    QCOMPARE(ambiente.controle.CorEm(7), std::optional(CorRgb(0, 128, 0)));
 }
 
 void TesteMarcacao::quinzeExpressoes()
@@ -94,8 +93,8 @@ void TesteMarcacao::quinzeExpressoes()
     ambiente.controle.DefinirTexto(texto);
     QString palavras = expressoes.join(u';');
     MarcarExpressoes(ambiente.contexto, palavras, ambiente.controle);
-    QCOMPARE(ambiente.controle.CorEm(texto.indexOf(expressoes[14])), CorDeMarcacao(1));
-    QCOMPARE(ambiente.controle.CorEm(texto.indexOf(expressoes[13])), CorDeMarcacao(14));
+    QCOMPARE(ambiente.controle.CorEm(texto.indexOf(expressoes[14])), std::optional(CorDeMarcacao(1)));
+    QCOMPARE(ambiente.controle.CorEm(texto.indexOf(expressoes[13])), std::optional(CorDeMarcacao(14)));
 }
 
 void TesteMarcacao::sobrepostas()

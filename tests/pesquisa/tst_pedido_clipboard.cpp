@@ -35,15 +35,16 @@ void TestePedidoClipboard::avaliar_data()
     QTest::newRow("ordinal") << u"1 Jo 2; Sl 23"_s << P << u"1 Jo 2; Sl 23"_s;
     QTest::newRow("um caractere") << u"J"_s << S << u"J"_s;
     QTest::newRow("501 caracteres") << u"Jo "_s + QString(498, u'1') << S << u"Jo "_s + QString(498, u'1');
-    QTest::newRow("500 caracteres") << u"Jo "_s + QString(497, u'1') << P << u"Jo "_s + QString(497, u'1');
+    QTest::newRow("500 caracteres") << u"Jo 1"_s + u",1"_s.repeated(248) << P << u"Jo 1"_s + u",1"_s.repeated(248);
     QTest::newRow("primeira palavra não é livro") << u"Bom dia a todos"_s << N << u"Bom dia a todos"_s;
     QTest::newRow("frase que começa como livro") << u"O Senhor é o meu pastor"_s << N << u"O Senhor é o meu pastor"_s;
     QTest::newRow("A casa de Davi") << u"A casa de Davi"_s << N << u"A casa de Davi"_s;
     QTest::newRow("E disse") << u"E disse"_s << N << u"E disse"_s;
     QTest::newRow("vazio") << QString() << S << QString();
-    QTest::newRow("referência que nada acha ainda é pedido") << u"Ap 99"_s << P << u"Ap 99"_s;
-    // Valid SQL over the verses: the engine runs it, and it can only read verses.
-    QTest::newRow("SQL que só lê versículos") << u"Gn 1:1 OR 1=1"_s << P << u"Gn 1:1 OR 1=1"_s;
+    QTest::newRow("referência que nada acha ainda é pedido") << u"Jo 3:99"_s << P << u"Jo 3:99"_s;
+    // A chapter the book does not have, or SQL after the verse: the reader refuses them.
+    QTest::newRow("capítulo que o livro não tem") << u"Ap 99"_s << N << u"Ap 99"_s;
+    QTest::newRow("SQL depois da referência") << u"Gn 1:1 OR 1=1"_s << N << u"Gn 1:1 OR 1=1"_s;
     QTest::newRow("SQL recusado") << u"Gn 1:1 OR abs(1)"_s << N << u"Gn 1:1 OR abs(1)"_s;
 }
 

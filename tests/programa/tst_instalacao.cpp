@@ -1,5 +1,6 @@
 // `cmake --install` into a temporary prefix: the files land in their places, the desktop entry
-// and MIME package are valid, and the installed program finds its default Bible there.
+// and MIME package are valid, and the installed program finds its default Bible and its parts
+// there (and says so when a part is missing).
 #include "apoio/biblia_teste.h"
 
 #include <QDir>
@@ -7,9 +8,24 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
+#include <sys/resource.h>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Execucao {
+    QProcess::ExitStatus saida = QProcess::CrashExit;
+    int status = -1;
+    QString erros;
+    QStringList bibliotecas;   // every library the loader initialised, with its folder
+};
+
+} // namespace
 
 class TesteInstalacao : public QObject {
     Q_OBJECT
@@ -20,14 +36,22 @@ private Q_SLOTS:
     void entradaDesktopValida();
     void pacoteMimeComOsGlobs();
     void programaAchaABibliaPadrao();
+    void programaAchaAsPartes();
+    void parteQueFalta_data();
+    void parteQueFalta();
 
 private:
+    Execucao Rodar(const QStringList &argumentos, const QStringList &ambienteExtra = {});
+    QString Bibliotecas() const { return m_prefixo.filePath(QStringLiteral(QUILTORA_PASTA_BIBLIOTECAS)); }
+
     QTemporaryDir m_prefixo;
+    QTemporaryDir m_trabalho;
 };
 
 void TesteInstalacao::initTestCase()
 {
     QVERIFY(m_prefixo.isValid());
+    QVERIFY(m_trabalho.isValid());
     QProcess instalar;
     instalar.start(u"cmake"_s, {u"--install"_s, QStringLiteral(QUILTORA_BUILD), u"--prefix"_s, m_prefixo.path()});
     QVERIFY(instalar.waitForFinished(120000));
@@ -43,6 +67,9 @@ void TesteInstalacao::arquivosNosLugares_data()
     QTest::newRow("ícone") << u"share/icons/hicolor/scalable/apps/quiltora.svg"_s;
     QTest::newRow("ícone pequeno") << u"share/icons/hicolor/48x48/apps/quiltora.png"_s;
     QTest::newRow("página de manual") << u"share/man/man1/quiltora.1"_s;
+    for (const char *parte : {"nucleo", "referencia", "banco", "pesquisa", "importacao", "linha_comando", "janelas",
+                              "leitor_sword"})
+        QTest::addRow("biblioteca %s", parte) << QStringLiteral(QUILTORA_PASTA_BIBLIOTECAS "/libquiltora_%1.so").arg(QLatin1StringView(parte));
 }
 
 void TesteInstalacao::arquivosNosLugares()
@@ -98,6 +125,102 @@ void TesteInstalacao::programaAchaABibliaPadrao()
     QCOMPARE(programa.exitCode(), 0);
     QCOMPARE(programa.readAllStandardOutput(), QByteArray("João 3: 16\n"));
     QCOMPARE(biblia_teste::Hash(padrao), hash);
+}
+
+Execucao TesteInstalacao::Rodar(const QStringList &argumentos, const QStringList &ambienteExtra)
+{
+    QTemporaryDir registro;
+    QProcess programa;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(u"XDG_CONFIG_HOME"_s, m_trabalho.filePath(u"config"_s));
+    ambiente.insert(u"LD_DEBUG"_s, u"libs"_s);
+    ambiente.insert(u"LD_DEBUG_OUTPUT"_s, registro.filePath(u"ld"_s));
+    ambiente.remove(u"DISPLAY"_s);
+    ambiente.remove(u"WAYLAND_DISPLAY"_s);
+    for (const QString &variavel : ambienteExtra)
+        ambiente.insert(variavel.section(u'=', 0, 0), variavel.section(u'=', 1));
+    programa.setProcessEnvironment(ambiente);
+    programa.setWorkingDirectory(registro.path());
+    programa.setChildProcessModifier([] {
+        const rlimit semCore{0, 0};
+        setrlimit(RLIMIT_CORE, &semCore);
+    });
+    programa.start(m_prefixo.filePath(u"bin/quiltora"_s), argumentos);
+    Execucao execucao;
+    if (!programa.waitForFinished(60000))
+        return execucao;
+    execucao.saida = programa.exitStatus();
+    execucao.status = programa.exitCode();
+    execucao.erros = QString::fromUtf8(programa.readAllStandardError());
+    static const QRegularExpression arquivo(u"calling init: (\\S+)"_s);
+    for (const QString &nome : QDir(registro.path()).entryList({u"ld.*"_s}, QDir::Files)) {
+        QFile log(registro.filePath(nome));
+        if (log.open(QIODevice::ReadOnly))
+            for (auto achado = arquivo.globalMatch(QString::fromLocal8Bit(log.readAll())); achado.hasNext();)
+                execucao.bibliotecas << achado.next().captured(1);
+    }
+    return execucao;
+}
+
+// The parts come from the prefix, not from the build tree: the windows (which Qt stops as they
+// start, for want of a display platform) and the SWORD reader (which finds no such module).
+void TesteInstalacao::programaAchaAsPartes()
+{
+    const QString pasta = QFileInfo(Bibliotecas()).canonicalFilePath() + u'/';
+    const auto nossas = [](const Execucao &execucao) {
+        QStringList bibliotecas;
+        for (const QString &biblioteca : execucao.bibliotecas)
+            if (QFileInfo(biblioteca).fileName().startsWith(u"libquiltora_"_s))
+                bibliotecas << QFileInfo(biblioteca).canonicalFilePath();
+        return bibliotecas;
+    };
+
+    const Execucao janelas = Rodar({}, {u"QT_QPA_PLATFORM=nenhuma"_s});
+    QVERIFY2(janelas.erros.contains(u"nenhuma"_s) && !janelas.erros.contains(u"parte"_s), qPrintable(janelas.erros));
+    QVERIFY(nossas(janelas).contains(pasta + u"libquiltora_janelas.so"_s));
+
+    const Execucao sword = Rodar({u"--importar"_s, u"sword:NenhumModulo"_s, m_trabalho.filePath(u"S.BBL"_s)},
+                                 {u"SWORD_PATH="_s + m_trabalho.path()});
+    QCOMPARE(sword.saida, QProcess::NormalExit);
+    QVERIFY2(sword.status == 2, qPrintable(sword.erros));
+    QVERIFY(nossas(sword).contains(pasta + u"libquiltora_leitor_sword.so"_s));
+
+    // nucleo, referencia, banco, pesquisa and janelas; or those but janelas, with linha_comando,
+    // importacao and leitor_sword: all of them from the prefix.
+    QCOMPARE(nossas(janelas).size(), 5);
+    QCOMPARE(nossas(sword).size(), 7);
+    for (const Execucao *execucao : {&janelas, &sword})
+        for (const QString &biblioteca : nossas(*execucao))
+            QVERIFY2(biblioteca.startsWith(pasta), qPrintable(biblioteca));
+}
+
+void TesteInstalacao::parteQueFalta_data()
+{
+    QTest::addColumn<QString>("parte");
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::newRow("janelas") << u"janelas"_s << QStringList{};
+    QTest::newRow("janelas, com um arquivo") << u"janelas"_s << QStringList{u"BIBLIA.BBL"_s};
+    QTest::newRow("leitor SWORD") << u"leitor_sword"_s << QStringList{u"--importar"_s, u"sword:PorBLivre"_s, u"S.BBL"_s};
+}
+
+void TesteInstalacao::parteQueFalta()
+{
+    QFETCH(QString, parte);
+    QFETCH(QStringList, argumentos);
+    const QString arquivo = Bibliotecas() + u"/libquiltora_"_s + parte + u".so"_s;
+    const QString guardado = m_trabalho.filePath(u"guardado.so"_s);
+    QVERIFY(QFile::rename(arquivo, guardado));
+    const auto devolver = qScopeGuard([&] { QFile::rename(guardado, arquivo); });
+    for (QString &argumento : argumentos)
+        if (argumento.endsWith(u".BBL"_s))
+            argumento = m_trabalho.filePath(argumento);
+
+    const Execucao execucao = Rodar(argumentos);
+    QCOMPARE(execucao.saida, QProcess::NormalExit);
+    QCOMPARE(execucao.status, 69);
+    QCOMPARE(execucao.erros, u"quiltora: falta a parte «%1» do programa: %2/libquiltora_%1.so não existe. "
+                             "Instale o programa de novo.\n"_s.arg(parte, QFileInfo(Bibliotecas()).canonicalFilePath()));
+    QVERIFY(!QFile::exists(m_trabalho.filePath(u"S.BBL"_s)));
 }
 
 QTEST_GUILESS_MAIN(TesteInstalacao)

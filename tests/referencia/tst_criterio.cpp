@@ -11,6 +11,8 @@ private Q_SLOTS:
     void criterioReferencia_data();
     void criterioReferencia();
     void livroPadraoAtravessaChamadas();
+    void entradasEstranhas_data();
+    void entradasEstranhas();
     void entradasHostis();
 };
 
@@ -106,13 +108,52 @@ void TesteCriterio::livroPadraoAtravessaChamadas()
     QCOMPARE(CriterioReferencia(u"caps 1,3"_s, estado), u"(([Livro] =19 ) AND ([Capítulo]=1  OR [Capítulo]=3 ))"_s);
 }
 
+void TesteCriterio::entradasEstranhas_data()
+{
+    // What odd input turns into: text the engine reads as all verses, as no book at all (nothing
+    // found), or as SQL it refuses (3075, placeholders included). Never SQL that reaches further.
+    QTest::addColumn<QString>("referencia");
+    QTest::addColumn<QString>("criterio");
+    QTest::newRow("só separadores") << u";;;;"_s << u"(([Livro] BETWEEN 1 and 66 ))"_s;
+    QTest::newRow("só vírgulas") << u",,,"_s << u"(([Livro] BETWEEN 1 and 66 ))"_s;
+    QTest::newRow("dois-pontos") << u":"_s << u"(([Livro] BETWEEN 1 and 66 ))"_s;
+    QTest::newRow("dois-pontos repetidos, recusado") << u"::::"_s
+                                                     << u"(([Livro] BETWEEN 1 and 66 ) AND ([Capítulo]=::: ))"_s;
+    QTest::newRow("hífen") << u"-"_s << u"([Livro] BETWEEN 43 and 43) "_s;
+    QTest::newRow("dois hífens") << u"--"_s << u"([Livro] BETWEEN 43 and 43) "_s;
+    QTest::newRow("livro sem capítulo") << u"Gn :,"_s << u"(([Livro] =0 ))"_s;
+    QTest::newRow("caracteres nulos, recusado")
+        << QString(2, QChar(0)) << u"(([Livro] BETWEEN 1 and 66 ) AND ([Capítulo]="_s + QString(2, QChar(0)) + u" ))"_s;
+    QTest::newRow("substitutos soltos, recusado")
+        << QString(QChar(char16_t(0xDC00))) + u' ' + QChar(char16_t(0xD800))
+        << u"(([Livro] BETWEEN 1 and 66  AND [Capítulo]="_s + QChar(char16_t(0xDC00)) + u") AND ([Versículo]="_s
+               + QChar(char16_t(0xD800)) + u" ))"_s;
+    QTest::newRow("colchetes e aspas") << u"[]'\""_s << u"(([Livro] =0 ))"_s;
+    QTest::newRow("SQL no versículo") << u"Gn 1:1 OR 1=1"_s
+                                      << u"(([Livro] =1  AND [Capítulo]=1) AND ([Versículo]=1 OR 1=1 ))"_s;
+}
+
+void TesteCriterio::entradasEstranhas()
+{
+    QFETCH(QString, referencia);
+    QFETCH(QString, criterio);
+    EstadoPrograma estado;
+    QCOMPARE(CriterioReferencia(referencia, estado), criterio);
+}
+
 void TesteCriterio::entradasHostis()
 {
     EstadoPrograma estado;
     QString todos;
     for (int c = 0; c <= 0xFFFF; ++c)
         todos.append(QChar(char16_t(c)));
-    QVERIFY(!CriterioReferencia(todos, estado).isEmpty());
+    // The control characters stay inside the chapter test, where the engine refuses them (3075).
+    QString controle;
+    for (int c = 0; c < 0x20; ++c)
+        controle.append(QChar(char16_t(c)));
+    QCOMPARE(CriterioReferencia(todos, estado),
+             u"(([Livro] BETWEEN 1 and 66  AND [Capítulo]="_s + controle
+                 + u") AND ([Versículo]=!\"#$%&'*+  OR [Versículo] BETWEEN  AND ./0123456789: )) OR (([Livro] =0 ))"_s);
 
     const QString muitosVersiculos = u"Gn 1:"_s + u"1,"_s.repeated(50000) + u"2"_s;
     const QString criterio = CriterioReferencia(muitosVersiculos, estado);
@@ -120,9 +161,6 @@ void TesteCriterio::entradasHostis()
 
     const QString muitasPecas = u"Gn 1;"_s.repeated(20000);
     QCOMPARE(CriterioReferencia(muitasPecas, estado).count(u" OR "_s), 19999);
-    for (const QString &estranha : {u";;;;"_s, u"-"_s, u":"_s, u"::::"_s, u",,,"_s, u"--"_s, u"Gn :,"_s,
-                                    QString(2, QChar(0)), QString(QChar(char16_t(0xDC00))) + u' ' + QChar(char16_t(0xD800)), u"[]'\""_s, u"Gn 1:1 OR 1=1"_s})
-        CriterioReferencia(estranha, estado);
 }
 
 QTEST_APPLESS_MAIN(TesteCriterio)

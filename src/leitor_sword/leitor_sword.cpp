@@ -8,7 +8,8 @@
 // empty verse when a later verse of its chapter has text (Sl 46:3 of a module that joined it to
 // 46:2), or when its entry holds only markup; the verses a versification has past the end of a
 // translation's chapter (3 Jo 15 in NRSV), or whole chapters the module lacks, are not counted.
-#include "importacao/coletor.h"
+#include "leitor_sword/leitor_sword.h"
+
 #include "importacao/livros.h"
 #include "importacao/texto_plano.h"
 
@@ -201,7 +202,7 @@ private:
 
 } // namespace
 
-void ImportarSword(const QString &modulo, ColetorVersiculos &coletor)
+void QuiltoraImportarSword(const QString &modulo, ColetorVersiculos &coletor)
 {
     LeitorSword(modulo, coletor).Ler();
 }

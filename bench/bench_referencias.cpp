@@ -1,0 +1,95 @@
+// The reader of references in front of the normalizer and the criteria builder: its cost for a
+// long list of references as readers write them, against the normalizer alone and the builder
+// alone on the same list (the baselines of the same run). Read the figures as ratios.
+#include "nucleo/opcoes.h"
+#include "referencia/criterio.h"
+#include "referencia/leitor_referencia.h"
+#include "referencia/normalizador.h"
+
+#include <QStringList>
+
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// References as they come from bulletins, study notes and messages; every one reads.
+const QStringList &Referencias()
+{
+    static const QStringList referencias = [] {
+        const QStringList base = {
+            u"Jo 3:16"_s, u"Gn 1:1-5,7"_s, u"Fp 4.13"_s, u"1 Sm 16:7"_s, u"Primeira Coríntios 13:4-7"_s,
+            u"Jo 3:36-4:2"_s, u"Sl 23:1 e 4"_s, u"Rm 3:23,6:23"_s, u"cf. Jo 3:16 (ARA)"_s, u"Mt 5:1-7:29"_s,
+            u"Cântico dos Cânticos 2:1"_s, u"João capítulo 3 versículo 16"_s, u"Salmo 23, versículo 4"_s,
+            u"Rm 12:1s"_s, u"Jo 3:16, Rm 5:8"_s, u"Lamentacoes 3:22-23"_s, u"Hc 2:4"_s, u"1Co13:4"_s,
+            u"Gn 1:1 a 5"_s, u"Mt-Jo"_s, u"Novo Testamento"_s, u"II Rs 2:11"_s, u"Sl 119:105"_s, u"Ap 21:4"_s,
+        };
+        QStringList lista;
+        for (int i = 0; i < 20; ++i)
+            lista += base;
+        return lista;
+    }();
+    return referencias;
+}
+
+// Baseline: the normalizer over every reference as typed.
+void NormalizadorSozinho(benchmark::State &estado)
+{
+    for (auto _ : estado)
+        for (const QString &referencia : Referencias())
+            benchmark::DoNotOptimize(NormalizarReferencia(referencia));
+    estado.SetItemsProcessed(estado.iterations() * Referencias().size());
+}
+BENCHMARK(NormalizadorSozinho)->Unit(benchmark::kMicrosecond);
+
+// The reader alone: from what was typed to the canonical text.
+void Leitor(benchmark::State &estado)
+{
+    for (auto _ : estado)
+        for (const QString &referencia : Referencias())
+            benchmark::DoNotOptimize(LerReferencia(referencia, estado.range(0) != 0, 0));
+    estado.SetItemsProcessed(estado.iterations() * Referencias().size());
+}
+BENCHMARK(Leitor)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The builder alone on the text as typed (what the program did before the reader).
+void ConstrutorSozinho(benchmark::State &estado)
+{
+    EstadoPrograma programa;
+    for (auto _ : estado)
+        for (const QString &referencia : Referencias())
+            benchmark::DoNotOptimize(CriterioReferencia(referencia, programa));
+    estado.SetItemsProcessed(estado.iterations() * Referencias().size());
+}
+BENCHMARK(ConstrutorSozinho)->Unit(benchmark::kMicrosecond);
+
+// The whole path now: the reader, then the builder on its canonical text.
+void LeitorEConstrutor(benchmark::State &estado)
+{
+    EstadoPrograma programa;
+    for (auto _ : estado)
+        for (const QString &referencia : Referencias()) {
+            const LeituraReferencia leitura = LerReferencia(referencia, false, programa.LivroPadrao);
+            benchmark::DoNotOptimize(CriterioReferencia(leitura.Canonica, programa));
+        }
+    estado.SetItemsProcessed(estado.iterations() * Referencias().size());
+}
+BENCHMARK(LeitorEConstrutor)->Unit(benchmark::kMicrosecond);
+
+// One long reference: the whole list joined by «;», as pasted from a reading plan.
+void ListaLonga(benchmark::State &estado)
+{
+    const QString longa = Referencias().join(u"; "_s);
+    for (auto _ : estado) {
+        if (estado.range(0) == 0)
+            benchmark::DoNotOptimize(NormalizarReferencia(longa));
+        else
+            benchmark::DoNotOptimize(LerReferencia(longa, false, 0));
+    }
+}
+BENCHMARK(ListaLonga)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

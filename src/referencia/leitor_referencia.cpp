@@ -1,0 +1,787 @@
+// Reader of references as typed. The text becomes a list of tokens (fichas_referencia), read by a
+// small recursive descent: a piece is a book (with its ordinal, its title, a name of several
+// words) and the numbers after it; pieces are joined by «;», «e», «,» before a book, or a line
+// break. Each piece is written out in the builder's syntax (trechos_referencia) with the
+// catalogue's own name of the book: «Fp 4.13» -> «FILIPENSES 4:13», «Jo 3:36-4:2» -> «JOÃO 3:36-200;JOÃO 4:1-2».
+//
+// A failure inside the descent is thrown as a Recusa and caught by the entry points; nothing
+// leaves this file.
+#include "referencia/leitor_referencia.h"
+
+#include "nucleo/opcoes.h"
+#include "referencia/catalogo.h"
+#include "referencia/fichas_referencia.h"
+#include "referencia/nomes_usuais.h"
+#include "referencia/trechos_referencia.h"
+#include "referencia/utilitarios_texto.h"
+
+#include <QList>
+
+#include <initializer_list>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+
+// What a piece of a reference names.
+struct Livros {
+    int primeiro = 0;   // 0: nothing yet
+    int ultimo = 0;
+    bool Um() const { return primeiro != 0 && primeiro == ultimo; }
+};
+
+struct Recusa {
+    QString mensagem;
+    bool definitiva;   // certain: the builder's reading of the text as typed would be no better
+};
+
+const std::initializer_list<const char16_t *> PALAVRAS_CAPITULO = {u"CAPITULO", u"CAPITULOS", u"CAP", u"CAPS"};
+const std::initializer_list<const char16_t *> PALAVRAS_VERSICULO = {
+    u"VERSICULO", u"VERSICULOS", u"VERSO", u"VERSOS", u"VERS", u"VS", u"V", u"VV"};
+const std::initializer_list<const char16_t *> PALAVRAS_INTERVALO = {u"A", u"ATE", u"AO"};
+const std::initializer_list<const char16_t *> PALAVRAS_SEGUINTES = {u"SS", u"SEG", u"SEGS", u"SEGUINTES", u"SGS"};
+const std::initializer_list<const char16_t *> PALAVRAS_REMISSAO = {
+    u"CF", u"CP", u"VER", u"VEJA", u"VEJAM", u"VIDE", u"CONFIRA", u"COMPARE", u"LEIA", u"LEITURA"};
+const std::initializer_list<const char16_t *> PALAVRAS_TITULO = {
+    u"EVANGELHO", u"EV", u"CARTA", u"EPISTOLA", u"EP", u"LIVRO", u"PROFETA", u"PROFECIA", u"LIVROS"};
+const std::initializer_list<const char16_t *> PALAVRAS_LIGACAO = {
+    u"DE", u"DO", u"DA", u"DOS", u"DAS", u"AOS", u"AO", u"A", u"AS", u"SEGUNDO"};
+const std::initializer_list<const char16_t *> PALAVRAS_SOLTAS = {
+    u"E", u"A", u"AO", u"ATE", u"O", u"S", u"SS", u"DE", u"DA", u"DO", u"EM", u"V", u"VV", u"VS", u"N", u"B", u"T",
+    u"CAP", u"CAPS"};
+const std::initializer_list<const char16_t *> TRADUCOES = {
+    u"NVI", u"NVT", u"ARA", u"ARC", u"ACF", u"AEC", u"NAA", u"NTLH", u"BLH", u"KJA", u"KJV", u"BKJ", u"BJ",
+    u"TEB", u"CNBB", u"NBV", u"BV", u"TB", u"RA", u"RC", u"AA", u"VFL", u"JFA", u"ALMEIDA", u"OL", u"BPT"};
+
+bool Entre(const QString &palavra, std::initializer_list<const char16_t *> lista)
+{
+    for (const char16_t *item : lista)
+        if (palavra == QStringView(item))
+            return true;
+    return false;
+}
+
+class Leitor {
+public:
+    Leitor(const QString &referencia, bool catolica, qint16 livroPadrao)
+        : m_texto(PrepararReferencia(referencia)), m_fichas(DividirEmFichas(m_texto)),
+          m_catolica(catolica), m_livroPadrao(livroPadrao)
+    {
+    }
+
+    LeituraReferencia Ler()
+    {
+        LeituraReferencia leitura;
+        if (m_fichas.isEmpty())
+            return leitura;   // «.», «()»: the builder has a meaning for them
+        try {
+            LerPecas();
+            leitura.Resultado = ResultadoLeitura::Entendida;
+            leitura.Canonica = m_canonica.join(u';');
+        } catch (const Recusa &recusa) {
+            // With the Catholic notation the builder's reading of «,» and «.» would be wrong; of
+            // a text without them it is the same.
+            const bool leituraDoConstrutor = !m_catolica || (!m_texto.contains(u',') && !m_texto.contains(u'.'));
+            leitura.Resultado = recusa.definitiva || !leituraDoConstrutor ? ResultadoLeitura::Recusada
+                                                                          : ResultadoLeitura::Duvidosa;
+            leitura.Mensagem = recusa.mensagem;
+        }
+        return leitura;
+    }
+
+    bool ComecaComLivro()
+    {
+        try {
+            PularAbertura();
+            Livros livros;
+            return LerUmLivro(livros, false, true) && livros.Um();
+        } catch (const Recusa &) {
+            return false;
+        }
+    }
+
+private:
+    // --- Tokens ---------------------------------------------------------------------------
+
+    const Ficha *F(qsizetype k = 0) const
+    {
+        const qsizetype i = m_pos + k;
+        return i >= 0 && i < m_fichas.size() ? &m_fichas[i] : nullptr;
+    }
+    bool Fim() const { return m_pos >= m_fichas.size(); }
+    bool EhSinal(qsizetype k, QChar c) const { return F(k) && F(k)->tipo == TipoFicha::Sinal && F(k)->sinal == c; }
+    bool EhNumero(qsizetype k) const { return F(k) && F(k)->tipo == TipoFicha::Numero; }
+    bool EhPalavra(qsizetype k) const { return F(k) && F(k)->tipo == TipoFicha::Palavra; }
+    bool EhPalavra(qsizetype k, std::initializer_list<const char16_t *> lista) const
+    {
+        return EhPalavra(k) && Entre(F(k)->dobrada, lista);
+    }
+    // What is left closes the reference: «Ap 22:21.», «Sl 23;», «(Jo 3:16).».
+    bool SoPontuacaoFinal() const
+    {
+        for (qsizetype k = 0; F(k); ++k)
+            if (!EhSinal(k, u'.') && !EhSinal(k, u',') && !EhSinal(k, u';') && !EhSinal(k, u')') && F(k)->tipo != TipoFicha::Quebra)
+                return false;
+        return true;
+    }
+
+    bool EhSeparadorPecas(qsizetype k) const
+    {
+        return !F(k) || EhSinal(k, u';') || F(k)->tipo == TipoFicha::Quebra;
+    }
+    QStringView Texto(qsizetype de, qsizetype ate) const
+    {
+        if (m_fichas.isEmpty())
+            return {};
+        de = qBound(qsizetype(0), de, m_fichas.size() - 1);
+        ate = qBound(de, ate, m_fichas.size() - 1);
+        return QStringView(m_texto).sliced(m_fichas[de].inicio, m_fichas[ate].fim - m_fichas[de].inicio);
+    }
+    QStringView TextoFicha(qsizetype k = 0) const { return F(k) ? Texto(m_pos + k, m_pos + k) : QStringView(); }
+    QString Peca(bool comAnterior = false) const
+    {
+        QString peca = Texto(comAnterior ? m_inicioTrecho : m_inicioPeca, qMin(m_pos, m_fichas.size() - 1)).toString();
+        if (peca.size() > 60)
+            peca = peca.left(57) + u"..."_s;
+        return peca;
+    }
+
+    [[noreturn]] void Recusar(const QString &mensagem, bool definitiva) const { throw Recusa{mensagem, definitiva}; }
+
+    // Only a sign or two left unread («Gn-», «Jo 3:») is a slip the builder has always read its
+    // own way; anything else not understood is refused, so no guess ends in wrong verses.
+    [[noreturn]] void NaoEntendi()
+    {
+        bool soSinais = true;
+        for (qsizetype k = 0; F(k); ++k)
+            soSinais = soSinais && F(k)->tipo == TipoFicha::Sinal;
+        if (Fim() || (F()->tipo == TipoFicha::Sinal && !F(1))) {
+            m_pos = m_fichas.size();
+            Recusar(u"A referência «%1» terminou antes do esperado."_s.arg(Peca(true)), !soSinais);
+        }
+        // A sign is quoted with what follows it: «:a» says more than «:».
+        const QString naoEntendido = F()->tipo == TipoFicha::Sinal ? Texto(m_pos, m_pos + 1).toString() : TextoFicha().toString();
+        QString dica;
+        if (EhNumero(0) && m_pos > 0 && EhNumero(-1))
+            dica = m_catolica ? u" Para capítulo e versículo, escreva uma vírgula entre eles (como em «Jo 3,16»)."_s
+                              : u" Para capítulo e versículo, escreva dois-pontos entre eles (como em «Jo 3:16»)."_s;
+        if (F()->tipo == TipoFicha::Sinal)
+            ++m_pos;
+        Recusar(u"Não entendi «%1» em «%2».%3"_s.arg(naoEntendido, Peca(true), dica), !soSinais);
+    }
+
+    qint64 ExigirNumero()
+    {
+        if (!EhNumero(0))
+            NaoEntendi();
+        const qint64 numero = F()->numero;
+        if (numero >= NUMERO_GRANDE_DEMAIS)
+            Recusar(u"O número «%1» em «%2» é grande demais para um capítulo ou versículo."_s.arg(TextoFicha().toString(), Peca()), true);
+        ++m_pos;
+        return numero;
+    }
+
+    void PularPonto()
+    {
+        if (EhSinal(0, u'.'))
+            ++m_pos;
+    }
+
+    // --- Pieces -----------------------------------------------------------------------------
+
+    // Opening parentheses, «cf.», «ver», «veja» before a piece.
+    void PularAbertura()
+    {
+        while (true) {
+            if (EhSinal(0, u'(')) {
+                ++m_pos;
+            } else if (EhPalavra(0, PALAVRAS_REMISSAO) && F(1) && !EhNumero(1)) {
+                ++m_pos;
+                PularPonto();
+                if (EhSinal(0, u':'))
+                    ++m_pos;
+            } else {
+                return;
+            }
+        }
+    }
+
+    // A translation at the end of a piece: «NVI», «(ARA)», «- ARC».
+    void PularTraducao()
+    {
+        const qsizetype inicio = m_pos;
+        if (EhSinal(0, u'(') || EhSinal(0, u'-') || EhSinal(0, u','))
+            ++m_pos;
+        if (EhPalavra(0, TRADUCOES)) {
+            ++m_pos;
+            while (EhSinal(0, u')'))
+                ++m_pos;
+            if (EhSeparadorPecas(0) || EhSinal(0, u',') || EhPalavra(0, {u"E"}) || SoPontuacaoFinal())
+                return;
+        }
+        m_pos = inicio;
+    }
+
+    // A title in parentheses after a reference, «Mt 5:3-12 (As bem-aventuranças)»: words only,
+    // none of them a book or a number.
+    void PularComentario()
+    {
+        if (!EhSinal(0, u'(') || !EhPalavra(1) || EhPalavra(1, TRADUCOES))
+            return;
+        // «(Rm 5:8)», «(Sl 23)» are references; «(O bom pastor)» is not, though «O» is Oséias.
+        const qsizetype inicio = m_pos;
+        ++m_pos;
+        Livros livros;
+        bool referencia = false;
+        try {
+            referencia = LerUmLivro(livros, false, true) && (EhNumero(0) || EhSinal(0, u')'));
+        } catch (const Recusa &) {
+            referencia = true;
+        }
+        m_pos = inicio;
+        if (referencia)
+            return;
+        qsizetype k = 1;
+        while (EhPalavra(k) || EhSinal(k, u'-') || EhSinal(k, u','))
+            ++k;
+        if (EhSinal(k, u')'))
+            m_pos += k + 1;
+    }
+
+    void LerPecas()
+    {
+        Livros livros;
+        bool exigeLivro = false;
+        while (true) {
+            m_inicioPeca = m_pos;
+            if (!exigeLivro)
+                m_inicioTrecho = m_pos;   // after «,» or «e» a message quotes the piece before too
+            PularAbertura();
+            // After «,», «e» or «(» a short word that is mostly something else («e», «a», «v.»,
+            // «de») is not taken for the book it begins: «Jo 3:16, e 5» is no reference to Ester.
+            if (exigeLivro && EhPalavra(0, PALAVRAS_SOLTAS))
+                NaoEntendi();
+            Livros nomeados;
+            if (LerLivro(nomeados, true)) {
+                livros = nomeados;
+            } else if (EhNumero(0) && livros.Um() && !exigeLivro) {
+                // More numbers of the book named before: «Gn 1:1; 5» is chapter 5 of Gênesis.
+            } else if (EhNumero(0) && livros.primeiro != 0 && !exigeLivro) {
+                // The builder would take these for the whole Bible, a reader for the books before.
+                Recusar(u"Não está claro de que livro são os números em «%1»: escreva o nome do livro antes deles."_s
+                            .arg(TextoFicha().toString()), true);
+            } else if (EhNumero(0) && livros.primeiro == 0) {
+                Recusar(u"A referência «%1» começa por números, sem o nome do livro."_s.arg(m_texto.trimmed()), false);
+            } else {
+                NaoEntendi();
+            }
+            const bool umCapitulo = livros.Um() && TemUmSoCapitulo(livros.primeiro);
+            const QList<Trecho> trechos = LerCorpo(umCapitulo);
+            Validar(livros, trechos);
+            Escrever(livros, trechos);
+
+            while (EhSinal(0, u')'))
+                ++m_pos;
+            PularComentario();
+            PularTraducao();
+            while (EhSinal(0, u')'))
+                ++m_pos;
+            if (SoPontuacaoFinal())
+                return;
+            exigeLivro = false;
+            if (EhSeparadorPecas(0)) {
+                while (F() && (EhSeparadorPecas(0) || EhSinal(0, u',')))
+                    ++m_pos;
+                if (Fim())
+                    return;
+                continue;
+            }
+            if (EhSinal(0, u',') || EhPalavra(0, {u"E"}) || EhSinal(0, u'(')) {
+                // The numbers after «,» and «e» went with the piece; what follows is a new book.
+                ++m_pos;
+                exigeLivro = true;
+                continue;
+            }
+            NaoEntendi();
+        }
+    }
+
+    // --- Books ------------------------------------------------------------------------------
+
+    static bool Testamento(const Livros &livros)
+    {
+        return (livros.primeiro == 1 && (livros.ultimo == 39 || livros.ultimo == 66))
+               || (livros.primeiro == 40 && livros.ultimo == 66);
+    }
+
+    // Titles before a name: «Evangelho de», «Carta aos», «Primeira Epístola de São».
+    void PularTitulo(bool depoisDeOrdinal)
+    {
+        bool titulo = false;
+        if (EhPalavra(0, PALAVRAS_TITULO) && (EhPalavra(1) || (EhSinal(1, u'.') && EhPalavra(2)))) {
+            ++m_pos;
+            PularPonto();
+            titulo = true;
+        }
+        const bool ligacao = titulo || depoisDeOrdinal;
+        if (ligacao && EhPalavra(0, PALAVRAS_LIGACAO) && EhPalavra(1))
+            ++m_pos;
+        if (EhPalavra(0, {u"SAO"}) && EhPalavra(1))
+            ++m_pos;
+        else if (ligacao && EhPalavra(0, {u"S"}) && EhSinal(1, u'.') && EhPalavra(2))
+            m_pos += 2;
+    }
+
+    // An ordinal before a book: «1», «1º», «1a», «I», «Primeira». 0 when there is none.
+    int LerOrdinal()
+    {
+        if (EhNumero(0) && F()->numero >= 1 && F()->numero <= 3) {
+            const int ordinal = int(F()->numero);
+            if (F(1) && F(1)->tipo == TipoFicha::Ordinal && EhPalavra(2)) {
+                m_pos += 2;
+                PularPonto();
+                return ordinal;
+            }
+            if (EhSinal(1, u'.') && F(2) && F(2)->tipo == TipoFicha::Ordinal && EhPalavra(3)) {
+                m_pos += 3;   // «1.ª Coríntios», as in Portugal
+                return ordinal;
+            }
+            if (EhPalavra(1) && F(1)->colada && (F(1)->dobrada == u"O" || F(1)->dobrada == u"A") && EhPalavra(2)) {
+                m_pos += 2;
+                PularPonto();
+                return ordinal;
+            }
+            if (EhPalavra(1) && !EhPalavra(1, {u"E", u"A", u"ATE", u"AO", u"S", u"SS"}) && !EhPalavra(1, PALAVRAS_VERSICULO)
+                && !EhPalavra(1, PALAVRAS_CAPITULO) && !EhPalavra(1, TRADUCOES)) {
+                ++m_pos;
+                return ordinal;
+            }
+            return 0;
+        }
+        if (EhPalavra(0) && OrdinalPorExtenso(F()->dobrada) != 0 && EhPalavra(1)) {
+            const int ordinal = OrdinalPorExtenso(F()->dobrada);
+            ++m_pos;
+            PularPonto();
+            return ordinal;
+        }
+        return 0;
+    }
+
+    // A book, a range of books or a testament at the current token. Without exigir a text that
+    // names nothing known leaves the position alone and gives false; with it, a word that is no
+    // book is refused here, with its reason.
+    bool LerLivro(Livros &livros, bool exigir)
+    {
+        const qsizetype inicio = m_pos;
+        if (!LerUmLivro(livros, exigir, true)) {
+            m_pos = inicio;
+            return false;
+        }
+        // «Gn-Dt», «Mt a Jo», «Gn até Dt».
+        if (EhSinal(0, u'-') || EhPalavra(0, PALAVRAS_INTERVALO)) {
+            const qsizetype antes = m_pos;
+            ++m_pos;
+            Livros ate;
+            if (EhPalavra(0) && LerUmLivro(ate, false, true)) {
+                if (ate.ultimo < livros.primeiro)
+                    Recusar(u"O trecho «%1» vai de um livro a outro que vem antes dele: escreva primeiro o que vem antes na Bíblia."_s
+                                .arg(Texto(inicio, m_pos - 1).toString()), true);
+                livros.ultimo = ate.ultimo;
+            } else {
+                m_pos = antes;
+            }
+        }
+        return true;
+    }
+
+    bool LerUmLivro(Livros &livros, bool exigir, bool aceitaTitulo)
+    {
+        const qsizetype inicio = m_pos;
+        const int ordinal = LerOrdinal();
+        if (ordinal != 0)
+            return LerLivroNumerado(livros, ordinal, inicio, exigir);
+        if (!EhPalavra(0))
+            return false;
+
+        // A title and the name after it, «Evangelho de João», «Carta aos Romanos».
+        if (aceitaTitulo && (EhPalavra(0, PALAVRAS_TITULO) || EhPalavra(0, {u"SAO"}))) {
+            PularTitulo(false);
+            if (m_pos != inicio) {
+                if (LerUmLivro(livros, false, false))
+                    return true;
+                m_pos = inicio;
+            }
+        }
+
+        // Names of several words, the longest first: «Cântico dos Cânticos», «Novo Testamento».
+        qsizetype palavras = 0;
+        while (palavras < 5 && EhPalavra(palavras))
+            ++palavras;
+        for (qsizetype k = palavras; k >= 2; --k) {
+            QString nome = F()->dobrada;
+            for (qsizetype j = 1; j < k; ++j)
+                nome += u' ' + F(j)->dobrada;
+            const NomeUsual usual = ProcurarNomeUsual(nome);
+            if (usual.Especie == EspecieNome::Livros) {
+                livros = {usual.Primeiro, usual.Ultimo};
+                m_pos += k;
+                PularPonto();
+                return true;
+            }
+        }
+
+        const Ficha &palavra = *F();
+        const QString digitada = TextoFicha().toString();
+        const QString maiuscula = Maiusculas(digitada);
+        // The builder's words for the testaments and the whole Bible, any beginning of them.
+        const auto inicioDe = [&maiuscula](QStringView chave) {
+            return maiuscula == chave.first(qMin(maiuscula.size(), chave.size()));
+        };
+        if (maiuscula == u"VT"_s || inicioDe(u"VELHO TESTAMENTO")) {
+            livros = {1, 39};
+        } else if (maiuscula == u"NT"_s || inicioDe(u"NOVO TESTAMENTO")) {
+            livros = {40, 66};
+        } else if (inicioDe(u"BÍBLIA") || inicioDe(u"BIBLIA") || inicioDe(u"TUDO")) {
+            livros = {1, 66};
+        } else if (maiuscula.size() >= 3 && (inicioDe(u"CAPITULOS") || inicioDe(u"CAPÍTULOS") || inicioDe(u"CAPS"))) {
+            if (m_livroPadrao < 1 || m_livroPadrao > 66) {
+                if (!exigir)
+                    return false;
+                Recusar(u"«%1» quer dizer os capítulos do último livro pesquisado, mas ainda não há um."_s.arg(digitada), true);
+            }
+            livros = {m_livroPadrao, m_livroPadrao};
+        } else {
+            QString catalogo = digitada;
+            m_estadoCatalogo.LivroPadrao = m_livroPadrao;
+            const int numero = NumeroDoLivro(catalogo, m_estadoCatalogo);
+            if (numero >= 1 && numero <= 66) {
+                livros = {numero, numero};
+            } else {
+                const NomeUsual usual = ProcurarNomeUsual(palavra.dobrada);
+                if (usual.Especie == EspecieNome::Livros) {
+                    livros = {usual.Primeiro, usual.Ultimo};
+                } else if (!exigir) {
+                    return false;
+                } else if (usual.Especie == EspecieNome::SemNumero) {
+                    Recusar(u"Falta o número do livro em «%1»: %2?"_s.arg(digitada, usual.Nome), true);
+                } else if (usual.Especie == EspecieNome::ForaDoCanone) {
+                    Recusar(u"«%1» (%2) não está entre os 66 livros desta Bíblia."_s.arg(digitada, usual.Nome), true);
+                } else {
+                    Recusar(u"Não conheço nenhum livro da Bíblia chamado «%1»."_s.arg(digitada), true);
+                }
+            }
+        }
+        ++m_pos;
+        PularPonto();
+        return true;
+    }
+
+    bool LerLivroNumerado(Livros &livros, int ordinal, qsizetype inicio, bool exigir)
+    {
+        PularTitulo(true);
+        if (!EhPalavra(0)) {
+            m_pos = inicio;
+            return false;
+        }
+        const LivroNumerado numerado = ProcurarLivroNumerado(ordinal, F()->dobrada);
+        int livro = numerado.Livro;
+        if (livro == 0 && !numerado.Familia) {
+            // «1T»: the catalogue's order decides between the books that begin so.
+            QString colado = QString::number(ordinal) + TextoFicha().toString();
+            const int doCatalogo = NumeroDoLivro(colado, m_estadoCatalogo);
+            if (doCatalogo > 0 && NomeDoLivro(doCatalogo).startsWith(QString(ordinal, u'I') + u' '))
+                livro = doCatalogo;
+        }
+        if (livro != 0) {
+            livros = {livro, livro};
+            ++m_pos;
+            PularPonto();
+            return true;
+        }
+        const QString digitado = Texto(inicio, m_pos).toString();
+        if (numerado.Familia) {
+            if (!exigir)
+                return false;
+            if (numerado.ForaDoCanone)
+                Recusar(u"«%1» (%2) não está entre os 66 livros desta Bíblia."_s.arg(digitado, numerado.Nome), true);
+            Recusar(u"Não existe «%1»: há só %2."_s.arg(digitado, numerado.Nome), true);
+        }
+        if (!exigir || m_fichas[inicio].tipo == TipoFicha::Numero) {
+            // «1 Xyz» may be a number and a word; say so where the word is met.
+            m_pos = inicio;
+            return false;
+        }
+        Recusar(u"Não conheço nenhum livro da Bíblia chamado «%1»."_s.arg(digitado), true);
+    }
+
+    // --- Chapters and verses ----------------------------------------------------------------
+
+    // Between chapter and verse: ":" always, "." in the builder's notation, "," in the Catholic
+    // one, where "." only counts right after the chapter («Jo 3.16»).
+    bool SeparadorCapitulo(bool depoisDoCapitulo) const
+    {
+        if (!EhNumero(1))
+            return false;
+        if (EhSinal(0, u':'))
+            return true;
+        if (EhSinal(0, u'.'))
+            return !m_catolica || depoisDoCapitulo;
+        return m_catolica && EhSinal(0, u',');
+    }
+
+    // «16a», «16b»: part of a verse; the whole verse is given.
+    void PularParteDoVersiculo()
+    {
+        if (EhPalavra(0) && F()->colada && F()->dobrada.size() == 1 && QStringView(u"ABCD").contains(F()->dobrada[0]))
+            ++m_pos;
+    }
+
+    // «s» after a number: it and the next; «ss», «seg.»: to the end.
+    bool LerSeguintes(qint64 &ate, qint64 numero)
+    {
+        if (EhPalavra(0, {u"S"})) {
+            ++m_pos;
+            PularPonto();
+            ate = numero + 1;
+            return true;
+        }
+        if (EhPalavra(0, PALAVRAS_SEGUINTES)) {
+            ++m_pos;
+            PularPonto();
+            ate = FIM;
+            return true;
+        }
+        return false;
+    }
+
+    // How many of this sign stand here in a row.
+    qsizetype Repetidos(QChar sinal) const
+    {
+        qsizetype k = 0;
+        while (EhSinal(k, sinal))
+            ++k;
+        return k;
+    }
+
+    bool ComecaIntervalo() const
+    {
+        return (EhSinal(0, u'-') && EhNumero(Repetidos(u'-'))) || (EhPalavra(0, PALAVRAS_INTERVALO) && EhNumero(1));
+    }
+
+    enum class Modo { Capitulos, Versiculos };
+
+    // One item of a list: a chapter, a chapter and its verses, a verse of the chapter in hand,
+    // each perhaps a range, with «s», «ss» or a part letter after it.
+    void LerElemento(QList<Trecho> &trechos, Modo &modo, qint64 &capitulo, bool umCapitulo)
+    {
+        bool forcaCapitulo = false;
+        bool forcaVersiculo = false;
+        if (EhPalavraAntesDeNumero(0, PALAVRAS_CAPITULO)) {
+            ++m_pos;
+            PularPonto();
+            forcaCapitulo = true;
+        } else if (EhPalavraAntesDeNumero(0, PALAVRAS_VERSICULO)) {
+            // «Sl 23, v. 4»: the chapter just read is where the verses are.
+            if (modo == Modo::Capitulos && !trechos.isEmpty() && !trechos.last().versiculos
+                && trechos.last().c1 == trechos.last().c2 && trechos.last().c2 != FIM) {
+                capitulo = trechos.takeLast().c1;
+            } else if (umCapitulo) {
+                capitulo = 1;
+            } else if (modo != Modo::Versiculos) {
+                NaoEntendi();
+            }
+            ++m_pos;
+            PularPonto();
+            forcaVersiculo = true;
+            modo = Modo::Versiculos;
+        }
+        const qint64 numero = ExigirNumero();
+        Trecho trecho;
+        if (!forcaVersiculo && SeparadorCapitulo(true)) {
+            ++m_pos;
+            capitulo = numero;
+            trecho = Versiculo(numero, ExigirNumero());
+            modo = Modo::Versiculos;
+        } else if (!forcaVersiculo && (forcaCapitulo || modo == Modo::Capitulos)
+                   && (EhPalavraAntesDeNumero(0, PALAVRAS_VERSICULO)
+                       || (EhSinal(0, u',') && EhPalavraAntesDeNumero(1, PALAVRAS_VERSICULO)))) {
+            // «João capítulo 3 versículo 16», «Sl 23 vv. 1-4», «Salmo 23, versículo 4».
+            if (EhSinal(0, u','))
+                ++m_pos;
+            ++m_pos;
+            PularPonto();
+            capitulo = numero;
+            trecho = Versiculo(numero, ExigirNumero());
+            modo = Modo::Versiculos;
+        } else if (forcaVersiculo || (modo == Modo::Versiculos && !forcaCapitulo)) {
+            trecho = Versiculo(capitulo, numero);
+        } else if (umCapitulo && !forcaCapitulo) {
+            capitulo = 1;
+            modo = Modo::Versiculos;
+            trecho = Versiculo(1, numero);
+        } else {
+            capitulo = numero;
+            modo = Modo::Capitulos;
+            trecho = Capitulos(numero);
+        }
+
+        if (trecho.versiculos)
+            PularParteDoVersiculo();
+        qint64 &fim = trecho.versiculos ? trecho.v2 : trecho.c2;
+        if (LerSeguintes(fim, fim)) {
+            trechos.append(trecho);
+            return;
+        }
+        if (ComecaIntervalo()) {
+            m_pos += EhSinal(0, u'-') ? Repetidos(u'-') : 1;
+            const qint64 ate = ExigirNumero();
+            if (SeparadorCapitulo(false)) {
+                // Across chapters: «Jo 3:36-4:2», «Gn 1-2:3».
+                ++m_pos;
+                if (!trecho.versiculos) {
+                    trecho.versiculos = true;
+                    trecho.v1 = 1;
+                }
+                trecho.c2 = ate;
+                trecho.v2 = ExigirNumero();
+                capitulo = ate;
+                modo = Modo::Versiculos;
+            } else if (!trecho.versiculos) {
+                trecho.c2 = ate;
+                capitulo = ate;
+            } else {
+                trecho.v2 = ate;
+            }
+            if (trecho.versiculos)
+                PularParteDoVersiculo();
+        }
+        trechos.append(trecho);
+    }
+
+    bool EhPalavraAntesDeNumero(qsizetype k, std::initializer_list<const char16_t *> lista) const
+    {
+        return EhPalavra(k, lista) && (EhNumero(k + 1) || (EhSinal(k + 1, u'.') && EhNumero(k + 2)));
+    }
+
+    bool ComecaElemento(qsizetype k) const
+    {
+        return EhNumero(k) || EhPalavraAntesDeNumero(k, PALAVRAS_CAPITULO) || EhPalavraAntesDeNumero(k, PALAVRAS_VERSICULO);
+    }
+
+    // Does a book begin k tokens ahead («e 1 Jo 2»: an ordinal, not a verse)?
+    bool ComecaLivro(qsizetype k)
+    {
+        const qsizetype inicio = m_pos;
+        m_pos += k;
+        Livros livros;
+        bool livro = false;
+        try {
+            livro = LerUmLivro(livros, false, true);
+        } catch (const Recusa &) {
+            livro = true;   // a book range that runs backwards is still a book
+        }
+        m_pos = inicio;
+        return livro;
+    }
+
+    // The numbers after a book, up to what ends the piece.
+    QList<Trecho> LerCorpo(bool umCapitulo)
+    {
+        QList<Trecho> trechos;
+        if (!ComecaElemento(0))
+            return trechos;
+        Modo modo = Modo::Capitulos;
+        qint64 capitulo = 0;
+        LerElemento(trechos, modo, capitulo, umCapitulo);
+        while (true) {
+            if (m_catolica && EhSinal(0, u'.') && modo == Modo::Versiculos && EhNumero(1)) {
+                ++m_pos;   // «Ex 3,1-8.13-15»
+            } else if (EhSinal(0, u',') && ComecaElemento(Repetidos(u',')) && !ComecaLivro(Repetidos(u','))) {
+                m_pos += Repetidos(u',');   // «Jo 3:16,,17» is a slip for «Jo 3:16,17»
+            } else if (EhPalavra(0, {u"E"}) && EhPalavra(1, PALAVRAS_SEGUINTES)) {
+                m_pos += 2;
+                PularPonto();
+                Trecho &ultimo = trechos.last();
+                (ultimo.versiculos ? ultimo.v2 : ultimo.c2) = FIM;
+                continue;
+            } else if (EhPalavra(0, {u"E"}) && ComecaElemento(1) && !ComecaLivro(1)) {
+                ++m_pos;   // «Sl 23:1 e 4» is verse 4 of the same psalm; «Sl 23 e 24» two psalms
+            } else {
+                break;
+            }
+            LerElemento(trechos, modo, capitulo, umCapitulo);
+        }
+        return trechos;
+    }
+
+    // --- Checks and writing -----------------------------------------------------------------
+
+    void Validar(const Livros &livros, const QList<Trecho> &trechos) const
+    {
+        const int capitulos = livros.Um() ? CapitulosDoLivro(livros.primeiro) : 0;
+        for (const Trecho &trecho : trechos) {
+            if (trecho.c1 == 0 || trecho.c2 == 0)
+                Recusar(u"Não existe o capítulo 0 (em «%1»)."_s.arg(Peca()), true);
+            if (trecho.versiculos && (trecho.v1 == 0 || trecho.v2 == 0))
+                Recusar(u"Não existe o versículo 0 (em «%1»)."_s.arg(Peca()), true);
+            for (const qint64 capitulo : {trecho.c1, trecho.c2}) {
+                if (capitulos == 0 || capitulo == FIM || capitulo <= capitulos)
+                    continue;
+                const QString nome = NomeDoLivro(livros.primeiro);
+                if (capitulos == 1)
+                    Recusar(u"%1 tem um só capítulo: não existe o capítulo %2 (em «%3»)."_s.arg(nome).arg(capitulo).arg(Peca()), true);
+                Recusar(u"%1 tem %2 capítulos: não existe o capítulo %3 (em «%4»)."_s.arg(nome).arg(capitulos).arg(capitulo).arg(Peca()), true);
+            }
+            const bool invertido = trecho.c2 != FIM
+                && (trecho.c2 < trecho.c1
+                    || (trecho.versiculos && trecho.c2 == trecho.c1 && trecho.v2 != FIM && trecho.v2 < trecho.v1));
+            if (invertido)
+                Recusar(u"O trecho em «%1» vai do número maior para o menor: escreva primeiro o menor."_s.arg(Peca()), true);
+        }
+    }
+
+    void Escrever(const Livros &livros, const QList<Trecho> &trechos)
+    {
+        if (livros.Um()) {
+            EscreverTrechos(m_canonica, AliasCanonico(livros.primeiro), trechos, TemUmSoCapitulo(livros.primeiro));
+            m_livroPadrao = qint16(livros.primeiro);
+            return;
+        }
+        if (Testamento(livros)) {
+            const QString nome = livros.ultimo == 39 ? u"VT"_s : livros.primeiro == 40 ? u"NT"_s : u"BÍBLIA"_s;
+            EscreverTrechos(m_canonica, nome, trechos, TemUmSoCapitulo(m_livroPadrao));
+            return;
+        }
+        if (trechos.isEmpty()) {
+            m_canonica << AliasCanonico(livros.primeiro) + u'-' + AliasCanonico(livros.ultimo);
+            return;
+        }
+        // Numbers after a range of books apply to each of them: «Mt-Jo 1:1».
+        for (int livro = livros.primeiro; livro <= livros.ultimo; ++livro)
+            EscreverTrechos(m_canonica, AliasCanonico(livro), trechos, TemUmSoCapitulo(livro));
+        m_livroPadrao = qint16(livros.ultimo);
+    }
+
+    QString m_texto;
+    QList<Ficha> m_fichas;
+    bool m_catolica;
+    qint16 m_livroPadrao;
+    EstadoPrograma m_estadoCatalogo;   // what the catalogue reads «Caps» from
+    qsizetype m_pos = 0;
+    qsizetype m_inicioPeca = 0;
+    qsizetype m_inicioTrecho = 0;
+    QStringList m_canonica;
+};
+
+} // namespace
+
+LeituraReferencia LerReferencia(const QString &referencia, bool catolica, qint16 livroPadrao)
+{
+    return Leitor(referencia, catolica, livroPadrao).Ler();
+}
+
+bool ComecaComLivro(const QString &texto, qint16 livroPadrao)
+{
+    return Leitor(texto, false, livroPadrao).ComecaComLivro();
+}

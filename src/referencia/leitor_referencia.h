@@ -1,0 +1,33 @@
+// The reader of references as Portuguese readers write them («Fp 4.13», «1 Sm 16:7», «Jo 3:36-4:2»,
+// «Salmo 23, versículo 4», «Rm 3:23,6:23», «cf. Jo 3:16 (ARA)», and with the Catholic notation
+// «Jo 3,16»). It turns what was typed into the canonical reference text that the normalizer and
+// the criteria builder read, one piece per book and chapter, so that they stay as they are and
+// read only forms they know. What it cannot read it says in Portuguese, naming the piece.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+enum class ResultadoLeitura {
+    Entendida,   // Canonica holds the reference in the criteria builder's own syntax
+    Recusada,    // Mensagem says what was not understood and why; nothing is to be looked up
+    Duvidosa,    // no form this reader knows («1-3», «Gn-», «3:16»): the builder reads the text
+                 // as typed, and Mensagem is what to say if the engine refuses that reading
+};
+
+struct LeituraReferencia {
+    ResultadoLeitura Resultado = ResultadoLeitura::Duvidosa;
+    QString Canonica;
+    QString Mensagem;
+};
+
+// Reads a non-empty reference. With catolica, "," separates chapter and verse and "." the items
+// of a verse list («Ex 3,1-8.13-15»); without it they keep the builder's meanings. livroPadrao is
+// the book «Caps» stands for (the last one named before); a piece naming a book moves it on for
+// the pieces after it, as the builder will.
+LeituraReferencia LerReferencia(const QString &referencia, bool catolica, qint16 livroPadrao);
+
+// Does the text begin with the name of a book in any form the reader knows («Fp», «1 Sm», «Jo3:16»,
+// «Primeira Coríntios», «(Jo», «cf. Rm»)? The names of testaments, of groups of books and of the
+// whole Bible do not count. The clipboard monitor's test of the first word.
+bool ComecaComLivro(const QString &texto, qint16 livroPadrao);

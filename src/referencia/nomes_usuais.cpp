@@ -1,0 +1,282 @@
+// Book names as readers write them. Every name is kept folded (upper case, no accents), so «Fp»,
+// «fp.» and «FP» are one name, and «Lamentacoes» is «Lamentações».
+#include "referencia/nomes_usuais.h"
+
+#include "referencia/catalogo.h"
+
+#include <QHash>
+
+#include <array>
+#include <initializer_list>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct LinhaNomes {
+    int primeiro;
+    int ultimo;
+    std::initializer_list<const char16_t *> nomes;
+};
+
+// Names and abbreviations of the Almeida translations, of the Catholic Bibles (CNBB, Jerusalém,
+// Ave-Maria) and of European Portuguese, without accents. The catalogue is asked first, so the
+// names it already knows («Gn», «Jo», «Jó») keep their meaning; these are what it lacks.
+const LinhaNomes NOMES[] = {
+    {1, 1, {u"GENESIS", u"GN", u"GEN"}},
+    {2, 2, {u"EXODO", u"EX", u"EXO", u"EXOD"}},
+    {3, 3, {u"LEVITICO", u"LV", u"LEV"}},
+    {4, 4, {u"NUMEROS", u"NM", u"NUM"}},
+    {5, 5, {u"DEUTERONOMIO", u"DEUTERONOMIOS", u"DT", u"DEUT"}},
+    {6, 6, {u"JOSUE", u"JS", u"JOS"}},
+    {7, 7, {u"JUIZES", u"JZ", u"JUI", u"JUIZ"}},
+    {8, 8, {u"RUTE", u"RT", u"RUTH"}},
+    {15, 15, {u"ESDRAS", u"ED", u"ESD"}},
+    {16, 16, {u"NEEMIAS", u"NE", u"NEEM"}},
+    {17, 17, {u"ESTER", u"ET", u"EST"}},
+    {18, 18, {u"JOB"}},   // European Portuguese; «Jo» without its accent stays João
+    {19, 19, {u"SALMOS", u"SALMO", u"SL", u"SAL", u"SLM", u"SLS"}},
+    {20, 20, {u"PROVERBIOS", u"PV", u"PR", u"PROV"}},
+    {21, 21, {u"ECLESIASTES", u"EC", u"ECL", u"COELET", u"COHELET", u"QOHELET", u"QOELET", u"QO"}},
+    {22, 22, {u"CANTARES", u"CANTICOS", u"CANTICO", u"CT", u"CNT", u"CANT", u"CANTICO DOS CANTICOS",
+              u"CANTICOS DOS CANTICOS", u"CANTARES DE SALOMAO", u"CANTICO DE SALOMAO"}},
+    {23, 23, {u"ISAIAS", u"IS", u"ISA"}},
+    {24, 24, {u"JEREMIAS", u"JR", u"JER"}},
+    {25, 25, {u"LAMENTACOES", u"LM", u"LAM", u"LAMENTACOES DE JEREMIAS"}},
+    {26, 26, {u"EZEQUIEL", u"EZ", u"EZEQ"}},
+    {27, 27, {u"DANIEL", u"DN", u"DAN"}},
+    {28, 28, {u"OSEIAS", u"OS"}},
+    {29, 29, {u"JOEL", u"JL"}},
+    {30, 30, {u"AMOS", u"AM"}},
+    {31, 31, {u"OBADIAS", u"OB", u"ABDIAS", u"AB", u"ABD"}},
+    {32, 32, {u"JONAS", u"JN", u"JON"}},
+    {33, 33, {u"MIQUEIAS", u"MQ", u"MIQ"}},
+    {34, 34, {u"NAUM", u"NA"}},
+    {35, 35, {u"HABACUQUE", u"HABACUC", u"HC", u"HAB"}},
+    {36, 36, {u"SOFONIAS", u"SF", u"SOF"}},
+    {37, 37, {u"AGEU", u"AG"}},
+    {38, 38, {u"ZACARIAS", u"ZC", u"ZAC"}},
+    {39, 39, {u"MALAQUIAS", u"ML", u"MAL"}},
+    {40, 40, {u"MATEUS", u"MT", u"MAT"}},
+    {41, 41, {u"MARCOS", u"MC", u"MR", u"MRC"}},
+    {42, 42, {u"LUCAS", u"LC", u"LUC"}},
+    {43, 43, {u"JOAO", u"JO"}},
+    {44, 44, {u"ATOS", u"ACTOS", u"AT", u"ACT", u"ATOS DOS APOSTOLOS", u"ACTOS DOS APOSTOLOS"}},
+    {45, 45, {u"ROMANOS", u"RM", u"ROM"}},
+    {48, 48, {u"GALATAS", u"GL", u"GAL"}},
+    {49, 49, {u"EFESIOS", u"EF", u"EFES"}},
+    {50, 50, {u"FILIPENSES", u"FP", u"FL", u"FIL", u"FILIP"}},
+    {51, 51, {u"COLOSSENSES", u"CL", u"COL"}},
+    {56, 56, {u"TITO", u"TT", u"TIT"}},
+    {57, 57, {u"FILEMOM", u"FILEMON", u"FM", u"FLM", u"FILEM"}},
+    {58, 58, {u"HEBREUS", u"HB", u"HEB"}},
+    {59, 59, {u"TIAGO", u"TG", u"TIA"}},
+    {65, 65, {u"JUDAS", u"JD", u"JUD"}},
+    {66, 66, {u"APOCALIPSE", u"AP", u"APOC", u"APC", u"APOCALIPSE DE JOAO", u"APOCALIPSE DE SAO JOAO"}},
+    // Groups of books, the testaments and the whole Bible.
+    {1, 5, {u"PENTATEUCO"}},
+    {40, 43, {u"EVANGELHOS"}},
+    {23, 27, {u"PROFETAS MAIORES"}},
+    {28, 39, {u"PROFETAS MENORES"}},
+    {1, 39, {u"ANTIGO TESTAMENTO", u"VELHO TESTAMENTO", u"ANTIGO"}},
+    {40, 66, {u"NOVO TESTAMENTO"}},
+    {1, 66, {u"BIBLIA TODA", u"TODA A BIBLIA", u"BIBLIA INTEIRA"}},
+};
+
+struct LinhaFora {
+    const char16_t *nome;
+    std::initializer_list<const char16_t *> nomes;
+};
+
+// In Catholic Bibles, not in this one.
+const LinhaFora FORA_DO_CANONE[] = {
+    {u"Tobias", {u"TOBIAS", u"TB", u"TOB"}},
+    {u"Judite", {u"JUDITE", u"JT", u"JDT"}},
+    {u"Sabedoria", {u"SABEDORIA", u"SB", u"SAB", u"SABEDORIA DE SALOMAO"}},
+    {u"Eclesiástico", {u"ECLESIASTICO", u"ECLO", u"SIRACIDA", u"SIRACIDES", u"SIR"}},
+    {u"Baruc", {u"BARUC", u"BARUQUE", u"BR", u"BAR"}},
+    {u"I e II Macabeus", {u"MACABEUS"}},
+};
+
+struct Familia {
+    const char16_t *nome;
+    std::initializer_list<int> livros;               // by ordinal; empty: outside this Bible
+    std::initializer_list<const char16_t *> nomes;   // a beginning of any of them will do
+    std::initializer_list<const char16_t *> abreviacoes;
+};
+
+const Familia FAMILIAS[] = {
+    {u"Samuel", {9, 10}, {u"SAMUEL"}, {u"SM", u"SML"}},
+    {u"Reis", {11, 12}, {u"REIS"}, {u"RS"}},
+    {u"Crônicas", {13, 14}, {u"CRONICAS", u"PARALIPOMENOS"}, {u"CR", u"CRN"}},
+    {u"Coríntios", {46, 47}, {u"CORINTIOS"}, {u"CO"}},
+    {u"Tessalonicenses", {52, 53}, {u"TESSALONICENSES"}, {u"TS"}},
+    {u"Timóteo", {54, 55}, {u"TIMOTEO"}, {u"TM"}},
+    {u"Pedro", {60, 61}, {u"PEDRO"}, {u"PE", u"PD"}},
+    {u"João", {62, 63, 64}, {u"JOAO"}, {u"JO"}},
+    {u"Macabeus", {}, {u"MACABEUS"}, {u"MC", u"MAC", u"MCB"}},
+};
+
+const std::array<int, 66> CAPITULOS = {
+    50, 40, 27, 36, 34, 24, 21, 4,  31, 24, 22, 25, 29, 36, 10, 13, 16, 42, 150, 31, 12, 8,
+    66, 52, 5,  48, 14, 14, 4,  9,  1,  4,  7,  3,  3,  3,  2,  14, 4,  28,  16, 24, 21, 28,
+    16, 16, 13, 6,  6,  4,  4,  5,  3,  6,  4,  3,  1,  13, 5,  5,  3,  5,   1,  1,  1,  22,
+};
+
+const std::array<const char16_t *, 66> ALIASES = {
+    u"GÊNESIS", u"ÊXODO", u"LEVÍTICO", u"NÚMEROS", u"DEUTERONÔMIOS", u"JOSUÉ", u"JUÍZES", u"RUTE",
+    u"1SAMUEL", u"2SAMUEL", u"1REIS", u"2REIS", u"1CRÔNICAS", u"2CRÔNICAS", u"ESDRAS", u"NEEMIAS",
+    u"ESTER", u"JÓ", u"SALMOS", u"PROVÉRBIOS", u"ECLESIASTES", u"CT", u"ISAÍAS", u"JEREMIAS", u"LM",
+    u"EZEQUIEL", u"DANIEL", u"OSÉIAS", u"JOEL", u"AMÓS", u"OBADIAS", u"JONAS", u"MIQUÉIAS", u"NAUM",
+    u"HABACUQUE", u"SOFONIAS", u"AGEU", u"ZACARIAS", u"MALAQUIAS", u"MATEUS", u"MARCOS", u"LUCAS",
+    u"JOÃO", u"ATOS", u"ROMANOS", u"1CORÍNTIOS", u"2CORÍNTIOS", u"GÁLATAS", u"EFÉSIOS", u"FILIPENSES",
+    u"COLOSSENSES", u"1TESSALONICENSES", u"2TESSALONICENSES", u"1TIMÓTEO", u"2TIMÓTEO", u"TITO",
+    u"FILEMON", u"HEBREUS", u"TIAGO", u"1PEDRO", u"2PEDRO", u"1JOÃO", u"2JOÃO", u"3JOÃO", u"JUDAS",
+    u"APOCALIPSE",
+};
+
+struct Indice {
+    QHash<QString, NomeUsual> exatos;
+    QList<std::pair<QString, NomeUsual>> prefixaveis;   // names of four letters or more
+
+    Indice()
+    {
+        for (const LinhaNomes &linha : NOMES)
+            for (const char16_t *nome : linha.nomes)
+                Acrescentar(QString::fromUtf16(nome), {EspecieNome::Livros, linha.primeiro, linha.ultimo, {}});
+        for (const LinhaFora &linha : FORA_DO_CANONE)
+            for (const char16_t *nome : linha.nomes)
+                Acrescentar(QString::fromUtf16(nome), {EspecieNome::ForaDoCanone, 0, 0, QString::fromUtf16(linha.nome)});
+        for (const Familia &familia : FAMILIAS) {
+            // «João» alone is the Gospel; a family outside this Bible has its own row above.
+            if (familia.livros.size() == 0 || *familia.livros.begin() == 62)
+                continue;
+            QStringList existentes;
+            for (int livro : familia.livros)
+                existentes << NomeDoLivro(livro);
+            const QString lista = existentes.size() == 2 ? existentes.join(u" ou "_s)
+                                                          : existentes.mid(0, 2).join(u", "_s) + u" ou "_s + existentes.last();
+            for (const char16_t *nome : familia.nomes)
+                Acrescentar(QString::fromUtf16(nome), {EspecieNome::SemNumero, *familia.livros.begin(), 0, lista});
+        }
+    }
+
+    void Acrescentar(const QString &nome, const NomeUsual &valor)
+    {
+        exatos.insert(nome, valor);
+        if (nome.size() >= 4)
+            prefixaveis.append({nome, valor});
+    }
+};
+
+const Indice &IndiceNomes()
+{
+    static const Indice indice;
+    return indice;
+}
+
+bool MesmoNome(const NomeUsual &a, const NomeUsual &b)
+{
+    return a.Especie == b.Especie && a.Primeiro == b.Primeiro && a.Ultimo == b.Ultimo && a.Nome == b.Nome;
+}
+
+} // namespace
+
+QString Dobrar(QStringView texto)
+{
+    QString resultado;
+    resultado.reserve(texto.size());
+    for (const QChar c : texto) {
+        if (c.unicode() < 0x80) {
+            resultado.append(c.toUpper());
+            continue;
+        }
+        if (c.category() == QChar::Mark_NonSpacing)
+            continue;   // an accent typed apart from its letter
+        const QString decomposto = c.decomposition();
+        const QChar base = c.decompositionTag() == QChar::Canonical && !decomposto.isEmpty() ? decomposto.at(0) : c;
+        resultado.append(base.toUpper());
+    }
+    return resultado;
+}
+
+NomeUsual ProcurarNomeUsual(QStringView dobrado)
+{
+    const Indice &indice = IndiceNomes();
+    const auto exato = indice.exatos.constFind(dobrado.toString());
+    if (exato != indice.exatos.constEnd())
+        return *exato;
+    if (dobrado.size() < 3)
+        return {};
+    NomeUsual achado;
+    for (const auto &[nome, valor] : indice.prefixaveis) {
+        if (!QStringView(nome).startsWith(dobrado))
+            continue;
+        if (achado.Especie != EspecieNome::Nenhum && !MesmoNome(achado, valor))
+            return {};   // the beginning of names of two books: no guess
+        achado = valor;
+    }
+    return achado;
+}
+
+LivroNumerado ProcurarLivroNumerado(int ordinal, QStringView dobrado)
+{
+    if (dobrado.isEmpty())
+        return {};
+    const Familia *achada = nullptr;
+    for (const Familia &familia : FAMILIAS) {
+        bool serve = false;
+        for (const char16_t *abreviacao : familia.abreviacoes)
+            serve = serve || dobrado == QStringView(abreviacao);
+        for (const char16_t *nome : familia.nomes)
+            serve = serve || QStringView(nome).startsWith(dobrado);
+        if (!serve)
+            continue;
+        if (achada)
+            return {};   // «1 C»: Crônicas or Coríntios
+        achada = &familia;
+    }
+    if (!achada)
+        return {};
+    LivroNumerado resultado;
+    resultado.Familia = true;
+    QStringList existentes;
+    for (int livro : achada->livros)
+        existentes << NomeDoLivro(livro);
+    resultado.ForaDoCanone = existentes.isEmpty();
+    resultado.Nome = existentes.isEmpty() ? u"%1 %2"_s.arg(QString(qMax(1, qMin(ordinal, 3)), u'I'), QString::fromUtf16(achada->nome))
+                                          : existentes.join(u" e "_s);
+    if (ordinal >= 1 && ordinal <= int(achada->livros.size()))
+        resultado.Livro = achada->livros.begin()[ordinal - 1];
+    return resultado;
+}
+
+int OrdinalPorExtenso(QStringView dobrado)
+{
+    if (dobrado == u"I" || dobrado == u"PRIMEIRO" || dobrado == u"PRIMEIRA")
+        return 1;
+    if (dobrado == u"II" || dobrado == u"SEGUNDO" || dobrado == u"SEGUNDA")
+        return 2;
+    if (dobrado == u"III" || dobrado == u"TERCEIRO" || dobrado == u"TERCEIRA")
+        return 3;
+    return 0;
+}
+
+QString AliasCanonico(int livro)
+{
+    if (livro < 1 || livro > 66)
+        return QString();
+    return QString::fromUtf16(ALIASES[std::size_t(livro - 1)]);
+}
+
+int CapitulosDoLivro(int livro)
+{
+    if (livro < 1 || livro > 66)
+        return 0;
+    return CAPITULOS[std::size_t(livro - 1)];
+}
+
+bool TemUmSoCapitulo(int livro)
+{
+    return livro == 31 || livro == 57 || livro == 63 || livro == 64 || livro == 65;
+}

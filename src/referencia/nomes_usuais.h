@@ -1,0 +1,57 @@
+// Book names as Portuguese readers write them, beyond the catalogue's alias table: the Almeida
+// and Catholic abbreviations, European spellings, names without accents, titles of several
+// words, numbered books after an ordinal, groups of books, and the deuterocanonical books that
+// this Bible does not hold (so the reader can say why it refuses them). Also, per book, the one
+// text the catalogue resolves to that book, which the reader writes into the canonical reference,
+// and how many chapters a book may have.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// Upper case without diacritics, for names typed with or without accents: «Génesis» ->
+// «GENESIS», «Lamentações» -> «LAMENTACOES».
+QString Dobrar(QStringView texto);
+
+enum class EspecieNome {
+    Nenhum,         // a name this table does not know
+    Livros,         // books Primeiro to Ultimo (one book when they are equal)
+    SemNumero,      // a numbered book without its number («Coríntios»); Nome lists the books
+    ForaDoCanone,   // a deuterocanonical book («Tobias»); Nome is its name
+};
+
+struct NomeUsual {
+    EspecieNome Especie = EspecieNome::Nenhum;
+    int Primeiro = 0;
+    int Ultimo = 0;
+    QString Nome;
+};
+
+// A folded name of one or more words joined by single blanks («FP», «CANTICO DOS CANTICOS»,
+// «NOVO TESTAMENTO»). Exact names and abbreviations first; then a beginning of at least three
+// letters of the names of exactly one book («DEUTERONO»).
+NomeUsual ProcurarNomeUsual(QStringView dobrado);
+
+// A numbered book: ordinal 1 to 3 and the folded name after it («SM», «SAMUEL», «COR», «J»).
+struct LivroNumerado {
+    int Livro = 0;        // the book, or 0
+    bool Familia = false;       // the name is a numbered family («Samuel») even when Livro is 0
+    bool ForaDoCanone = false;  // a family this Bible does not hold («Macabeus»)
+    QString Nome;               // what exists, for a message: "I Samuel e II Samuel"
+};
+LivroNumerado ProcurarLivroNumerado(int ordinal, QStringView dobrado);
+
+// The ordinal a folded word stands for: "PRIMEIRO"/"PRIMEIRA" 1, "II" 2, "TERCEIRA" 3 ... 0 for
+// none.
+int OrdinalPorExtenso(QStringView dobrado);
+
+// The text the catalogue resolves to exactly this book and that survives the normalizer and the
+// criteria builder whole: "GÊNESIS", "1SAMUEL", "CT", "FILEMON".
+QString AliasCanonico(int livro);
+
+// The most chapters the book has in any common numbering (Joel 4, Daniel 14 and Ester 16 as in
+// Catholic Bibles, Malaquias 4 as in Almeida), 0 outside 1 to 66.
+int CapitulosDoLivro(int livro);
+
+// Obadias, Filemom, II João, III João and Judas.
+bool TemUmSoCapitulo(int livro);

@@ -1,0 +1,107 @@
+// The Catholic notation in the main window: its check box among the general options, what it
+// does to a reference typed and searched, and that it is kept with the other options.
+#include "apoio/configuracao_memoria.h"
+#include "apoio_janelas.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TesteNotacaoCatolica : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void caixaEntreAsOpcoesGerais();
+    void pesquisa_data();
+    void pesquisa();
+    void gravadaAoFechar();
+
+private:
+    QTemporaryDir m_pasta;
+    QString m_livre;
+};
+
+void TesteNotacaoCatolica::initTestCase()
+{
+    QVERIFY(m_pasta.isValid());
+    m_livre = biblia_teste::BibliaLivre(m_pasta.path());
+}
+
+// Inside «Configurações Gerais», whole, over no other control.
+void TesteNotacaoCatolica::caixaEntreAsOpcoesGerais()
+{
+    ConfiguracaoMemoria config;
+    AmbienteJanelas ambiente(config);
+    ambiente.estado.OpcoesPesquisa.Arquivo = m_livre;
+    auto janela = ambiente.AbrirJanela();
+    QCheckBox *caixa = janela->NC;
+    QVERIFY(caixa);
+    QCOMPARE(caixa->text(), u"Notação Católica (Jo 3,16)"_s);
+    QCOMPARE(caixa->parentWidget(), janela->Frame2);
+    QVERIFY(caixa->isVisible());
+    QVERIFY(janela->Frame2->rect().contains(caixa->geometry()));
+    QVERIFY(caixa->sizeHint().width() <= caixa->width());
+    for (QCheckBox *outra : janela->Frame2->findChildren<QCheckBox *>())
+        if (outra != caixa)
+            QVERIFY2(!outra->geometry().intersects(caixa->geometry()), qPrintable(outra->objectName()));
+    QVERIFY(!janela->Frame2->geometry().intersects(janela->Frame1->geometry()));
+    QVERIFY(janela->rect().contains(janela->Frame1->geometry()));
+}
+
+void TesteNotacaoCatolica::pesquisa_data()
+{
+    QTest::addColumn<bool>("catolica");
+    QTest::addColumn<QString>("referencia");
+    QTest::addColumn<QString>("inicio");
+    QTest::newRow("marcada: capítulo e versículo") << true << u"Jo 3,16"_s << u"João 3: 16"_s;
+    QTest::newRow("marcada: listas com ponto") << true << u"Ex 3,1-2.5"_s << u"Êxodo 3: 1, 2, 5"_s;
+    QTest::newRow("desmarcada: dois capítulos") << false << u"Jo 3,16"_s << u"João 3: 1, 2, 3"_s;
+    QTest::newRow("desmarcada: abreviação nova") << false << u"Fp 4.13"_s << u"Filipenses 4: 13"_s;
+}
+
+// A click on the box is what the search reads, and the query is made again.
+void TesteNotacaoCatolica::pesquisa()
+{
+    QFETCH(bool, catolica);
+    QFETCH(QString, referencia);
+    QFETCH(QString, inicio);
+    ConfiguracaoMemoria config;
+    AmbienteJanelas ambiente(config);
+    Opcoes &opcoes = ambiente.estado.OpcoesPesquisa;
+    opcoes.Arquivo = m_livre;
+    auto janela = ambiente.AbrirJanela();
+    QVERIFY(!janela->NC->isChecked());
+    if (catolica) {
+        opcoes.RefazerConsulta = 0;
+        janela->NC->click();
+        QCOMPARE(opcoes.Catolica, qint16(1));
+        QCOMPARE(opcoes.RefazerConsulta, qint16(-1));
+    }
+    Digitar(Editor(janela->Ref[0]), referencia);
+    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Return);
+    VisuRap *resultado = janela->Resultado().Existente();
+    QVERIFY(resultado);
+    QVERIFY2(ambiente.mensagens.Lista.isEmpty(), qPrintable(ambiente.mensagens.Lista.value(0).Texto));
+    QVERIFY2(resultado->Controle().Texto().startsWith(inicio), qPrintable(resultado->Controle().Texto().left(80)));
+}
+
+// Set from the stored options when the window is activated, and written with them at closing.
+void TesteNotacaoCatolica::gravadaAoFechar()
+{
+    ConfiguracaoMemoria config;
+    AmbienteJanelas ambiente(config);
+    ambiente.estado.OpcoesPesquisa.Arquivo = m_livre;
+    ambiente.estado.OpcoesPesquisa.Catolica = 1;
+    auto janela = ambiente.AbrirJanela();
+    QVERIFY(janela->NC->isChecked());
+    janela->NC->click();
+    QCOMPARE(ambiente.estado.OpcoesPesquisa.Catolica, qint16(0));
+    janela->NC->click();
+    janela->close();
+    QCOMPARE(config.Ler(u"PESQUISA"_s, u"CATOLICA"_s), u"1"_s);
+}
+
+QTEST_MAIN(TesteNotacaoCatolica)
+#include "tst_notacao_catolica.moc"

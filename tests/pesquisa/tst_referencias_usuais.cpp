@@ -1,0 +1,388 @@
+// References as Portuguese readers write them, end to end: what the query finds in the whole
+// Bíblia Livre for each form, against the verses named by plain numbers; every form the builder
+// reads by itself still finds what it found before the reader; what cannot be read is told with
+// error 3075 and the piece not understood.
+#include "apoio/ambiente_pesquisa.h"
+#include "apoio/biblia_teste.h"
+#include "pesquisa/consulta_biblia.h"
+#include "pesquisa/pedido_clipboard.h"
+#include "referencia/criterio.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <tuple>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Versiculo = std::tuple<qint64, qint64, qint64>;
+
+QList<Versiculo> Todos(const Consulta *consulta)
+{
+    QList<Versiculo> versiculos;
+    if (!consulta)
+        return versiculos;
+    for (const RegistroVersiculo &registro : [&] {
+             std::vector<RegistroVersiculo> lidos;
+             Consulta copia = *consulta;
+             if (copia.ContagemRegistros() == 0)
+                 return lidos;
+             copia.MoverParaPrimeiro();
+             while (!copia.NoFim()) {
+                 lidos.push_back(copia.Atual());
+                 copia.MoverParaProximo();
+             }
+             return lidos;
+         }())
+        versiculos.append({registro.Livro, registro.Capitulo, registro.Versiculo});
+    return versiculos;
+}
+
+} // namespace
+
+class TesteReferenciasUsuais : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void nomes_data();
+    void nomes() { Conferir(); }
+    void numerados_data();
+    void numerados() { Conferir(); }
+    void separadores_data();
+    void separadores() { Conferir(); }
+    void intervalos_data();
+    void intervalos() { Conferir(); }
+    void listas_data();
+    void listas() { Conferir(); }
+    void eDepoisDeVersiculo_data();
+    void eDepoisDeVersiculo() { Conferir(); }
+    void testamentos_data();
+    void testamentos() { Conferir(); }
+    void catolica_data();
+    void catolica() { Conferir(); }
+    void formasDoConstrutorInalteradas_data();
+    void formasDoConstrutorInalteradas();
+    void naoEntendidas_data();
+    void naoEntendidas();
+    void monitor_data();
+    void monitor();
+
+private:
+    void Colunas();
+    void Casos(std::initializer_list<std::pair<const char16_t *, const char16_t *>> casos, bool catolica = false);
+    void Conferir();
+    QList<Versiculo> Esperados(const QString &numeros);
+    QList<Versiculo> Lidos(AmbientePesquisa &ambiente, const QString &referencia);
+
+    QTemporaryDir m_pasta;
+    QString m_livre;
+    QByteArray m_hash;
+    BancoBiblia m_banco;
+};
+
+void TesteReferenciasUsuais::initTestCase()
+{
+    QVERIFY(m_pasta.isValid());
+    m_livre = biblia_teste::BibliaLivre(m_pasta.path());
+    m_hash = biblia_teste::Hash(m_livre);
+    m_banco.Abrir(m_livre);
+}
+
+void TesteReferenciasUsuais::cleanupTestCase()
+{
+    m_banco.Fechar();
+    QCOMPARE(biblia_teste::Hash(m_livre), m_hash);
+}
+
+// The verses named by plain numbers, one query each: «43:3:16-18» (verses), «19:23» (a chapter),
+// «19:23-24» (chapters), «8» (a book), joined by «;».
+QList<Versiculo> TesteReferenciasUsuais::Esperados(const QString &numeros)
+{
+    QList<Versiculo> versiculos;
+    for (const QString &item : numeros.split(u';', Qt::SkipEmptyParts)) {
+        const QStringList partes = item.trimmed().split(u':');
+        QString criterio = u"[Livro]="_s + partes[0];
+        const auto faixa = [](const QString &campo, const QString &texto) {
+            const QStringList limites = texto.split(u'-');
+            return u" AND [%1] BETWEEN %2 AND %3"_s.arg(campo, limites.first(), limites.last());
+        };
+        if (partes.size() >= 2)
+            criterio += faixa(u"Capítulo"_s, partes[1]);
+        if (partes.size() == 3)
+            criterio += faixa(u"Versículo"_s, partes[2]);
+        m_banco.AbrirConjunto(u"SELECT * FROM [Versículos] WHERE "_s + criterio + u" ORDER BY [Livro],[Capítulo],[Versículo]"_s);
+        versiculos += Todos(m_banco.ConsultaAtual());
+    }
+    std::sort(versiculos.begin(), versiculos.end());
+    versiculos.erase(std::unique(versiculos.begin(), versiculos.end()), versiculos.end());
+    return versiculos;
+}
+
+QList<Versiculo> TesteReferenciasUsuais::Lidos(AmbientePesquisa &ambiente, const QString &referencia)
+{
+    ambiente.banco.Abrir(m_livre);
+    AbrirConsulta(ambiente.contexto, ambiente.estado.OpcoesPesquisa, referencia, QString());
+    return Todos(ambiente.banco.ConsultaAtual());
+}
+
+void TesteReferenciasUsuais::Colunas()
+{
+    QTest::addColumn<QString>("referencia");
+    QTest::addColumn<bool>("catolica");
+    QTest::addColumn<QString>("esperados");
+}
+
+void TesteReferenciasUsuais::Casos(std::initializer_list<std::pair<const char16_t *, const char16_t *>> casos, bool catolica)
+{
+    for (const auto &[referencia, esperados] : casos)
+        QTest::addRow("%s", qPrintable(QString::fromUtf16(referencia))) << QString::fromUtf16(referencia) << catolica
+                                                                         << QString::fromUtf16(esperados);
+}
+
+void TesteReferenciasUsuais::Conferir()
+{
+    QFETCH(QString, referencia);
+    QFETCH(bool, catolica);
+    QFETCH(QString, esperados);
+    AmbientePesquisa ambiente;
+    ambiente.estado.OpcoesPesquisa.Catolica = catolica ? 1 : 0;
+    const QList<Versiculo> lidos = Lidos(ambiente, referencia);
+    QVERIFY2(ambiente.mensagens.Lista.isEmpty(), qPrintable(ambiente.mensagens.Lista.value(0).Texto));
+    QCOMPARE(ambiente.estado.ErroNaConsulta, qint16(0));
+    QCOMPARE(lidos, Esperados(esperados));
+}
+
+void TesteReferenciasUsuais::nomes_data()
+{
+    Colunas();
+    Casos({
+        {u"Fp 4:13", u"50:4:13"}, {u"fp. 4:13", u"50:4:13"}, {u"Hc 2:4", u"35:2:4"}, {u"Fm 4", u"57:1:4"},
+        {u"Filemom 4", u"57:1:4"}, {u"FILEMOM 1:10", u"57:1:10"}, {u"Filémon 10", u"57:1:10"},
+        {u"Cântico dos Cânticos 2:1", u"22:2:1"}, {u"Cantares de Salomão 8:6-7", u"22:8:6-7"},
+        {u"Atos dos Apóstolos 2:38", u"44:2:38"}, {u"Actos 1:8", u"44:1:8"},
+        {u"Lamentações de Jeremias 3:22-23", u"25:3:22-23"}, {u"Lamentacoes 3:22", u"25:3:22"},
+        {u"Deuteronómio 6:4-5", u"5:6:4-5"}, {u"Génesis 1:1", u"1:1:1"}, {u"Habacuc 3:17", u"35:3:17"},
+        {u"Exodo 20:3", u"2:20:3"}, {u"exodo 20:3", u"2:20:3"}, {u"Job 19:25", u"18:19:25"},
+        {u"Abdias 4", u"31:1:4"}, {u"Salmo 23", u"19:23"},
+        {u"Evangelho de João 3:16", u"43:3:16"}, {u"Carta aos Romanos 8:28", u"45:8:28"},
+        {u"Oseias 6:6", u"28:6:6"}, {u"Miqueias 6:8", u"33:6:8"}, {u"Qo 3:1", u"21:3:1"},
+    });
+}
+
+void TesteReferenciasUsuais::numerados_data()
+{
+    Colunas();
+    Casos({
+        {u"1 Sm 16:7", u"9:16:7"}, {u"2 Rs 2:11", u"12:2:11"}, {u"1 Ts 5:17", u"52:5:17"}, {u"1 Pd 5:7", u"60:5:7"},
+        {u"2 Sm 7:12", u"10:7:12"}, {u"1Sm 3:10", u"9:3:10"}, {u"I Sm 3:10", u"9:3:10"},
+        {u"1º Samuel 3:10", u"9:3:10"}, {u"1° Samuel 3:10", u"9:3:10"}, {u"1o Samuel 3:10", u"9:3:10"},
+        {u"1ª Coríntios 13:13", u"46:13:13"}, {u"1a Coríntios 13:13", u"46:13:13"},
+        {u"Primeira Coríntios 13:4-7", u"46:13:4-7"}, {u"Segunda Coríntios 5:17", u"47:5:17"},
+        {u"Primeiro Reis 19:12", u"11:19:12"}, {u"Segundo Reis 2:11", u"12:2:11"},
+        {u"Terceira João 4", u"64:1:4"}, {u"Segunda Timóteo 3:16", u"55:3:16"},
+        {u"1 Crónicas 29:11", u"13:29:11"}, {u"II Cr 7:14", u"14:7:14"}, {u"1 Tm 2:5", u"54:2:5"},
+        {u"Primeira Epístola de São Pedro 5:7", u"60:5:7"}, {u"1 Jo 4:8 e 2 Jo 6", u"62:4:8; 63:1:6"},
+    });
+}
+
+void TesteReferenciasUsuais::separadores_data()
+{
+    Colunas();
+    Casos({
+        {u"Jo3:16", u"43:3:16"}, {u"1Co13:4", u"46:13:4"}, {u"Jo\u00A03:16", u"43:3:16"}, {u"1\u00A0Jo\u00A04:8", u"62:4:8"},
+        {u"Fp 4.13", u"50:4:13"}, {u"Jo 3:16\u201318", u"43:3:16-18"}, {u"Jo 3:16\u201418", u"43:3:16-18"},
+        {u"cf. Jo 3:16", u"43:3:16"}, {u"Cf. Rm 5:8", u"45:5:8"}, {u"(Jo 3:16)", u"43:3:16"},
+        {u"[Jo 3:16]", u"43:3:16"}, {u"Jo 3:16 NVI", u"43:3:16"}, {u"Jo 3:16 (ARA)", u"43:3:16"},
+        {u"Jo 3:16 ARC", u"43:3:16"}, {u"Jo 3:16 ACF", u"43:3:16"}, {u"Jo 3:16 NTLH", u"43:3:16"},
+        {u"Sl 23:1 (ARA); Jo 10:11 (NVI)", u"19:23:1; 43:10:11"}, {u"(cf. Rm 3:23; 6:23)", u"45:3:23; 45:6:23"},
+        {u"Jo 3:16\nRm 5:8", u"43:3:16; 45:5:8"},
+    });
+}
+
+void TesteReferenciasUsuais::intervalos_data()
+{
+    Colunas();
+    Casos({
+        {u"Jo 3:36-4:2", u"43:3:36; 43:4:1-2"}, {u"Gn 1-2:3", u"1:1; 1:2:1-3"}, {u"Mt 5:1-7:29", u"40:5-7"},
+        {u"Gn 1:26-2:3", u"1:1:26-31; 1:2:1-3"}, {u"Gn 1:1 a 5", u"1:1:1-5"}, {u"Jo 3:16 até 18", u"43:3:16-18"},
+        {u"Mt 5 a 7", u"40:5-7"}, {u"João capítulo 3 versículo 16", u"43:3:16"}, {u"Salmo 23, versículo 4", u"19:23:4"},
+        {u"Sl 23 vv. 1-3", u"19:23:1-3"}, {u"Rm 12:1s", u"45:12:1-2"}, {u"Rm 12:1 s.", u"45:12:1-2"},
+        {u"Jo 3:16 e seguintes", u"43:3:16-36"}, {u"Jo 3:16a", u"43:3:16"}, {u"Jo 3:16b-18", u"43:3:16-18"},
+    });
+}
+
+void TesteReferenciasUsuais::listas_data()
+{
+    Colunas();
+    Casos({
+        {u"Rm 3:23,6:23", u"45:3:23; 45:6:23"}, {u"Rm 3:23, 6:23, 10:9", u"45:3:23; 45:6:23; 45:10:9"},
+        {u"Jo 3:16, Rm 5:8", u"43:3:16; 45:5:8"}, {u"Jo 3:16,17, Rm 5:8", u"43:3:16-17; 45:5:8"},
+        {u"Gn 1:1, 2 Rs 2:11", u"1:1:1; 12:2:11"}, {u"Sl 23, Jo 10:11", u"19:23; 43:10:11"},
+    });
+}
+
+void TesteReferenciasUsuais::eDepoisDeVersiculo_data()
+{
+    Colunas();
+    Casos({
+        {u"Sl 23:1 e 4", u"19:23:1; 19:23:4"}, {u"Jo 3:16 e 17", u"43:3:16-17"}, {u"Sl 23 e 24", u"19:23-24"},
+        {u"Sl 23:1 e 24:1", u"19:23:1; 19:24:1"}, {u"Jo 3:16 e Rm 5:8", u"43:3:16; 45:5:8"},
+        {u"Jo 3:16; 17", u"43:3:16; 43:17"}, {u"Jo 3:16,18 e 20", u"43:3:16; 43:3:18; 43:3:20"},
+    });
+}
+
+void TesteReferenciasUsuais::testamentos_data()
+{
+    Colunas();
+    Casos({
+        {u"Antigo Testamento 150", u"19:150"}, {u"Velho Testamento 150", u"19:150"}, {u"Novo Testamento 28:20", u"40:28:20; 44:28:20"},
+        {u"Gn-Dt 50:26", u"1:50:26"}, {u"Mt-Jo 28:20", u"40:28:20"}, {u"Mt a Jo 1:1", u"40:1:1; 41:1:1; 42:1:1; 43:1:1"},
+        {u"Ob-Jn 1:1", u"31:1:1; 32:1:1"}, {u"Pentateuco 50:26", u"1:50:26"},
+    });
+}
+
+void TesteReferenciasUsuais::catolica_data()
+{
+    Colunas();
+    Casos({
+        {u"Jo 3,16", u"43:3:16"}, {u"Mt 5,1-12", u"40:5:1-12"}, {u"Ex 3,1-8.13-15", u"2:3:1-8; 2:3:13-15"},
+        {u"Jo 3,16-4,2", u"43:3:16-36; 43:4:1-2"}, {u"Mt 5,1-12; 6,1", u"40:5:1-12; 40:6:1"}, {u"Mt 5-7", u"40:5-7"},
+        {u"Lc 1,26-38", u"42:1:26-38"}, {u"1Cor 13,4-7", u"46:13:4-7"}, {u"Jd 3", u"65:1:3"}, {u"Jo 3:16", u"43:3:16"},
+        {u"Sl 23", u"19:23"}, {u"Jo 3,16s", u"43:3:16-17"}, {u"Is 53,4-5.12", u"23:53:4-5; 23:53:12"},
+    }, true);
+}
+
+// Every form the builder reads finds with the reader in front what the builder alone finds.
+void TesteReferenciasUsuais::formasDoConstrutorInalteradas_data()
+{
+    QTest::addColumn<QString>("referencia");
+    QTest::addColumn<int>("livroPadrao");
+    const struct { const char16_t *referencia; int livroPadrao; } casos[] = {
+        {u"Gn 1", 0}, {u"Gn 1:1", 0}, {u"Jo 3:16", 0}, {u"Jo 3.16", 0}, {u"Gn 1:1-5,7", 0}, {u"Mt 5-7", 0},
+        {u"Mt 5,7", 0}, {u"Jo 3:16ss", 0}, {u"Gn 3ss", 0}, {u"1 Jo 3:16", 0}, {u"I Jo 3:16", 0}, {u"II Rs 2:11", 0},
+        {u"Gn", 0}, {u"VT", 0}, {u"NT 5", 0}, {u"Bíblia 150", 0}, {u"Tudo 150", 0}, {u"B 150", 0}, {u"T 150", 0},
+        {u"N 28", 0}, {u"Velho 150", 0}, {u"Gn-Dt", 0}, {u"Jd 3", 0}, {u"Jd 3-5", 0}, {u"Ob 1:3", 0},
+        {u"Gn 1:1; 2:3", 0}, {u"Gn 1:1; 5", 0}, {u"Gn 1:1 e Ex 20:1-17", 0}, {u"Gn 1; Jo 1;3.16", 0},
+        {u"3:16", 0}, {u"5", 0}, {u"5", 65}, {u"Caps 3", 19}, {u"Capítulos 3-5", 19}, {u"1-3", 0}, {u"2-5", 0},
+        {u"Gn-", 0}, {u".", 0}, {u"Mi 3", 0}, {u"Gn 1:1 e 1 Jo 2", 0}, {u"Gn 1:1; 1 Jo 2", 0}, {u"Sl 119 ss", 0},
+        {u"  gn 1 : 1 ; ex 2 .", 0}, {u"Gn 1:1-5, 7", 0}, {u"Mt 5 - 7", 0}, {u"Gn 1:1--3", 0}, {u"Jo 3:16,,17", 0},
+        {u"Cf Gn 1:1", 0}, {u"(Gn 1:1)", 0}, {u"CF Jo 3", 0}, {u"Gn 1:1...", 0}, {u"Sl 23;", 0}, {u"Gn 1. 1", 0},
+        {u"Gn. 1", 0}, {u"Jo 14:1-3,6,27", 0}, {u"Sl 23 e 117", 0}, {u"Jo 1:1; 3:16; 14:6", 0}, {u"Lev 19:18", 0},
+        {u"Prov 3:5-6", 0}, {u"Apoc 21:4", 0}, {u"J 3:16", 0}, {u"Jó 1:1", 0}, {u"Jos 1:9", 0}, {u"Ju 6:12", 0},
+        {u"Es 4:14", 0}, {u"Is 53:5", 0}, {u"Ma 3:10", 0}, {u"Nm 6:24", 0}, {u"IJo 4:8", 0}, {u"2Rs 2:11", 0},
+        {u"III Jo 4", 0}, {u"Jd 24-25", 0}, {u"Ap 21ss", 0}, {u"Sl 23:4 ss", 0}, {u"Rm 12:1,2", 0},
+    };
+    for (const auto &caso : casos)
+        QTest::addRow("«%s» padrão %d", qPrintable(QString::fromUtf16(caso.referencia)), caso.livroPadrao)
+            << QString::fromUtf16(caso.referencia) << caso.livroPadrao;
+}
+
+void TesteReferenciasUsuais::formasDoConstrutorInalteradas()
+{
+    QFETCH(QString, referencia);
+    QFETCH(int, livroPadrao);
+    EstadoPrograma soConstrutor;
+    soConstrutor.LivroPadrao = qint16(livroPadrao);
+    const QString criterio = CriterioReferencia(referencia, soConstrutor);
+    m_banco.AbrirConjunto(u"SELECT * FROM [Versículos] WHERE "_s + criterio + u" ORDER BY [Livro],[Capítulo],[Versículo]"_s);
+    const QList<Versiculo> doConstrutor = Todos(m_banco.ConsultaAtual());
+
+    AmbientePesquisa ambiente;
+    ambiente.estado.LivroPadrao = qint16(livroPadrao);
+    QCOMPARE(Lidos(ambiente, referencia), doConstrutor);
+    QVERIFY(ambiente.mensagens.Lista.isEmpty());
+    QCOMPARE(ambiente.estado.LivroPadrao, soConstrutor.LivroPadrao);
+}
+
+// What cannot be read is refused with 3075 and what was not understood; nothing is looked up.
+void TesteReferenciasUsuais::naoEntendidas_data()
+{
+    QTest::addColumn<QString>("referencia");
+    QTest::addColumn<bool>("catolica");
+    QTest::addColumn<QString>("explicacao");
+    const struct { const char16_t *referencia; bool catolica; const char16_t *explicacao; } casos[] = {
+        {u"Xyz 3", false, u"Não conheço nenhum livro da Bíblia chamado «Xyz»."},
+        {u"Jo 3:16; Xyz 3", false, u"Não conheço nenhum livro da Bíblia chamado «Xyz»."},
+        {u"Jd 2:3", false, u"Judas tem um só capítulo: não existe o capítulo 2 (em «Jd 2:3»)."},
+        {u"Gn 51", false, u"Gênesis tem 50 capítulos: não existe o capítulo 51 (em «Gn 51»)."},
+        {u"Tb 1:1", false, u"«Tb» (Tobias) não está entre os 66 livros desta Bíblia."},
+        {u"Coríntios 13", false, u"Falta o número do livro em «Coríntios»: I Coríntios ou II Coríntios?"},
+        {u"Gn 1 1", false, u"Não entendi «1» em «Gn 1 1». Para capítulo e versículo, escreva dois-pontos entre eles (como em «Jo 3:16»)."},
+        {u"Jo 3:16 bla", false, u"Não entendi «bla» em «Jo 3:16 bla»."},
+        {u"Jo 3,16 xyz", true, u"Não entendi «xyz» em «Jo 3,16 xyz»."},
+        {u"Sl 23(22),1", false, u"Não entendi «22» em «Sl 23(22»."},
+        // The builder reads these as typed, and the engine refuses that reading.
+        {u"Jo 3:16:", false, u"A referência «Jo 3:16:» terminou antes do esperado."},
+    };
+    for (const auto &caso : casos)
+        QTest::addRow("%s", qPrintable(QString::fromUtf16(caso.referencia)))
+            << QString::fromUtf16(caso.referencia) << caso.catolica << QString::fromUtf16(caso.explicacao);
+}
+
+void TesteReferenciasUsuais::naoEntendidas()
+{
+    QFETCH(QString, referencia);
+    QFETCH(bool, catolica);
+    QFETCH(QString, explicacao);
+    AmbientePesquisa ambiente;
+    ambiente.estado.OpcoesPesquisa.Catolica = catolica ? 1 : 0;
+    ambiente.banco.Abrir(m_livre);
+    ambiente.banco.AbrirConjunto(u"SELECT * FROM [Versículos] WHERE [Livro]=1 ORDER BY [Livro],[Capítulo],[Versículo]"_s);
+    const qint64 antes = ambiente.banco.ConsultaAtual()->ContagemRegistros();
+    ambiente.estado.OpcoesPesquisa.RefazerConsulta = -1;
+    AbrirConsulta(ambiente.contexto, ambiente.estado.OpcoesPesquisa, referencia, QString());
+    QCOMPARE(ambiente.estado.ErroNaConsulta, qint16(-1));
+    QCOMPARE(ambiente.estado.OpcoesPesquisa.RefazerConsulta, qint16(-1));
+    QCOMPARE(ambiente.banco.ConsultaAtual()->ContagemRegistros(), antes);
+    QCOMPARE(ambiente.mensagens.Lista.size(), 1);
+    const QString texto = ambiente.mensagens.Lista.first().Texto;
+    QCOMPARE(ambiente.mensagens.Lista.first().Tipo, u"erro"_s);
+    QVERIFY2(texto.contains(u"3075"_s), qPrintable(texto));
+    QVERIFY2(texto.endsWith(u"\r\n"_s + explicacao), qPrintable(texto));
+}
+
+// The clipboard monitor takes the new forms for requests, and stays silent on what cannot be read.
+void TesteReferenciasUsuais::monitor_data()
+{
+    QTest::addColumn<QString>("copiado");
+    QTest::addColumn<bool>("catolica");
+    QTest::addColumn<bool>("pedido");
+    const struct { const char16_t *copiado; bool catolica; bool pedido; } casos[] = {
+        {u"Fp 4:13", false, true}, {u"Hc 2:4", false, true}, {u"Filemom 4", false, true}, {u"1 Sm 16:7", false, true},
+        {u"1ª Coríntios 13:4-7", false, true}, {u"Primeira Coríntios 13", false, true}, {u"Jo3:16", false, true},
+        {u"1Co13:4", false, true}, {u"(Jo 3:16)", false, true}, {u"cf. Rm 5:8", false, true}, {u"[Sl 23]", false, true},
+        {u"Cântico dos Cânticos 2:1", false, true}, {u"Lamentacoes 3:22", false, true}, {u"Jo\u00A03:16", false, true},
+        {u"Jo 3:16 (ARA)", false, true}, {u"Jo 3:36-4:2", false, true}, {u"Sl 23:1 e 4", false, true},
+        {u"Jo 3,16", true, true}, {u"Ex 3,1-8.13-15", true, true}, {u"Jo 3:16\nRm 5:8", false, true},
+        // Still what the monitor always took, and still not what it never took.
+        {u"Jo 3:16", false, true}, {u"Gn 1-3", false, true}, {u"Sl 23", false, true},
+        {u"O Senhor é o meu pastor", false, false}, {u"Atos de coragem", false, false}, {u"Bom dia a todos", false, false},
+        {u"Novo Testamento", false, false}, {u"NT 5", false, false}, {u"Bíblia", false, false},
+        // What the reader refuses is no request: no message, no window.
+        {u"Xyz 3", false, false}, {u"Jd 2:3", false, false}, {u"Tb 1:1", false, false}, {u"Gn 60", false, false},
+        {u"Jo 3,16 bla", true, false}, {u"Coríntios 13", false, false},
+    };
+    for (const auto &caso : casos)
+        QTest::addRow("%s%s", qPrintable(QString::fromUtf16(caso.copiado)), caso.catolica ? " (católica)" : "")
+            << QString::fromUtf16(caso.copiado) << caso.catolica << caso.pedido;
+}
+
+void TesteReferenciasUsuais::monitor()
+{
+    QFETCH(QString, copiado);
+    QFETCH(bool, catolica);
+    QFETCH(bool, pedido);
+    EstadoPrograma estado;
+    estado.OpcoesPesquisa.Catolica = catolica ? 1 : 0;
+    estado.LivroPadrao = 19;
+    const PedidoClipboard decisao = AvaliarTextoClipboard(copiado, estado);
+    QCOMPARE(decisao, pedido ? PedidoClipboard::Pesquisar : PedidoClipboard::NaoEReferencia);
+    QCOMPARE(estado.LivroPadrao, qint16(19));   // deciding moves no default book
+}
+
+QTEST_GUILESS_MAIN(TesteReferenciasUsuais)
+#include "tst_referencias_usuais.moc"

@@ -1,0 +1,366 @@
+// The reader of references as Portuguese readers write them: the canonical text each form
+// becomes, what it refuses and with which words, what it leaves to the criteria builder, and the
+// clipboard monitor's test of the first word. The verses these forms find are checked against a
+// whole Bible in the query's own tests.
+#include "referencia/leitor_referencia.h"
+#include "referencia/catalogo.h"
+#include "referencia/criterio.h"
+#include "referencia/nomes_usuais.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TesteLeitorReferencia : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void canonica_data();
+    void canonica();
+    void catolica_data();
+    void catolica();
+    void recusas_data();
+    void recusas();
+    void duvidosas_data();
+    void duvidosas();
+    void comecaComLivro_data();
+    void comecaComLivro();
+    void aliasesCanonicos();
+    void livroPadraoAcompanhaAsPecas();
+    void entradasHostis();
+};
+
+namespace {
+
+void Casos(std::initializer_list<std::pair<const char16_t *, const char16_t *>> casos)
+{
+    for (const auto &[digitado, canonica] : casos)
+        QTest::addRow("%s", qPrintable(QString::fromUtf16(digitado)))
+            << QString::fromUtf16(digitado) << QString::fromUtf16(canonica);
+}
+
+} // namespace
+
+void TesteLeitorReferencia::canonica_data()
+{
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("esperada");
+    // The builder's own forms come out as it reads them.
+    Casos({
+        {u"Gn 1", u"GÊNESIS 1"}, {u"Gn 1:1", u"GÊNESIS 1:1"}, {u"Jo 3.16", u"JOÃO 3:16"},
+        {u"Gn 1:1-5,7", u"GÊNESIS 1:1-5,7"}, {u"Mt 5-7", u"MATEUS 5-7"}, {u"Mt 5,7", u"MATEUS 5;MATEUS 7"},
+        {u"Jo 3:16ss", u"JOÃO 3:16-200"}, {u"Sl 119 ss", u"SALMOS 119-200"}, {u"Gn 3ss", u"GÊNESIS 3-200"},
+        {u"1 Jo 3:16", u"1JOÃO 3:16"}, {u"I Jo 3:16", u"1JOÃO 3:16"}, {u"i jo 3:16", u"1JOÃO 3:16"},
+        {u"II Rs 2:11", u"2REIS 2:11"}, {u"iii jo 2", u"3JOÃO 1:2"}, {u"Gn", u"GÊNESIS"},
+        {u"VT", u"VT"}, {u"NT 5", u"NT 5"}, {u"Bíblia", u"BÍBLIA"}, {u"T", u"BÍBLIA"}, {u"N", u"NT"},
+        {u"Velho", u"VT"}, {u"Gn-Dt", u"GÊNESIS-DEUTERONÔMIOS"}, {u"Jd 3", u"JUDAS 1:3"},
+        {u"Jd 3-5", u"JUDAS 1:3-5"}, {u"Ob 1:3", u"OBADIAS 1:3"}, {u"Gn 1:1; 2:3", u"GÊNESIS 1:1;GÊNESIS 2:3"},
+        {u"Gn 1:1; 5", u"GÊNESIS 1:1;GÊNESIS 5"}, {u"Gn 1:1 e Ex 20:1-17", u"GÊNESIS 1:1;ÊXODO 20:1-17"},
+        {u"Gn 1; Jo 1;3.16", u"GÊNESIS 1;JOÃO 1;JOÃO 3:16"}, {u"Mi 3", u"MIQUÉIAS 3"},
+        {u"Gn 1:1 e 1 Jo 2", u"GÊNESIS 1:1;1JOÃO 2"}, {u"Gn. 1", u"GÊNESIS 1"}, {u"Gên 1:1", u"GÊNESIS 1:1"},
+        {u"  gn 1 : 1 ; ex 2 .", u"GÊNESIS 1:1;ÊXODO 2"}, {u"Gn 1:1--3", u"GÊNESIS 1:1-3"},
+        {u"Jo 3:16,,17", u"JOÃO 3:16,17"}, {u"Sl 23;", u"SALMOS 23"}, {u"Gn 1:1...", u"GÊNESIS 1:1"},
+        {u"Cf Gn 1:1", u"GÊNESIS 1:1"}, {u"(Gn 1:1)", u"GÊNESIS 1:1"}, {u"CF Jo 3", u"JOÃO 3"},
+        {u"Gn 1. 1", u"GÊNESIS 1:1"}, {u"Sl 23 e 117", u"SALMOS 23;SALMOS 117"},
+        {u"Jo 1:1; 3:16; 14:6", u"JOÃO 1:1;JOÃO 3:16;JOÃO 14:6"}, {u"J 3:16", u"JOÃO 3:16"},
+        {u"Jó 1:1", u"JÓ 1:1"}, {u"Jud 3", u"JUDAS 1:3"}, {u"Mt 5:1-12", u"MATEUS 5:1-12"},
+        {u"Jo 3:16; 1-3", u"JOÃO 3:16;JOÃO 1-3"},
+    });
+    // 1. Names and abbreviations the table lacks, full titles, European spellings, no accents.
+    Casos({
+        {u"Fp 4:13", u"FILIPENSES 4:13"}, {u"Hc 2:4", u"HABACUQUE 2:4"}, {u"Fm 4", u"FILEMON 1:4"},
+        {u"Filemom 4", u"FILEMON 1:4"}, {u"Filémon 10", u"FILEMON 1:10"}, {u"Fp. 4:13", u"FILIPENSES 4:13"},
+        {u"fp 4:13", u"FILIPENSES 4:13"}, {u"FP 4:13", u"FILIPENSES 4:13"},
+        {u"Cântico dos Cânticos 2:1", u"CT 2:1"}, {u"cantico dos canticos 8:6", u"CT 8:6"},
+        {u"Cantares de Salomão 1", u"CT 1"}, {u"Atos dos Apóstolos 2:38", u"ATOS 2:38"},
+        {u"Actos 2:1", u"ATOS 2:1"}, {u"Lamentações de Jeremias 3:22-23", u"LM 3:22-23"},
+        {u"Lamentacoes 3:22", u"LM 3:22"}, {u"Deuteronómio 6:4", u"DEUTERONÔMIOS 6:4"},
+        {u"Deuteronomio 6:4", u"DEUTERONÔMIOS 6:4"}, {u"Génesis 1:1", u"GÊNESIS 1:1"},
+        {u"Habacuc 3:17", u"HABACUQUE 3:17"}, {u"Exodo 20", u"ÊXODO 20"}, {u"EXODO 20:3", u"ÊXODO 20:3"},
+        {u"Job 19:25", u"JÓ 19:25"}, {u"Abdias 1", u"OBADIAS 1:1"}, {u"Ab 3", u"OBADIAS 1:3"},
+        {u"Ecl 3:1", u"ECLESIASTES 3:1"}, {u"Pr 3:5", u"PROVÉRBIOS 3:5"}, {u"Mc 16:15", u"MARCOS 16:15"},
+        {u"Sl 23", u"SALMOS 23"}, {u"Salmo 23", u"SALMOS 23"}, {u"Slm 23", u"SALMOS 23"},
+        {u"Oseias 6:6", u"OSÉIAS 6:6"}, {u"Miqueias 6:8", u"MIQUÉIAS 6:8"}, {u"Apoc 21:4", u"APOCALIPSE 21:4"},
+        {u"Apc 21:4", u"APOCALIPSE 21:4"}, {u"Apocalipse de São João 1:8", u"APOCALIPSE 1:8"},
+        {u"Evangelho de João 3:16", u"JOÃO 3:16"}, {u"Evangelho segundo Mateus 5:9", u"MATEUS 5:9"},
+        {u"Carta aos Romanos 8:28", u"ROMANOS 8:28"}, {u"Livro de Jó 1:21", u"JÓ 1:21"},
+        {u"São João 3:16", u"JOÃO 3:16"}, {u"Qo 3:1", u"ECLESIASTES 3:1"},
+    });
+    // 2. Numbered books in every form.
+    Casos({
+        {u"1 Sm 16:7", u"1SAMUEL 16:7"}, {u"2 Rs 2:11", u"2REIS 2:11"}, {u"1 Ts 5:17", u"1TESSALONICENSES 5:17"},
+        {u"1 Pd 5:7", u"1PEDRO 5:7"}, {u"2 Sm 7", u"2SAMUEL 7"}, {u"2 Ts 3:10", u"2TESSALONICENSES 3:10"},
+        {u"1Sm 3", u"1SAMUEL 3"}, {u"I Sm 3", u"1SAMUEL 3"}, {u"ISm 3", u"1SAMUEL 3"},
+        {u"1º Samuel 3", u"1SAMUEL 3"}, {u"1° Samuel 3", u"1SAMUEL 3"}, {u"1o Samuel 3", u"1SAMUEL 3"},
+        {u"1ª Coríntios 13", u"1CORÍNTIOS 13"}, {u"1a Coríntios 13", u"1CORÍNTIOS 13"},
+        {u"2ª Co 5:17", u"2CORÍNTIOS 5:17"}, {u"1 Cor 13:4", u"1CORÍNTIOS 13:4"}, {u"1Cor 13:4", u"1CORÍNTIOS 13:4"},
+        {u"Primeira Coríntios 13:4", u"1CORÍNTIOS 13:4"}, {u"primeira corintios 13:4", u"1CORÍNTIOS 13:4"},
+        {u"Segunda Timóteo 3:16", u"2TIMÓTEO 3:16"}, {u"Terceira João 4", u"3JOÃO 1:4"},
+        {u"Segundo Reis 2", u"2REIS 2"}, {u"Primeiro Samuel 17", u"1SAMUEL 17"},
+        {u"Primeira Epístola de São Pedro 5:7", u"1PEDRO 5:7"}, {u"1ª Carta de João 4:8", u"1JOÃO 4:8"},
+        {u"Segunda aos Coríntios 12:9", u"2CORÍNTIOS 12:9"}, {u"1.ª Coríntios 13", u"1CORÍNTIOS 13"}, {u"2.º Reis 2", u"2REIS 2"}, {u"1 Crônicas 29:11", u"1CRÔNICAS 29:11"},
+        {u"1 Crónicas 29:11", u"1CRÔNICAS 29:11"}, {u"2 Cr 7:14", u"2CRÔNICAS 7:14"}, {u"II Cr 7:14", u"2CRÔNICAS 7:14"},
+        {u"1 Tm 2:5", u"1TIMÓTEO 2:5"}, {u"2Tim 3:16", u"2TIMÓTEO 3:16"}, {u"1Pe 2:9", u"1PEDRO 2:9"},
+        {u"2 Pe 3:9", u"2PEDRO 3:9"}, {u"2 Jo 6", u"2JOÃO 1:6"}, {u"3 Jo 2", u"3JOÃO 1:2"}, {u"1 Jo 1:9", u"1JOÃO 1:9"},
+        {u"1 T 2", u"1TESSALONICENSES 2"},
+    });
+    // 3. Separators from word processors and phones, «cf.», brackets, translation tags.
+    Casos({
+        {u"Jo3:16", u"JOÃO 3:16"}, {u"1Co13:4", u"1CORÍNTIOS 13:4"}, {u"Sl23", u"SALMOS 23"},
+        {u"Jo\u00A03:16", u"JOÃO 3:16"}, {u"1\u00A0Jo\u00A04:8", u"1JOÃO 4:8"}, {u"Jo 3:16\u202F", u"JOÃO 3:16"},
+        {u"Fp 4.13", u"FILIPENSES 4:13"}, {u"Jo 3:16\u201318", u"JOÃO 3:16-18"}, {u"Jo 3:16\u201418", u"JOÃO 3:16-18"},
+        {u"Jo 3:16 \u2013 18", u"JOÃO 3:16-18"}, {u"Jo 3:16\u221218", u"JOÃO 3:16-18"},
+        {u"cf. Jo 3:16", u"JOÃO 3:16"}, {u"Cf. Rm 5:8", u"ROMANOS 5:8"}, {u"cf Jo 3:16", u"JOÃO 3:16"},
+        {u"Ver Jo 3:16", u"JOÃO 3:16"}, {u"(Jo 3:16)", u"JOÃO 3:16"}, {u"[Jo 3:16]", u"JOÃO 3:16"},
+        {u"(cf. Jo 3:16)", u"JOÃO 3:16"}, {u"«Jo 3:16»", u"JOÃO 3:16"}, {u"\u201CJo 3:16\u201D", u"JOÃO 3:16"},
+        {u"Jo 3:16 NVI", u"JOÃO 3:16"}, {u"Jo 3:16 (ARA)", u"JOÃO 3:16"}, {u"Jo 3:16 ARC", u"JOÃO 3:16"},
+        {u"Jo 3:16 ACF", u"JOÃO 3:16"}, {u"Jo 3:16 NTLH", u"JOÃO 3:16"}, {u"Jo 3:16 - NVI", u"JOÃO 3:16"},
+        {u"Jo 3:16 [NAA]", u"JOÃO 3:16"}, {u"Jo 14:6 (NVI).", u"JOÃO 14:6"}, {u"Sl 119:105 – ARA", u"SALMOS 119:105"}, {u"Sl 23 (NVI); Jo 10:11 (ARA)", u"SALMOS 23;JOÃO 10:11"},
+        {u"Jo 3:16\nRm 5:8", u"JOÃO 3:16;ROMANOS 5:8"}, {u"Jo 3:16\r\n\r\nRm 5:8\r\n", u"JOÃO 3:16;ROMANOS 5:8"},
+        {u"Jo\u00AD 3:16", u"JOÃO 3:16"},
+        {u"Mt 5:3-12 (As bem-aventuranças)", u"MATEUS 5:3-12"}, {u"Sl 23 (O bom pastor); Jo 10:11", u"SALMOS 23;JOÃO 10:11"},
+        {u"Jo 3:16 (Rm 5:8)", u"JOÃO 3:16;ROMANOS 5:8"}, {u"Js 24.15b", u"JOSUÉ 24:15"},
+    });
+    // 4. Ranges across chapters, ranges and lists in words, «s».
+    Casos({
+        {u"Jo 3:36-4:2", u"JOÃO 3:36-200;JOÃO 4:1-2"}, {u"Gn 1-2:3", u"GÊNESIS 1:1-200;GÊNESIS 2:1-3"},
+        {u"Mt 5:1-7:29", u"MATEUS 5:1-200;MATEUS 6;MATEUS 7:1-29"}, {u"Gn 1:26-2:3", u"GÊNESIS 1:26-200;GÊNESIS 2:1-3"},
+        {u"Jo 3.36-4.2", u"JOÃO 3:36-200;JOÃO 4:1-2"}, {u"Gn 1:1 a 5", u"GÊNESIS 1:1-5"},
+        {u"Jo 3:16 até 18", u"JOÃO 3:16-18"}, {u"Jo 3:16 ate 18", u"JOÃO 3:16-18"}, {u"Mt 5 a 7", u"MATEUS 5-7"},
+        {u"João capítulo 3 versículo 16", u"JOÃO 3:16"}, {u"Jo cap. 3, v. 16", u"JOÃO 3:16"},
+        {u"Salmo 23, versículo 4", u"SALMOS 23:4"}, {u"Sl 23 v. 4", u"SALMOS 23:4"}, {u"Sl 23 vv. 1-4", u"SALMOS 23:1-4"},
+        {u"Sl 23 versículos 1 a 4", u"SALMOS 23:1-4"}, {u"Jd versículo 3", u"JUDAS 1:3"},
+        {u"Jd capítulo 1", u"JUDAS 1:1-200"}, {u"Rm 12:1s", u"ROMANOS 12:1-2"}, {u"Rm 12:1 s", u"ROMANOS 12:1-2"},
+        {u"Rm 12:1s.", u"ROMANOS 12:1-2"}, {u"Sl 23s", u"SALMOS 23-24"}, {u"Jo 3:16 e seguintes", u"JOÃO 3:16-200"},
+        {u"Jo 3:16 e ss", u"JOÃO 3:16-200"}, {u"Jo 3:16ss.", u"JOÃO 3:16-200"}, {u"Jo 3:16a", u"JOÃO 3:16"},
+        {u"Jo 3:16b-18", u"JOÃO 3:16-18"}, {u"Jo 3:16-18a", u"JOÃO 3:16-18"},
+    });
+    // 5. Lists that mix chapters and books; 6. «e» after a verse.
+    Casos({
+        {u"Rm 3:23,6:23", u"ROMANOS 3:23;ROMANOS 6:23"}, {u"Rm 3:23, 6:23", u"ROMANOS 3:23;ROMANOS 6:23"},
+        {u"Rm 3:23,6:23,10:9", u"ROMANOS 3:23;ROMANOS 6:23;ROMANOS 10:9"},
+        {u"Jo 3:16, Rm 5:8", u"JOÃO 3:16;ROMANOS 5:8"}, {u"Jo 3:16,17, Rm 5:8", u"JOÃO 3:16,17;ROMANOS 5:8"},
+        {u"Gn 1:1, 2 Rs 3", u"GÊNESIS 1:1;2REIS 3"}, {u"Sl 23, Jo 10", u"SALMOS 23;JOÃO 10"},
+        {u"Sl 23:1 e 4", u"SALMOS 23:1,4"}, {u"Jo 3:16 e 17", u"JOÃO 3:16,17"}, {u"Sl 23 e 24", u"SALMOS 23;SALMOS 24"},
+        {u"Sl 23:1 e 24:1", u"SALMOS 23:1;SALMOS 24:1"}, {u"Jo 3:16 e Rm 5:8", u"JOÃO 3:16;ROMANOS 5:8"},
+        {u"Jo 3:16 e 1 Jo 4:8", u"JOÃO 3:16;1JOÃO 4:8"}, {u"Jo 3:16; 17", u"JOÃO 3:16;JOÃO 17"},
+        {u"Jo 3:16,18 e 20", u"JOÃO 3:16,18,20"},
+    });
+    // 7. Testaments by name and ranges of books.
+    Casos({
+        {u"Antigo Testamento", u"VT"}, {u"Velho Testamento", u"VT"}, {u"Novo Testamento", u"NT"},
+        {u"antigo testamento", u"VT"}, {u"Novo Testamento 28:20", u"NT 28:20"}, {u"Gn-Dt", u"GÊNESIS-DEUTERONÔMIOS"},
+        {u"Mt-Jo", u"MATEUS-JOÃO"}, {u"Mt a Jo", u"MATEUS-JOÃO"}, {u"Gn até Dt", u"GÊNESIS-DEUTERONÔMIOS"},
+        {u"Pentateuco", u"GÊNESIS-DEUTERONÔMIOS"}, {u"Evangelhos", u"MATEUS-JOÃO"},
+        {u"Mt-Jo 1:1", u"MATEUS 1:1;MARCOS 1:1;LUCAS 1:1;JOÃO 1:1"}, {u"Bíblia toda", u"BÍBLIA"},
+    });
+}
+
+void TesteLeitorReferencia::canonica()
+{
+    QFETCH(QString, digitado);
+    QFETCH(QString, esperada);
+    const LeituraReferencia leitura = LerReferencia(digitado, false, 0);
+    if (esperada.isEmpty()) {
+        QVERIFY(leitura.Resultado != ResultadoLeitura::Entendida);
+        return;
+    }
+    QCOMPARE(leitura.Mensagem, QString());
+    QCOMPARE(int(leitura.Resultado), int(ResultadoLeitura::Entendida));
+    QCOMPARE(leitura.Canonica, esperada);
+}
+
+void TesteLeitorReferencia::catolica_data()
+{
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("esperada");
+    Casos({
+        {u"Jo 3,16", u"JOÃO 3:16"}, {u"Mt 5,1-12", u"MATEUS 5:1-12"}, {u"Ex 3,1-8.13-15", u"ÊXODO 3:1-8,13-15"},
+        {u"Jo 3,16-4,2", u"JOÃO 3:16-200;JOÃO 4:1-2"}, {u"Mt 5-7", u"MATEUS 5-7"}, {u"Mt 5,1-12; 6,1", u"MATEUS 5:1-12;MATEUS 6:1"},
+        {u"Lc 1,26-38", u"LUCAS 1:26-38"}, {u"1Cor 13,4-7", u"1CORÍNTIOS 13:4-7"}, {u"Jo 3,16s", u"JOÃO 3:16-17"},
+        {u"Jo 3,16ss", u"JOÃO 3:16-200"}, {u"Sl 23,1.4", u"SALMOS 23:1,4"}, {u"Is 53,4-5.12", u"ISAÍAS 53:4-5,12"},
+        {u"Mt 5,7", u"MATEUS 5:7"}, {u"Jd 3", u"JUDAS 1:3"}, {u"Jo 3:16", u"JOÃO 3:16"}, {u"Jo 3.16", u"JOÃO 3:16"},
+        {u"Sl 23", u"SALMOS 23"}, {u"Jo 3,16 e 17", u"JOÃO 3:16,17"}, {u"Mt 5,1-7,29", u"MATEUS 5:1-200;MATEUS 6;MATEUS 7:1-29"},
+        {u"Ab 1,4", u"OBADIAS 1:4"}, {u"Jo 3, 16", u"JOÃO 3:16"}, {u"Mc 1,1; Lc 1,1", u"MARCOS 1:1;LUCAS 1:1"},
+    });
+}
+
+void TesteLeitorReferencia::catolica()
+{
+    QFETCH(QString, digitado);
+    QFETCH(QString, esperada);
+    const LeituraReferencia leitura = LerReferencia(digitado, true, 0);
+    QCOMPARE(leitura.Mensagem, QString());
+    QCOMPARE(leitura.Canonica, esperada);
+}
+
+void TesteLeitorReferencia::recusas_data()
+{
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<bool>("catolica");
+    QTest::addColumn<QString>("mensagem");
+    const struct { const char16_t *digitado; bool catolica; const char16_t *mensagem; } casos[] = {
+        {u"Xyz 3", false, u"Não conheço nenhum livro da Bíblia chamado «Xyz»."},
+        {u"Jo 3:16; Xyz 3", false, u"Não conheço nenhum livro da Bíblia chamado «Xyz»."},
+        {u"Jo 3:16 e Xyz", false, u"Não conheço nenhum livro da Bíblia chamado «Xyz»."},
+        {u"Jd 2:3", false, u"Judas tem um só capítulo: não existe o capítulo 2 (em «Jd 2:3»)."},
+        {u"Sl 200", false, u"Salmos tem 150 capítulos: não existe o capítulo 200 (em «Sl 200»)."},
+        {u"Gn 51:1", false, u"Gênesis tem 50 capítulos: não existe o capítulo 51 (em «Gn 51:1»)."},
+        {u"Gn 1; Gn 60", false, u"Gênesis tem 50 capítulos: não existe o capítulo 60 (em «Gn 60»)."},
+        {u"Gn 5-3", false, u"O trecho em «Gn 5-3» vai do número maior para o menor: escreva primeiro o menor."},
+        {u"Jo 3:18-16", false, u"O trecho em «Jo 3:18-16» vai do número maior para o menor: escreva primeiro o menor."},
+        {u"Dt-Gn", false, u"O trecho «Dt-Gn» vai de um livro a outro que vem antes dele: escreva primeiro o que vem antes na Bíblia."},
+        {u"Tb 1:1", false, u"«Tb» (Tobias) não está entre os 66 livros desta Bíblia."},
+        {u"Eclo 3:1", false, u"«Eclo» (Eclesiástico) não está entre os 66 livros desta Bíblia."},
+        {u"Sabedoria 1", false, u"«Sabedoria» (Sabedoria) não está entre os 66 livros desta Bíblia."},
+        {u"1 Mc 2", false, u"«1 Mc» (I Macabeus) não está entre os 66 livros desta Bíblia."},
+        {u"3 Sm 1", false, u"Não existe «3 Sm»: há só I Samuel e II Samuel."},
+        {u"Terceira Coríntios 1", false, u"Não existe «Terceira Coríntios»: há só I Coríntios e II Coríntios."},
+        {u"Coríntios 13", false, u"Falta o número do livro em «Coríntios»: I Coríntios ou II Coríntios?"},
+        {u"Samuel 3", false, u"Falta o número do livro em «Samuel»: I Samuel ou II Samuel?"},
+        {u"Jo 3:0", false, u"Não existe o versículo 0 (em «Jo 3:0»)."},
+        {u"Gn 0", false, u"Não existe o capítulo 0 (em «Gn 0»)."},
+        {u"Caps 3", false, u"«Caps» quer dizer os capítulos do último livro pesquisado, mas ainda não há um."},
+        {u"Gn 99999999999", false, u"O número «99999999999» em «Gn 99999999999» é grande demais para um capítulo ou versículo."},
+        // Anything else not understood is refused, not guessed.
+        {u"Gn 1 1", false, u"Não entendi «1» em «Gn 1 1». Para capítulo e versículo, escreva dois-pontos entre eles (como em «Jo 3:16»)."},
+        {u"Gn 1:a", false, u"Não entendi «:a» em «Gn 1:a»."},
+        {u"Jo 3:16 bla", false, u"Não entendi «bla» em «Jo 3:16 bla»."},
+        {u"Jo 3:16 Rm 5:8", false, u"Não entendi «Rm» em «Jo 3:16 Rm»."},
+        {u"Mt 28:20-Mc 1:1", false, u"Não entendi «-Mc» em «Mt 28:20-Mc»."},
+        {u"Sl 23(22),1", false, u"Não entendi «22» em «Sl 23(22»."},
+        {u"Atos de coragem", false, u"Não entendi «de» em «Atos de»."},
+        {u"O Senhor é o meu pastor", false, u"Não entendi «Senhor» em «O Senhor»."},
+        {u"Gn 1:1 @", false, u"Não entendi «@» em «Gn 1:1 @»."},
+        {u"Gn 1:1 OR 1=1", false, u"Não entendi «OR» em «Gn 1:1 OR»."},
+        {u"NT 5; 6", false, u"Não está claro de que livro são os números em «6»: escreva o nome do livro antes deles."},
+        {u"Jo 3:16, e 5", false, u"Não entendi «e» em «Jo 3:16, e»."},
+        {u"Sl 23 (v. 4)", false, u"Não entendi «v» em «Sl 23 (v»."},
+        {u"Jo 3:16 e T 2", false, u"Não entendi «T» em «Jo 3:16 e T»."},
+        // With the Catholic notation the builder's reading of «,» would be wrong: refused, not guessed.
+        {u"Jo 3,16 bla", true, u"Não entendi «bla» em «Jo 3,16 bla»."},
+        {u"Mt 5,1 12", true, u"Não entendi «12» em «Mt 5,1 12». Para capítulo e versículo, escreva uma vírgula entre eles (como em «Jo 3,16»)."},
+    };
+    for (const auto &caso : casos)
+        QTest::addRow("%s%s", qPrintable(QString::fromUtf16(caso.digitado)), caso.catolica ? " (católica)" : "")
+            << QString::fromUtf16(caso.digitado) << caso.catolica << QString::fromUtf16(caso.mensagem);
+}
+
+void TesteLeitorReferencia::recusas()
+{
+    QFETCH(QString, digitado);
+    QFETCH(bool, catolica);
+    QFETCH(QString, mensagem);
+    const LeituraReferencia leitura = LerReferencia(digitado, catolica, 0);
+    QCOMPARE(leitura.Mensagem, mensagem);
+    QCOMPARE(int(leitura.Resultado), int(ResultadoLeitura::Recusada));
+    QCOMPARE(leitura.Canonica, QString());
+}
+
+void TesteLeitorReferencia::duvidosas_data()
+{
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("mensagem");
+    // Forms no reader writes, whose meaning comes from the builder's rules: it reads them as typed.
+    const struct { const char16_t *digitado; const char16_t *mensagem; } casos[] = {
+        {u"1-3", u"A referência «1-3» começa por números, sem o nome do livro."},
+        {u"2-5", u"A referência «2-5» começa por números, sem o nome do livro."},
+        {u"3:16", u"A referência «3:16» começa por números, sem o nome do livro."},
+        {u"Gn-", u"A referência «Gn-» terminou antes do esperado."},
+        {u".", u"A referência «.» terminou antes do esperado."},
+        {u"Jo 3:", u"A referência «Jo 3:» terminou antes do esperado."},
+        {u"cf.", u"A referência «cf.» terminou antes do esperado."},
+    };
+    for (const auto &caso : casos)
+        QTest::addRow("%s", qPrintable(QString::fromUtf16(caso.digitado)))
+            << QString::fromUtf16(caso.digitado) << QString::fromUtf16(caso.mensagem);
+}
+
+void TesteLeitorReferencia::duvidosas()
+{
+    QFETCH(QString, digitado);
+    QFETCH(QString, mensagem);
+    const LeituraReferencia leitura = LerReferencia(digitado, false, 0);
+    QCOMPARE(int(leitura.Resultado), int(ResultadoLeitura::Duvidosa));
+    QCOMPARE(leitura.Mensagem, mensagem);
+}
+
+void TesteLeitorReferencia::comecaComLivro_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("livroPadrao");
+    QTest::addColumn<bool>("esperado");
+    const struct { const char16_t *texto; int livroPadrao; bool esperado; } casos[] = {
+        {u"Jo 3:16", 0, true}, {u"Fp 4:13", 0, true}, {u"Hc 2:4", 0, true}, {u"Filemom 4", 0, true},
+        {u"1 Sm 16:7", 0, true}, {u"1ª Coríntios 13", 0, true}, {u"Primeira Coríntios 13", 0, true},
+        {u"Jo3:16", 0, true}, {u"1Co13:4", 0, true}, {u"(Jo 3:16)", 0, true}, {u"cf. Rm 5:8", 0, true},
+        {u"Cântico dos Cânticos 2:1", 0, true}, {u"Lamentacoes 3:22", 0, true}, {u"Gn-Dt", 0, true},
+        {u"Jo\u00A03:16", 0, true}, {u"Caps 3", 19, true}, {u"Evangelho de João 3:16", 0, true},
+        // Not a book: a sentence, a testament, the whole Bible, a book outside this Bible.
+        {u"Novo Testamento", 0, false}, {u"NT 5", 0, false}, {u"Bíblia", 0, false}, {u"Evangelhos", 0, false},
+        {u"Xyz 3", 0, false}, {u"Tb 1:1", 0, false}, {u"Coríntios 13", 0, false}, {u"3:16", 0, false},
+        {u"Caps 3", 0, false}, {u"", 0, false}, {u"@#!", 0, false}, {u"Senhor é o meu pastor", 0, false},
+    };
+    for (const auto &caso : casos)
+        QTest::addRow("%s padrão %d", qPrintable(QString::fromUtf16(caso.texto)), caso.livroPadrao)
+            << QString::fromUtf16(caso.texto) << caso.livroPadrao << caso.esperado;
+}
+
+void TesteLeitorReferencia::comecaComLivro()
+{
+    QFETCH(QString, texto);
+    QFETCH(int, livroPadrao);
+    QFETCH(bool, esperado);
+    QCOMPARE(ComecaComLivro(texto, qint16(livroPadrao)), esperado);
+}
+
+// The name the reader writes for each book is that book to the catalogue and to the builder,
+// survives the normalizer whole, and is no testament word.
+void TesteLeitorReferencia::aliasesCanonicos()
+{
+    for (int livro = 1; livro <= 66; ++livro) {
+        QString alias = AliasCanonico(livro);
+        EstadoPrograma estado;
+        QCOMPARE(NumeroDoLivro(alias, estado), livro);
+        const QString criterio = CriterioReferencia(AliasCanonico(livro) + u" 1:2"_s, estado);
+        QCOMPARE(criterio, u"(([Livro] =%1  AND [Capítulo]=1) AND ([Versículo]=2 ))"_s.arg(livro));
+        QCOMPARE(int(estado.LivroPadrao), livro);
+        QVERIFY(CapitulosDoLivro(livro) >= 1);
+    }
+}
+
+// «Caps» is the book the pieces before it named, as the builder will see it.
+void TesteLeitorReferencia::livroPadraoAcompanhaAsPecas()
+{
+    QCOMPARE(LerReferencia(u"Sl 23; Caps 1-3"_s, false, 0).Canonica, u"SALMOS 23;SALMOS 1-3"_s);
+    QCOMPARE(LerReferencia(u"Caps 91"_s, false, 19).Canonica, u"SALMOS 91"_s);
+    // After a one-chapter book the builder takes bare numbers for verses: chapters are written out.
+    QCOMPARE(LerReferencia(u"Jd 3; NT 5"_s, false, 0).Canonica, u"JUDAS 1:3;NT 5:1-200"_s);
+    QCOMPARE(LerReferencia(u"NT 5"_s, false, 65).Canonica, u"NT 5:1-200"_s);
+    QCOMPARE(LerReferencia(u"NT 5"_s, false, 43).Canonica, u"NT 5"_s);
+}
+
+void TesteLeitorReferencia::entradasHostis()
+{
+    QString todos;
+    for (int c = 0; c <= 0xFFFF; ++c)
+        todos.append(QChar(char16_t(c)));
+    QVERIFY(LerReferencia(todos, false, 0).Resultado != ResultadoLeitura::Entendida);
+    QVERIFY(!ComecaComLivro(todos, 0));
+
+    const LeituraReferencia lista = LerReferencia(u"Gn 1:"_s + u"1,"_s.repeated(50000) + u"2"_s, false, 0);
+    QCOMPARE(lista.Canonica.count(u','), 50000);
+    const LeituraReferencia pecas = LerReferencia(u"Gn 1;"_s.repeated(20000), true, 0);
+    QCOMPARE(pecas.Canonica.count(u';'), 19999);
+    // Words that could each begin a title or a name, over and over.
+    for (const QString &repetido : {u"Livro "_s, u"Primeira "_s, u"1 "_s, u"e "_s, u"( "_s, u"cf. "_s, u"Cântico dos "_s,
+                                    u"Jo 3:16-"_s, u"Mt-"_s, u"São "_s, u"capítulo "_s})
+        LerReferencia(repetido.repeated(20000), false, 0);
+    for (const QString &estranha : {u";;;;"_s, u"-"_s, u":"_s, u",,,"_s, u"Gn :,"_s, QString(2, QChar(0)),
+                                    QString(QChar(char16_t(0xDC00))) + u' ' + QChar(char16_t(0xD800)), u"[]'\""_s,
+                                    u"Gn 1:1 OR 1=1"_s, u"Gn 1:1'; DROP TABLE x"_s, u"e\u0301xodo 3"_s})
+        LerReferencia(estranha, false, 0);
+    QCOMPARE(LerReferencia(u"e\u0301xodo 3"_s, false, 0).Canonica, u"ÊXODO 3"_s);
+}
+
+QTEST_APPLESS_MAIN(TesteLeitorReferencia)
+#include "tst_leitor_referencia.moc"
