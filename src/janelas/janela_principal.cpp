@@ -202,6 +202,7 @@ void QLTR::LigarEventos()
     ligarCaixa(IA, [&opcoes](qint16 valor) {
         opcoes.RefazerConsulta = -1;
         opcoes.IgnorarAcentos = valor;
+    });
     ligarCaixa(NC, [&opcoes](qint16 valor) {
         opcoes.RefazerConsulta = -1;
         opcoes.Catolica = valor;
