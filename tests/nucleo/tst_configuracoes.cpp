@@ -500,9 +500,9 @@ void TesteConfiguracoes::gravarOpcoes()
     EstadoPrograma estado = EstadoCom(arquivo, numeros);
     estado.OpcoesPesquisa.RefazerConsulta = -1;
     GravarOpcoes(configuracao, estado);
-    gravacoes.append(u"PESQUISA/IGNORARACENTOS=0"_s);   // after the nine, see tst_opcao_acentos
+    gravacoes.append(u"PESQUISA/IGNORARACENTOS=0"_s);   // after the others, see tst_opcao_acentos
     QCOMPARE(configuracao.Gravacoes(), gravacoes);
-    QCOMPARE(configuracao.QuantidadeDeChaves(), 10);
+    QCOMPARE(configuracao.QuantidadeDeChaves(), 11);
 
     EstadoPrograma lido = EstadoCom(u"outro"_s, {5, 5, 5, 5, 5, 5, 5, 5});
     LerOpcoes(configuracao, lido);

@@ -76,8 +76,8 @@ void TesteOpcaoAcentos::gravar()
     EstadoPrograma estado;
     estado.OpcoesPesquisa.IgnorarAcentos = qint16(valor);
     GravarOpcoes(configuracao, estado);
-    QCOMPARE(configuracao.Gravacoes().last(), gravado);   // after LIVROPADRÃO
-    QVERIFY(configuracao.Gravacoes().at(configuracao.Gravacoes().size() - 2).startsWith(u"PESQUISA/LIVROPADRÃO="_s));
+    QCOMPARE(configuracao.Gravacoes().last(), gravado);   // the last key of all
+    QVERIFY(configuracao.Gravacoes().at(configuracao.Gravacoes().size() - 2).startsWith(u"PESQUISA/CATOLICA="_s));
 }
 
 // What the program writes reaches the file and comes back; a file without the key reads as 1.
