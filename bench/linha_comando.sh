@@ -42,17 +42,19 @@ medir() {
     hyperfine -N --warmup 3 --runs "${RODADAS:-30}" --export-csv "$trabalho/t.csv" \
         -n base "$base" -n quiltora "$comando" >"$trabalho/hyperfine.txt" 2>&1 \
         || { cat "$trabalho/hyperfine.txt"; exit 1; }
+    # The processor time (user + system, means) is given too: on a busy machine it moves less.
     awk -F, -v nome="$nome" -v limite="$limite" '
-        NR > 1 { mediana[$1] = $4 }
+        NR > 1 { mediana[$1] = $4; cpu[$1] = $5 + $6 }
         END {
             razao = mediana["quiltora"] / mediana["base"]
-            printf "| %s | %.1f ms | %.1f ms | %.3f× | %s× | %s |\n", nome, mediana["base"] * 1000,
-                   mediana["quiltora"] * 1000, razao, limite, razao <= limite ? "sim" : "NÃO"
+            printf "| %s | %.1f ms | %.1f ms | %.3f× | %.3f× | %s× | %s |\n", nome, mediana["base"] * 1000,
+                   mediana["quiltora"] * 1000, razao, cpu["quiltora"] / cpu["base"], limite,
+                   razao <= limite ? "sim" : "NÃO"
         }' "$trabalho/t.csv"
 }
 
-echo "| medida | base (mediana) | quiltora (mediana) | razão | limite | dentro |"
-echo "|---|---|---|---|---|---|"
+echo "| medida | base (mediana) | quiltora (mediana) | razão | razão de CPU | limite | dentro |"
+echo "|---|---|---|---|---|---|---|"
 medir "--version / programa QtCore mínimo" 1.5 "$minimo" "$programa --version"
 medir "--imprimir 'Jo 3:16@' / diatheke" 0.08 "diatheke -b PorBLivre -l pt_BR -k 'Jo 3:16'" \
     "$programa --imprimir 'Jo 3:16@' --biblia $biblia"

@@ -7,14 +7,19 @@
 //   - the same with the words «Deus» and marking on (thousands of coloured ranges), and with «e»
 //     (hundreds of thousands);
 //   - Esc during each: a key press posted from another thread at a random moment of the run,
-//     timed from the moment it was posted to the moment the search returns.
+//     timed from the moment it was posted to the moment the search returns;
+//   - the copy with colours: the whole result offered on the clipboard again with its HTML
+//     version beside it (what every search does at its end), and that HTML written out for the
+//     «e» result, which happens only when another program asks for it on paste.
 // Medians of several runs; the searches are also given as ratios to the first baseline.
 //   bench_janelas [runs] [--sem-base]   (offscreen unless QT_QPA_PLATFORM says otherwise)
 #include "apoio/biblia_teste.h"
 #include "apoio/duplos.h"
+#include "janelas/dados_resultado.h"
 #include "janelas/janela_principal.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -162,6 +167,7 @@ int main(int argc, char *argv[])
     std::vector<double> base, baseParagrafos, inteira, marcada, marcadaE, escInteira, escMarcada, escMarcadaE;
     std::vector<double> coracaoComAcentos, coracaoSemAcentos;
     int marcasCoracao[2] = {0, 0};
+    std::vector<double> copiaComCores, htmlE;
     int marcas = 0;
     int marcasE = 0;
     for (int i = 0; i < rodadas; ++i) {
@@ -174,6 +180,17 @@ int main(int argc, char *argv[])
         marcas = int(bancada.janela->Resultado().Existente()->Controle().Texto().count(u"Deus"_s, Qt::CaseInsensitive));
         marcadaE.push_back(bancada.Pesquisar(u"e"_s));
         marcasE = int(bancada.janela->Resultado().Existente()->Controle().Texto().count(u"e"_s, Qt::CaseInsensitive));
+        VisuRap &resultado = *bancada.janela->Resultado().Existente();
+        const QString copiado = resultado.Controle().Texto();
+        QGuiApplication::clipboard()->setText(copiado);
+        QElapsedTimer tempo;
+        tempo.start();
+        resultado.OferecerCores(copiado);
+        copiaComCores.push_back(tempo.nsecsElapsed() / 1e9);
+        tempo.restart();
+        const QString html = resultado.Controle().Marcas()->Html(copiado, 0);
+        htmlE.push_back(tempo.nsecsElapsed() / 1e9);
+        Q_UNUSED(html);
         // «coração» with accents respected against «coracao» with them ignored: the same verses
         // and the same words marked, once through each way of comparing.
         coracaoComAcentos.push_back(bancada.Pesquisar(u"coração"_s, 0));
@@ -220,6 +237,12 @@ int main(int argc, char *argv[])
     saida << "| «Bíblia» + «coracao», marcando, Ignorar Acentos (" << marcasCoracao[1] << " no texto) | "
           << QString::number(cSem, 'f', 3) << " | " << QString::number(cSem / b, 'f', 2) << " (" << QString::number(cSem / cCom, 'f', 2)
           << "× «coração») |\n";
+    const double bCopia = Mediana(copiaComCores);
+    const double bHtml = Mediana(htmlE);
+    saida << "| cópia com cores: o resultado «e» de novo na área de transferência, com HTML | " << QString::number(bCopia, 'f', 4)
+          << " | " << QString::number(bCopia / b, 'f', 3) << " |\n";
+    saida << "| colar como HTML o resultado «e» marcado (só quando outro programa pede) | " << QString::number(bHtml, 'f', 3)
+          << " | " << QString::number(bHtml / b, 'f', 2) << " |\n";
     const auto escLinha = [&](const char *nome, const std::vector<double> &v) {
         if (v.empty()) {
             saida << "| " << nome << " | (a pesquisa terminou antes) | |\n";

@@ -70,6 +70,8 @@ void ControleResultadoQt::DefinirTexto(const QString &texto)
     m_selInicio = 0;
     m_selTamanho = 0;
     m_formatoInsercao = QTextCharFormat();
+    // A new set: clipboard data made from the old text keeps the old marks.
+    m_marcas = std::make_shared<MarcasResultado>();
 }
 
 void ControleResultadoQt::Acrescentar(const QString &texto)
@@ -102,6 +104,7 @@ void ControleResultadoQt::Sincronizar()
     cursor.insertText(DividirParagrafos(QStringView(m_texto).sliced(inicio), coluna, LIMITE_PARAGRAFO), m_formatoInsercao);
     cursor.endEditBlock();
     ListarPares(QStringView(m_texto).sliced(primeiroPar), primeiroPar, m_pares);
+    GuardarMarca(inicio, m_texto.size(), m_formatoInsercao);
 }
 
 void ControleResultadoQt::RemoverInicio(qsizetype quantidade)
@@ -175,6 +178,8 @@ void ControleResultadoQt::Substituir(qsizetype inicio, qsizetype fim, QString no
     m_pares.insert(onde, novos.begin(), novos.end());
 
     m_texto.replace(inicio, fim - inicio, novo);
+    m_marcas->Ajustar(inicio, fim, novo.size());
+    GuardarMarca(inicio, inicio + novo.size(), m_formatoInsercao);
 }
 
 void ControleResultadoQt::DefinirSelInicio(qsizetype posicao)
@@ -227,6 +232,20 @@ void ControleResultadoQt::AplicarNaSelecao(const QTextCharFormat &formato)
     cursor.setPosition(PosicaoDocumento(m_selInicio));
     cursor.setPosition(PosicaoDocumento(m_selInicio + m_selTamanho), QTextCursor::KeepAnchor);
     cursor.mergeCharFormat(formato);
+    GuardarMarca(m_selInicio, m_selInicio + m_selTamanho, formato);
+}
+
+// Only what differs from plain black text is kept; a search starts by asking for exactly that.
+void ControleResultadoQt::GuardarMarca(qsizetype inicio, qsizetype fim, const QTextCharFormat &formato)
+{
+    MarcaResultado marca{inicio, fim, QColor(), -1};
+    if (formato.hasProperty(QTextFormat::ForegroundBrush) && formato.foreground().color() != QColor(Qt::black))
+        marca.Cor = formato.foreground().color();
+    if (formato.hasProperty(QTextFormat::FontWeight))
+        marca.Negrito = formato.fontWeight() >= QFont::Bold ? 1 : 0;
+    if (!marca.Cor.isValid() && marca.Negrito != 1)
+        return;
+    m_marcas->Acrescentar(marca);
 }
 
 void ControleResultadoQt::AplicarPendente()
@@ -237,6 +256,7 @@ void ControleResultadoQt::AplicarPendente()
     cursor.setPosition(PosicaoDocumento(m_selInicio));
     cursor.setPosition(PosicaoDocumento(m_selInicio + m_selTamanho), QTextCursor::KeepAnchor);
     cursor.mergeCharFormat(m_formatoPendente);
+    GuardarMarca(m_selInicio, m_selInicio + m_selTamanho, m_formatoPendente);
     m_formatoPendente = QTextCharFormat();
 }
 
@@ -250,24 +270,26 @@ void ControleResultadoQt::SubstituirSelecao(const QString &texto)
     MostrarCursor();
 }
 
-QString ControleResultadoQt::TextoEntre(int inicioDocumento, int fimDocumento) const
+qsizetype ControleResultadoQt::PosicaoTexto(int posicaoDocumento) const
 {
     // A pair at index i stands at document position m_pares[i] - i; those before the position
     // each add one character back.
-    const auto paraTexto = [this](int posicao) {
-        qsizetype antes = 0;
-        qsizetype fim = qsizetype(m_pares.size());
-        while (antes < fim) {
-            const qsizetype meio = (antes + fim) / 2;
-            if (m_pares[meio] - meio < posicao)
-                antes = meio + 1;
-            else
-                fim = meio;
-        }
-        return posicao + antes;
-    };
-    const qsizetype inicio = paraTexto(qMin(inicioDocumento, fimDocumento));
-    const qsizetype fim = paraTexto(qMax(inicioDocumento, fimDocumento));
+    qsizetype antes = 0;
+    qsizetype fim = qsizetype(m_pares.size());
+    while (antes < fim) {
+        const qsizetype meio = (antes + fim) / 2;
+        if (m_pares[meio] - meio < posicaoDocumento)
+            antes = meio + 1;
+        else
+            fim = meio;
+    }
+    return posicaoDocumento + antes;
+}
+
+QString ControleResultadoQt::TextoEntre(int inicioDocumento, int fimDocumento) const
+{
+    const qsizetype inicio = PosicaoTexto(qMin(inicioDocumento, fimDocumento));
+    const qsizetype fim = PosicaoTexto(qMax(inicioDocumento, fimDocumento));
     return m_texto.mid(inicio, fim - inicio);
 }
 

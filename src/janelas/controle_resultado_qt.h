@@ -20,10 +20,12 @@
 #pragma once
 
 #include "pesquisa/controle_resultado.h"
+#include "janelas/dados_resultado.h"
 
 #include <QTextCharFormat>
 #include <QTextCursor>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -59,11 +61,16 @@ public:
     void Sincronizar();
     // The text between two positions of the document, as Texto() has it (for copying).
     QString TextoEntre(int inicioDocumento, int fimDocumento) const;
+    // Position in the text of a position in the document.
+    qsizetype PosicaoTexto(int posicaoDocumento) const;
+    // The colour and bold given to the present text, for a paste elsewhere.
+    std::shared_ptr<const MarcasResultado> Marcas() const { return m_marcas; }
 
 private:
     // Replaces [inicio, fim) of the text, and the matching part of the document, by novo.
     void Substituir(qsizetype inicio, qsizetype fim, QString novo);
     void AplicarNaSelecao(const QTextCharFormat &formato);
+    void GuardarMarca(qsizetype inicio, qsizetype fim, const QTextCharFormat &formato);
     // While marking, colour and bold for one selection are gathered and merged in one go.
     void AplicarPendente();
     // The widget's caret follows the selection, except while marking (it would scroll every time).
@@ -78,4 +85,5 @@ private:
     QTextCharFormat m_formatoInsercao;   // colour and bold for the next inserted text
     std::optional<QTextCursor> m_cursorMarcacao;
     QTextCharFormat m_formatoPendente;
+    std::shared_ptr<MarcasResultado> m_marcas = std::make_shared<MarcasResultado>();
 };

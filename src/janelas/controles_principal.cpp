@@ -60,10 +60,27 @@ QLabel *CriarRotulo(QWidget *pai, const QString &nome, const QString &legenda, d
     return rotulo;
 }
 
+RotuloArquivo::RotuloArquivo(QWidget *pai) : QLineEdit(pai)
+{
+    connect(this, &QLineEdit::editingFinished, this, &RotuloArquivo::Confirmar);
+}
+
+void RotuloArquivo::Confirmar()
+{
+    if (text() == m_legenda)
+        return;
+    m_legenda = text();
+    setToolTip(m_legenda);
+    Q_EMIT LegendaMudou();
+}
+
 void RotuloArquivo::DefinirLegenda(const QString &legenda)
 {
-    if (legenda == text())
+    if (legenda == m_legenda) {
+        setText(legenda);   // what was typed and never confirmed gives way
         return;
+    }
+    m_legenda = legenda;
     setText(legenda);
     setToolTip(legenda);
     Q_EMIT LegendaMudou();

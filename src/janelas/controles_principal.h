@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -36,16 +37,22 @@ QToolButton *CriarBotaoFigura(QWidget *pai, const QString &nome, const QIcon &ic
 QLabel *CriarRotulo(QWidget *pai, const QString &nome, const QString &legenda, double esquerda, double topo,
                     double largura, double altura);
 
-// The "Arquivo da Bíblia" field: a label whose caption is the path in use. Setting a different
-// caption runs the change handler, as a user's choice would.
-class RotuloArquivo : public QLabel {
+// The "Arquivo da Bíblia" field: its caption is the path in use. Setting a different caption
+// runs the change handler, as a user's choice would. The user may also type a path into it;
+// Enter or leaving the field makes what was typed the caption.
+class RotuloArquivo : public QLineEdit {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit RotuloArquivo(QWidget *pai = nullptr);
     void DefinirLegenda(const QString &legenda);
+    // What was typed becomes the caption (Enter, or leaving the field).
+    void Confirmar();
 
 Q_SIGNALS:
     void LegendaMudou();
+
+private:
+    QString m_legenda;
 };
 
 // Value of a check box as the option fields hold it: 0 clear, 1 checked, 2 greyed.

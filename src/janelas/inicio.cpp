@@ -51,6 +51,7 @@ void ExecutarPesquisaUnica(ServicosJanelas &servicos, const QString &argumento)
     VisuRap &janela = resultado.Janela();
     ContextoPesquisa contexto = servicos.Contexto();
     PesquisaRapida(contexto, janela.Controle(), estado.OpcoesPesquisa, referencia, palavras, -1);
+    janela.OferecerCores(estado.UltimoTextoClipboard);
     janela.MostrarModal();
     IgnorarFalha([&] { GravarOpcoes(servicos.Config, estado); });
 }

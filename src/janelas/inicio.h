@@ -20,7 +20,7 @@ enum class Rota {
 };
 
 inline constexpr char16_t MENSAGEM_INICIO[] =
-    u"Antes de realizar uma quiltora, não esqueça de definir o caminho correto para o Banco de Dados que contém o texto bíblico!";
+    u"Antes de realizar uma pesquisa, não esqueça de definir o caminho correto para o Banco de Dados que contém o texto bíblico!";
 
 // The arguments joined with one blank, so «quiltora Jo 3:16@amor» is «quiltora "Jo 3:16@amor"».
 QString JuntarArgumentos(const QStringList &argumentos);

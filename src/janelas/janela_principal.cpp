@@ -11,6 +11,7 @@
 #include "janelas/janela_sobre.h"
 #include "janelas/janelas_comuns.h"
 #include "janelas/monitor_clipboard.h"
+#include "janelas/posicionamento.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -71,6 +72,7 @@ QLTR::QLTR(ServicosJanelas &servicos, std::function<void()> encerrar)
     m_monitor = std::make_unique<MonitorClipboard>(m_servicos, *AT, m_resultado, *this);
     LigarEventos();
     m_servicos.Progresso.DefinirJanela(this, Marcador, ROTULO[0]);
+    m_resultado.AreaProtegida = [this] { return AreaDasCaixas(); };
 }
 
 QLTR::~QLTR()
@@ -101,7 +103,7 @@ void QLTR::CriarControles()
     }
     CriarPainel();
 
-    BTPesq = CriarBotaoFigura(this, u"BTPesq"_s, IconePesquisar(), u" Executar Quiltora "_s, 195);
+    BTPesq = CriarBotaoFigura(this, u"BTPesq"_s, IconePesquisar(), u" Executar Pesquisa "_s, 195);
     BTPesq->setEnabled(false);
     BTOp = CriarBotaoFigura(this, u"BTOp"_s, IconeOpcoes(), u" Visualizar Configurações Gerais "_s, 585);
     BtHelp = CriarBotaoFigura(this, u"BtHelp"_s, IconeAjuda(), u" Ajuda "_s, 975);
@@ -120,17 +122,15 @@ void QLTR::CriarControles()
     ROTULO[1]->setBuddy(Ref[1]);
 
     setTabOrder(Ref[0], Ref[1]);
+    setTabOrder(Ref[1], ArqBiblia);
+    setTabOrder(ArqBiblia, DefArq);
 }
 
 void QLTR::CriarPainel()
 {
     ROTULO[2] = CriarRotulo(this, u"ROTULO2"_s, u"Arquivo da Bíblia:"_s, 285, 1440, 1710, 240);
     ArqBiblia = Criar<RotuloArquivo>(this, u"ArqBiblia"_s, 2025, 1410, 3735, 315);
-    ArqBiblia->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    ArqBiblia->setAutoFillBackground(true);
-    QPalette paleta = ArqBiblia->palette();
-    paleta.setColor(QPalette::Window, paleta.color(QPalette::Base));
-    ArqBiblia->setPalette(paleta);
+    ROTULO[2]->setBuddy(ArqBiblia);
     DefArq = Criar<QPushButton>(this, u"DefArq"_s, 5775, 1410, 375, 320);
     DefArq->setText(u"..."_s);
 
@@ -149,13 +149,13 @@ void QLTR::CriarPainel()
     ASPAS[0] = CriarOpcao(FASPAS, u"ASPAS0"_s, u"Nenhuma"_s, 90, 270, 1185);
     ASPAS[1] = CriarOpcao(FASPAS, u"ASPAS1"_s, u"\"Normais\""_s, 90, 570, 1185);
     ASPAS[2] = CriarOpcao(FASPAS, u"ASPAS2"_s, u"“Inglesas”"_s, 90, 870, 1155);
-    ASPAS[3] = CriarOpcao(FASPAS, u"ASPAS3"_s, u"(Parenteses)"_s, 90, 1170, 1485);
+    ASPAS[3] = CriarOpcao(FASPAS, u"ASPAS3"_s, u"(Parênteses)"_s, 90, 1170, 1485);
     FREF = CriarMoldura(Frame1, u"FREF"_s, u" Referência: "_s, Fonte(TIMES, 11.25), 1950, 240, 3795, 1545);
     REFER[0] = CriarOpcao(FREF, u"REFER0"_s, u"Só Referência"_s, 90, 270, 1575);
     REFER[1] = CriarOpcao(FREF, u"REFER1"_s, u"Sem Referência"_s, 90, 570, 1605);
     REFER[2] = CriarOpcao(FREF, u"REFER2"_s, u"Referência Geral"_s, 1770, 270, 1875);
     REFER[3] = CriarOpcao(FREF, u"REFER3"_s, u"Referência no Final"_s, 1770, 570, 1875);
-    REFER[4] = CriarOpcao(FREF, u"REFER4"_s, u"Referência Capitulo e Versículos"_s, 90, 870, 2955);
+    REFER[4] = CriarOpcao(FREF, u"REFER4"_s, u"Referência Capítulo e Versículos"_s, 90, 870, 2955);
     REFER[5] = CriarOpcao(FREF, u"REFER5"_s, u"Referência Versículo a Versículo"_s, 90, 1170, 2955);
     REFER[6] = CriarOpcao(FREF, u"REFER6"_s, QString(), 3000, 1170, 675);
     REFER[6]->setToolTip(u"Referência depois de cada versículo"_s);
@@ -240,6 +240,24 @@ void QLTR::Carregar()
     activateWindow();
     alterajanela();
     Ref[0]->setFocus();
+}
+
+// The border a window manager adds around a window, before it is shown: the design's.
+QSize QLTR::MolduraEstimada()
+{
+    return QSize(TwipsParaPixelsX(VisuRap::MOLDURA_LARGURA), TwipsParaPixelsY(VisuRap::MOLDURA_ALTURA));
+}
+
+// The two input boxes with their labels, on the screen; empty while the window is not shown.
+QRect QLTR::AreaDasCaixas() const
+{
+    if (!isVisible())
+        return QRect();
+    QRect area;
+    for (const QWidget *controle : {static_cast<QWidget *>(ROTULO[0]), static_cast<QWidget *>(Ref[0]),
+                                    static_cast<QWidget *>(ROTULO[1]), static_cast<QWidget *>(Ref[1])})
+        area |= QRect(controle->mapToGlobal(QPoint(0, 0)), controle->size());
+    return area;
 }
 
 bool QLTR::PainelVisivel() const
@@ -377,6 +395,7 @@ void QLTR::Pesquisar()
     m_pesquisando = true;
 
     VisuRap &janela = m_resultado.Janela();
+    janela.LimparAviso();
     janela.DefinirOcupada(true);
     ControleResultado &controle = janela.Controle();
     IgnorarFalha([&] {
@@ -391,8 +410,9 @@ void QLTR::Pesquisar()
     ContextoPesquisa contexto = m_servicos.Contexto();
     ExecutarPesquisa(contexto, controle, estado.OpcoesPesquisa, Aparar(Ref[0]->currentText()),
                      Aparar(Ref[1]->currentText()), -1);
-    if (estado.OpcoesPesquisa.Estatisticas != 1)
-        IgnorarFalha([&] { controle.DefinirSelInicio(0); });
+    // The reader starts at the first verse; the statistics, when asked for, wait at the end.
+    IgnorarFalha([&] { controle.DefinirSelInicio(0); });
+    janela.OferecerCores(estado.UltimoTextoClipboard);
 
     janela.DefinirOcupada(false);
     janela.Mostrar();
@@ -420,8 +440,15 @@ bool QLTR::eventFilter(QObject *objeto, QEvent *evento)
     if (controle->window() != this)
         return false;
     switch (evento->type()) {
-    case QEvent::KeyPress:
-        return TratarTecla(static_cast<QKeyEvent *>(evento));
+    case QEvent::KeyPress: {
+        auto *tecla = static_cast<QKeyEvent *>(evento);
+        // In the file field Enter confirms the path typed there; it starts no search.
+        if (controle == ArqBiblia && !m_pesquisando && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
+            ArqBiblia->Confirmar();
+            return true;
+        }
+        return TratarTecla(tecla);
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
@@ -477,8 +504,10 @@ void QLTR::mouseDoubleClickEvent(QMouseEvent *evento)
 
 void QLTR::MostrarSobre()
 {
-    if (!m_sobre)
+    if (!m_sobre) {
         m_sobre = new frmAbout(m_servicos.Banco, ValorCaixa(SV) != 0, this);
+        AfastarDe(*m_sobre, AreaDasCaixas(), GeometriaTela(), MolduraEstimada());
+    }
     m_sobre->show();
     m_sobre->raise();
     m_sobre->activateWindow();
@@ -486,8 +515,12 @@ void QLTR::MostrarSobre()
 
 void QLTR::MostrarAjuda()
 {
-    if (!m_ajuda)
+    if (!m_ajuda) {
         m_ajuda = new JanelaAjuda(this);
+        const QRect tela = GeometriaTela();
+        m_ajuda->move(tela.x() + (tela.width() - m_ajuda->width()) / 2, tela.y() + (tela.height() - m_ajuda->height()) / 2);
+        AfastarDe(*m_ajuda, AreaDasCaixas(), tela, MolduraEstimada());
+    }
     m_ajuda->show();
     m_ajuda->raise();
     m_ajuda->activateWindow();

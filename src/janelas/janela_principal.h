@@ -59,6 +59,9 @@ public:
 
     QString TagBTOp() const { return m_tagBTOp; }
     bool Pesquisando() const { return m_pesquisando; }
+    // Where the two input boxes and their labels are on the screen.
+    QRect AreaDasCaixas() const;
+    static QSize MolduraEstimada();
     AcessoResultado &Resultado() { return m_resultado; }
     MonitorClipboard &Monitor() { return *m_monitor; }
     frmAbout *Sobre() const { return m_sobre; }

@@ -2,10 +2,15 @@
 #include "janelas/janela_resultado.h"
 
 #include "nucleo/configuracoes.h"
+#include "janelas/acoes_resultado.h"
+#include "janelas/dados_resultado.h"
 #include "janelas/icones.h"
 #include "janelas/janelas_comuns.h"
+#include "janelas/posicionamento.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QEventLoop>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -22,20 +27,16 @@ constexpr double FOLGA_QUEBRA_LINHA = 300;    // lines wrap this far before the 
 
 } // namespace
 
-// The widget's own data fills its plain text in only when first read, from the document; the
-// formats are copied out of it (the coloured HTML stays) and the plain text is ours.
+// The plain text is the program's (the document splits long paragraphs where the text has a
+// blank); the HTML beside it is made from the same text and the marks, when a paste asks for it.
 QMimeData *CaixaResultado::createMimeDataFromSelection() const
 {
-    std::unique_ptr<QMimeData> doWidget(QPlainTextEdit::createMimeDataFromSelection());
-    auto *dados = new QMimeData;
-    if (doWidget)
-        for (const QString &formato : doWidget->formats())
-            dados->setData(formato, doWidget->data(formato));
-    if (m_controle) {
-        const QTextCursor selecao = textCursor();
-        dados->setText(m_controle->TextoEntre(selecao.selectionStart(), selecao.selectionEnd()));
-    }
-    return dados;
+    const QTextCursor selecao = textCursor();
+    if (!m_controle)
+        return QPlainTextEdit::createMimeDataFromSelection();
+    const qsizetype inicio = m_controle->PosicaoTexto(selecao.selectionStart());
+    return new DadosResultado(m_controle->TextoEntre(selecao.selectionStart(), selecao.selectionEnd()),
+                              m_controle->Marcas(), inicio);
 }
 
 VisuRap::VisuRap(Configuracao &configuracao, QWidget *dono)
@@ -59,6 +60,7 @@ VisuRap::VisuRap(Configuracao &configuracao, QWidget *dono)
     move(TwipsParaPixelsX(ESQUERDA_PROJETO), TwipsParaPixelsY(TOPO_PROJETO));
     resize(TwipsParaPixelsX(LARGURA_PROJETO - MOLDURA_LARGURA), TwipsParaPixelsY(ALTURA_PROJETO - MOLDURA_ALTURA));
     Carregar();
+    m_acoes = new AcoesResultado(*this, *VR, m_controle, m_configuracao);
 }
 
 void VisuRap::Carregar()
@@ -67,12 +69,47 @@ void VisuRap::Carregar()
     // A stored place off every screen, or a size nobody can grab, would lose the window.
     if (width() < 48 || height() < 24)
         resize(TwipsParaPixelsX(LARGURA_PROJETO - MOLDURA_LARGURA), TwipsParaPixelsY(ALTURA_PROJETO - MOLDURA_ALTURA));
+    const QPoint projeto(TwipsParaPixelsX(ESQUERDA_PROJETO), TwipsParaPixelsY(TOPO_PROJETO));
     if (!Alcancavel(QRect(pos(), size())))
-        move(TwipsParaPixelsX(ESQUERDA_PROJETO), TwipsParaPixelsY(TOPO_PROJETO));
+        move(projeto);
+    m_noLugarDoProjeto = pos() == projeto;
     DefinirSempreVisivel(this, true);
     QPalette paleta = VR->palette();
     paleta.setColor(QPalette::Base, palette().color(QPalette::Window));
     VR->setPalette(paleta);
+}
+
+void VisuRap::EvitarArea(const QRect &protegida)
+{
+    if (!m_noLugarDoProjeto || protegida.isEmpty())
+        return;
+    // Before the window is shown its frame is not known; the design's border stands for it.
+    AfastarDe(*this, protegida, GeometriaTela(),
+              QSize(TwipsParaPixelsX(MOLDURA_LARGURA), TwipsParaPixelsY(MOLDURA_ALTURA)));
+}
+
+void VisuRap::MostrarAviso(const QString &texto)
+{
+    m_aviso = texto;
+    VR->setPlaceholderText(texto);
+    setWindowTitle(u"Resultado da Quiltora... ("_s + texto + u')');
+}
+
+void VisuRap::LimparAviso()
+{
+    if (m_aviso.isEmpty())
+        return;
+    m_aviso.clear();
+    VR->setPlaceholderText(QString());
+    setWindowTitle(u"Resultado da Quiltora..."_s);
+}
+
+void VisuRap::OferecerCores(const QString &copiado)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (copiado.isEmpty() || !m_controle.Texto().startsWith(copiado) || clipboard->text(QClipboard::Clipboard) != copiado)
+        return;
+    clipboard->setMimeData(new DadosResultado(copiado, m_controle.Marcas()), QClipboard::Clipboard);
 }
 
 void VisuRap::MostrarModal()
@@ -186,8 +223,11 @@ AcessoResultado::~AcessoResultado()
 
 VisuRap &AcessoResultado::Janela()
 {
-    if (!m_janela)
+    if (!m_janela) {
         m_janela = new VisuRap(m_configuracao, m_dono);
+        if (AreaProtegida)
+            m_janela->EvitarArea(AreaProtegida());
+    }
     return *m_janela;
 }
 

@@ -11,8 +11,12 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
+class AcoesResultado;
+
 // The text widget of the result window; lines wrap short of its right edge by a margin, and a
-// copy made by the user carries the text as the program has it.
+// copy made by the user carries the text as the program has it, with its colours beside it.
 class CaixaResultado : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -53,6 +57,18 @@ public:
     void Mostrar(bool ativar = true);
     // While a search writes into the control the window refuses to close.
     void DefinirOcupada(bool ocupada) { m_ocupada = ocupada; }
+    // A window at its design place (nothing stored, or a stored place no screen shows) moves so
+    // that it does not cover this rectangle (global pixels): the main window's input boxes.
+    void EvitarArea(const QRect &protegida);
+    // A message the clipboard monitor does not show in a box ("Nenhum versículo foi encontrado!"):
+    // in the empty text area and in the caption, until the next result.
+    void MostrarAviso(const QString &texto);
+    void LimparAviso();
+    QString Aviso() const { return m_aviso; }
+    // When the clipboard holds the text this window's search just copied there, it is offered
+    // again with an HTML version beside it that carries the colours and bold of the result.
+    void OferecerCores(const QString &copiado);
+    AcoesResultado &Acoes() { return *m_acoes; }
 
     float Topo() const override;
     float Esquerda() const override;
@@ -74,7 +90,10 @@ private:
 
     Configuracao &m_configuracao;
     ControleResultadoQt m_controle;
+    AcoesResultado *m_acoes = nullptr;
     bool m_ocupada = false;
+    bool m_noLugarDoProjeto = false;
+    QString m_aviso;
 };
 
 // The one result window of the program, made on demand.
@@ -85,6 +104,8 @@ public:
     // The existing window, or a new one (which restores its placement as it is made).
     VisuRap &Janela();
     VisuRap *Existente() const { return m_janela; }
+    // What a new window keeps clear of when it opens at its design place (empty: nothing).
+    std::function<QRect()> AreaProtegida;
     // Destroys the window without its close handler, as when the program ends.
     void Descartar();
 

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -72,8 +73,7 @@ frmAbout::frmAbout(const BancoBiblia &banco, bool sempreVisivel, QWidget *dono)
                             3555, 555, Fonte(MS_SANS, 9.75, true), QColor(0, 0, 128), Qt::AlignCenter);
     lblDisclaimer = Rotulo(this, u"lblDisclaimer0"_s,
                            u"Este programa é de uso livre.  O meu desejo é que ele lhe seja útil  em suas  "
-                           u"pesquisas e na elaboração de  estudos bíblicos.  Caso você queira contribuir  "
-                           u"para que ele  possa ser aperfeiçoado envie me um e-mail dando sua sugestão."_s,
+                           u"pesquisas e na elaboração de  estudos bíblicos."_s,
                            180, 2295, 7065, 1275, Fonte(MS_SANS, 12, true), Qt::black, Qt::AlignLeft | Qt::AlignTop);
     // The note may need a little more height with this system's fonts; there is room below it.
     lblDisclaimer->resize(lblDisclaimer->width(),
@@ -86,19 +86,48 @@ frmAbout::frmAbout(const BancoBiblia &banco, bool sempreVisivel, QWidget *dono)
     Link->setWordWrap(false);
     Link->setCursor(Qt::PointingHandCursor);
     Link->installEventFilter(this);
-    lblBiblia = Rotulo(this, u"lblBiblia"_s, TextoBiblia(banco), 180, 4380, 7065, 780, Fonte(MS_SANS, 8.25),
+    // What the Bible file says about itself can run to many lines (a source, a licence): it
+    // scrolls in the room left above the buttons instead of being cut.
+    areaBiblia = new QScrollArea(this);
+    areaBiblia->setObjectName(u"areaBiblia"_s);
+    areaBiblia->setFrameShape(QFrame::NoFrame);
+    areaBiblia->setWidgetResizable(true);
+    areaBiblia->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    lblBiblia = Rotulo(nullptr, u"lblBiblia"_s, TextoBiblia(banco), 0, 0, 7065, 780, Fonte(MS_SANS, 8.25),
                        QColor(0x33, 0x33, 0x33), Qt::AlignLeft | Qt::AlignTop);
     lblBiblia->setTextFormat(Qt::PlainText);
+    lblBiblia->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblBiblia->setAutoFillBackground(true);
+    QPalette branco = lblBiblia->palette();
+    branco.setColor(QPalette::Window, Qt::white);
+    lblBiblia->setPalette(branco);
+    areaBiblia->setWidget(lblBiblia);
+    areaBiblia->viewport()->setPalette(branco);
 
     cmdOK = Botao(this, u"cmdOK"_s, u"Fechar"_s, 4140);
     cmdSysInfo = Botao(this, u"cmdSysInfo"_s, u"Info &Sistema..."_s, 5760);
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::close);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
+    Distribuir();
 
     DefinirSempreVisivel(this, sempreVisivel);
     const QRect tela = GeometriaTela();
     move(tela.x() + (tela.width() - width()) / 2, tela.y() + (tela.height() - height()) / 2);
+}
+
+// With this system's fonts the note may take more lines than the design gave it: what stands
+// below it moves down, and the Bible's text takes the room left above the buttons.
+void frmAbout::Distribuir()
+{
+    const int folga = TwipsParaPixelsY(90);
+    const int descer = lblDisclaimer->geometry().bottom() + folga - RotuloSite->y();
+    if (descer > 0)
+        for (QLabel *rotulo : {RotuloSite, Link})
+            rotulo->move(rotulo->x(), rotulo->y() + descer);
+    const int topo = qMax(TwipsParaPixelsY(4380), Link->geometry().bottom() + folga);
+    const int fundo = cmdOK->y() - TwipsParaPixelsY(60);
+    areaBiblia->setGeometry(TwipsParaPixelsX(180), topo, TwipsParaPixelsX(7065), qMax(fundo - topo, lblBiblia->fontMetrics().height() * 2));
 }
 
 // The file in use and what it says about itself, one line each.

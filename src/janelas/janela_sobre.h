@@ -9,6 +9,7 @@
 class BancoBiblia;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 inline constexpr char16_t ENDERECO_PROJETO[] = u"https://quiltora.example";
 
@@ -29,6 +30,7 @@ public:
     QLabel *RotuloSite = nullptr;
     QLabel *Link = nullptr;
     QLabel *lblBiblia = nullptr;
+    QScrollArea *areaBiblia = nullptr;   // lblBiblia scrolls in it
     QPushButton *cmdOK = nullptr;
     QPushButton *cmdSysInfo = nullptr;
 
@@ -37,5 +39,6 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
+    void Distribuir();
     static QString TextoBiblia(const BancoBiblia &banco);
 };

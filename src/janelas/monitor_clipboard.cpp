@@ -5,6 +5,7 @@
 #include "referencia/utilitarios_texto.h"
 #include "pesquisa/pedido_clipboard.h"
 #include "pesquisa/pesquisa_rapida.h"
+#include "janelas/avisos_monitor.h"
 #include "janelas/janela_resultado.h"
 #include "janelas/janelas_comuns.h"
 
@@ -56,12 +57,24 @@ void MonitorClipboard::Verificar()
         VisuRap &janela = m_resultado.Janela();
         ControleResultado &controle = janela.Controle();
         IgnorarFalha([&] { controle.DefinirTexto(QString()); });
+        janela.LimparAviso();
         m_servicos.Progresso.DefinirAmpulheta(true);
         m_janelaPrincipal.setWindowTitle(u"Pesquisando e Transferindo..."_s);
-        ContextoPesquisa contexto = m_servicos.Contexto();
+        // The user is in another program: what the lookup has to say goes into the result
+        // window, not into a box that would wait for an OK and hold the monitor up.
+        AvisosMonitor avisos;
+        ContextoPesquisa contexto{estado, m_servicos.Banco, avisos, m_servicos.Progresso, m_servicos.Clipboard,
+                                  m_servicos.Tempo};
         janela.DefinirOcupada(true);
-        PesquisaRapida(contexto, controle, estado.OpcoesPesquisa, estado.UltimoTextoClipboard, QString(), -1);
+        const QString pedido = estado.UltimoTextoClipboard;
+        PesquisaRapida(contexto, controle, estado.OpcoesPesquisa, pedido, QString(), -1);
         janela.DefinirOcupada(false);
+        if (!avisos.Ultima().isEmpty()) {
+            const QString inicio = pedido.size() > 40 ? pedido.left(40) + u'…' : pedido;
+            janela.MostrarAviso(u"«"_s + inicio + u"»: "_s + avisos.Ultima());
+        } else {
+            janela.OferecerCores(estado.UltimoTextoClipboard);
+        }
         m_janelaPrincipal.setWindowTitle(QString::fromUtf16(TITULO_PROGRAMA));
         m_servicos.Progresso.DefinirAmpulheta(false);
         janela.Mostrar(false);

@@ -55,7 +55,7 @@ QList<int> NumerosDeErro()
 
 QString MensagemErroGeral(int numero)
 {
-    return u"Erro Durante a Quiltora: "_s + QString::number(numero) + u".\r\n"_s + DescricaoErro(numero);
+    return u"Erro Durante a Pesquisa: "_s + QString::number(numero) + u".\r\n"_s + DescricaoErro(numero);
 }
 
 QString MensagemErroGeral(const ErroNumerado &erro)

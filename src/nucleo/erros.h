@@ -37,7 +37,7 @@ QString DescricaoErro(int numero);
 // Every number the table describes, in ascending order.
 QList<int> NumerosDeErro();
 
-// The general message of the search routines: "Erro Durante a Quiltora: N." CRLF description.
+// The general message of the search routines: "Erro Durante a Pesquisa: N." CRLF description.
 QString MensagemErroGeral(int numero);
 // The same message for a failure that says itself what went wrong: its Detalhe, when it has one,
 // stands in place of the standard description («Não conheço nenhum livro da Bíblia chamado «Xyz».»).

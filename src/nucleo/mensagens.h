@@ -9,7 +9,7 @@ public:
     virtual ~Mensagens() = default;
     // Exclamation icon, OK button ("Nenhum versículo foi encontrado!").
     virtual void Aviso(const QString &texto, const QString &titulo) = 0;
-    // Stop (critical) icon, OK button ("Erro Durante a Quiltora: N." ...).
+    // Stop (critical) icon, OK button ("Erro Durante a Pesquisa: N." ...).
     virtual void Erro(const QString &texto, const QString &titulo) = 0;
     // Information icon, OK button (the startup message).
     virtual void Informacao(const QString &texto, const QString &titulo) = 0;

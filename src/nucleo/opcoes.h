@@ -17,7 +17,7 @@ struct Opcoes {
     qint16 Multipla = 0;          // any word is enough (OR) instead of all of them (AND)
     qint16 Estatisticas = 0;      // append the statistics block
     qint16 Aspas = 0;             // quote style 0..4
-    qint16 Referencia = 0;        // reference style 0..6
+    qint16 Referencia = 2;        // reference style 0..6; «Referência Geral» until one is stored
     qint16 QuebraLinha = 0;       // one verse per line
     qint16 MarcarPalavras = 0;    // colour the words found
     qint16 IgnorarAcentos = 0;    // words match with or without accents («coracao», «coração»)

@@ -12,6 +12,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// «Foi encontrado 1 versículo.», «Foram encontrados 26 versículos.»
+QString FraseContagem(qint64 registros)
+{
+    if (registros == 1)
+        return u"Foi encontrado 1 versículo."_s;
+    return u"Foram encontrados "_s + QString::number(registros) + u" versículos."_s;
+}
+
 // Marking or counting the words and the statistics block, at the end of a full search.
 void AnalisarResultado(ContextoPesquisa &contexto, ControleResultado &controle, const Opcoes &opcoes,
                        const QString &referencia, const QString &palavras, const Consulta &consulta,
@@ -30,7 +38,7 @@ void AnalisarResultado(ContextoPesquisa &contexto, ControleResultado &controle, 
         andamento.MostrarStatus(u"Contando Expressões..."_s);
         textoContagem = ContarExpressoes(contexto, palavrasDaCaixa, controle, ModoDasOpcoes(opcoes));
     }
-    textoContagem += u"\r\nForam encontrados "_s + QString::number(consulta.ContagemRegistros()) + u" versículos."_s;
+    textoContagem += u"\r\n"_s + FraseContagem(consulta.ContagemRegistros());
 
     if (estatisticas) {
         andamento.MostrarStatus(u"Fazendo Estatísticas..."_s);

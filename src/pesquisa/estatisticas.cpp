@@ -46,9 +46,9 @@ QString LinhaEstiloReferencia(qint16 referencia)
     case 1: return u"Sem Referência."_s;
     case 2: return u"Referência Geral."_s;
     case 3: return u"Referência Final."_s;
-    case 4: return u"Referência Capitulo e Versículos."_s;
-    case 5: return u"Referência Versiculo a Versículo (Antes)."_s;
-    default: return u"Referência Versiculo a Versículo (Depois)."_s;
+    case 4: return u"Referência Capítulo e Versículos."_s;
+    case 5: return u"Referência Versículo a Versículo (Antes)."_s;
+    default: return u"Referência Versículo a Versículo (Depois)."_s;
     }
 }
 
@@ -64,11 +64,11 @@ QString MontarEstatisticas(const QString &referencia, const QString &palavras, c
     const QTime hora = inicio.time();
 
     QString bloco;
-    bloco += u"Data da Quiltora :: "_s + DoisDigitos(dia.day()) + barraData + DoisDigitos(dia.month()) + barraData
+    bloco += u"Data da Pesquisa :: "_s + DoisDigitos(dia.day()) + barraData + DoisDigitos(dia.month()) + barraData
              + QString::number(dia.year()).rightJustified(4, u'0') + CRLF;
-    bloco += u"Início da Quiltora :: "_s + DoisDigitos(hora.hour()) + doisPontos + DoisDigitos(hora.minute())
+    bloco += u"Início da Pesquisa :: "_s + DoisDigitos(hora.hour()) + doisPontos + DoisDigitos(hora.minute())
              + doisPontos + DoisDigitos(hora.second()) + CRLF;
-    bloco += u"Tempo de Montagem da Quiltora :: "_s + TextoDuracao(inicio, consultaPronta) + CRLF;
+    bloco += u"Tempo de Montagem da Pesquisa :: "_s + TextoDuracao(inicio, consultaPronta) + CRLF;
     bloco += u"Tempo de Transferência :: "_s + TextoDuracao(consultaPronta, transferencia) + CRLF;
     bloco += (opcoes.MarcarPalavras != 0 ? u"Tempo da Contagem e Marcação :: "_s : u"Tempo da Contagem :: "_s)
              + TextoDuracao(transferencia, analise) + CRLF;

@@ -10,7 +10,7 @@
 // Elapsed time as "NN' SS''" (minutes and seconds; whole hours are not shown).
 QString TextoDuracao(const QDateTime &de, const QDateTime &ate);
 
-// Line naming the reference style ("Só Referência." ... "Referência Versiculo a Versículo (Depois).").
+// Line naming the reference style ("Só Referência." ... "Referência Versículo a Versículo (Depois).").
 QString LinhaEstiloReferencia(qint16 referencia);
 
 QString MontarEstatisticas(const QString &referencia, const QString &palavras, const QDateTime &inicio,

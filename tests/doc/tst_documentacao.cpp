@@ -37,6 +37,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// "Só Referência": the list of verses found, which the tables of the help show.
+Opcoes SoReferencia()
+{
+    Opcoes opcoes;
+    opcoes.Referencia = 0;
+    return opcoes;
+}
+
 // One element of the help with its attributes and its inner HTML.
 struct Elemento {
     QHash<QString, QString> Atributos;
@@ -302,7 +310,7 @@ void TesteDocumentacao::exemplos()
     case Esperado::Erro:
         QCOMPARE(pesquisa.Mensagens.size(), 1);
         QCOMPARE(pesquisa.Mensagens.first().Tipo, u"erro"_s);
-        QVERIFY2(pesquisa.Mensagens.first().Texto.startsWith(u"Erro Durante a Quiltora: 3075.\r\n"_s),
+        QVERIFY2(pesquisa.Mensagens.first().Texto.startsWith(u"Erro Durante a Pesquisa: 3075.\r\n"_s),
                  qPrintable(pesquisa.Mensagens.first().Texto));
         break;
     }
@@ -329,7 +337,7 @@ void TesteDocumentacao::livrosDaTabela()
 {
     QFETCH(QString, abreviacao);
     QFETCH(int, livro);
-    const Pesquisa pesquisa = Pesquisar(abreviacao + u" 1:1"_s, QString(), Opcoes{}, 0);
+    const Pesquisa pesquisa = Pesquisar(abreviacao + u" 1:1"_s, QString(), SoReferencia(), 0);
     QVERIFY2(pesquisa.Mensagens.isEmpty(), qPrintable(pesquisa.Mensagens.value(0).Texto));
     QCOMPARE(pesquisa.Texto, NomeDoLivro(livro) + u" 1: 1"_s);
 }
@@ -355,7 +363,7 @@ void TesteDocumentacao::nomesCompletos()
 {
     QFETCH(QString, nome);
     QFETCH(int, livro);
-    const Pesquisa pesquisa = Pesquisar(nome + u" 1:1"_s, QString(), Opcoes{}, 0);
+    const Pesquisa pesquisa = Pesquisar(nome + u" 1:1"_s, QString(), SoReferencia(), 0);
     QVERIFY2(pesquisa.Mensagens.isEmpty(), qPrintable(pesquisa.Mensagens.value(0).Texto));
     QCOMPARE(pesquisa.Texto, NomeDoLivro(livro) + u" 1: 1"_s);
 }

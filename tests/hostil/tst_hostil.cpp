@@ -388,7 +388,7 @@ void TesteHostil::linhaComando()
     QVERIFY2(esperado.split(u'|').contains(QString::number(execucao.status)),
              qPrintable(u"status %1, erros: %2"_s.arg(execucao.status).arg(QString::fromUtf8(execucao.erros.left(500)))));
     if (execucao.status == 2 || execucao.status == 64)
-        QVERIFY(execucao.erros.startsWith("quiltora: ") || execucao.erros.startsWith("Erro Durante a Quiltora: "));
+        QVERIFY(execucao.erros.startsWith("quiltora: ") || execucao.erros.startsWith("Erro Durante a Pesquisa: "));
     if (execucao.status == 0)
         QVERIFY(!execucao.saida.isEmpty());
     QCOMPARE(Conteudo(m_configuracao), QStringList());   // printing writes no setting

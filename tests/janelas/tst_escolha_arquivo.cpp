@@ -86,7 +86,7 @@ void TesteEscolhaArquivo::escolher_data()
     QTest::newRow("banco de dados do Access") << u"ACCESS"_s << true << u"Gn 1:1"_s
                                               << u"Gênesis 1:1 No princípio criou Deus os céus e a terra. "_s << QString();
     QTest::newRow("arquivo que não é Bíblia") << u"TEXTO"_s << true << u"Jo 3:16"_s << QString()
-                                              << u"Erro Durante a Quiltora: 91."_s;
+                                              << u"Erro Durante a Pesquisa: 91."_s;
 }
 
 // A search first, so a result set is open; then the choice; then the same search again.

@@ -163,7 +163,7 @@ void TesteInicio::primeiroInicio()
     QCOMPARE(janela->height(), TwipsParaPixelsY(QLTR::ALTURA_COM_PAINEL - QLTR::MOLDURA_ALTURA));
     QVERIFY(janela->Frame1->isVisible());
     QVERIFY(janela->ASPAS[0]->isChecked());
-    QVERIFY(janela->REFER[0]->isChecked());
+    QVERIFY(janela->REFER[2]->isChecked());   // the verses, with the reference as typed
     for (QCheckBox *caixa : {janela->PM, janela->MP, janela->POV, janela->VE, janela->SV, janela->CAT, janela->QLIN})
         QVERIFY2(!caixa->isChecked(), qPrintable(caixa->objectName()));
     QVERIFY(!janela->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -177,6 +177,7 @@ void TesteInicio::primeiroInicio()
     QVERIFY2(disco.contains(u"ARQUIVO="_s + padrao), qPrintable(disco));
     QVERIFY(disco.contains(u"VR=1"_s));
     QVERIFY(disco.contains(u"ASPAS=0"_s));
+    QVERIFY(disco.contains(u"REFERENCIA=2"_s));
 }
 
 void TesteInicio::bibliaPadraoAoLado()
@@ -197,7 +198,8 @@ void TesteInicio::bibliaPadraoAoLado()
     QVERIFY(ambiente.banco.Aberto());
     Digitar(Editor(janela->Ref[0]), u"Jo 3:16"_s);
     QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Return);
-    QCOMPARE(QGuiApplication::clipboard()->text(), u"João 3: 16"_s);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             u"Jo 3:16 Porque Deus amou o mundo de tal maneira que deu o seu Filho unigênito."_s);
     janela->close();
     ambiente.banco.Fechar();
     QCOMPARE(biblia_teste::Hash(aoLado), hash);
@@ -284,6 +286,7 @@ void TesteInicio::pesquisaUnica()
     if (comBiblia)
         config.Gravar(u"PESQUISA"_s, u"ARQUIVO"_s, m_biblia);
     config.Gravar(u"PESQUISA"_s, u"ASPAS"_s, u"2"_s);
+    config.Gravar(u"PESQUISA"_s, u"REFERENCIA"_s, u"0"_s);
     AmbienteJanelas ambiente(config);
     QGuiApplication::clipboard()->setText(u"antes"_s);
 

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 
@@ -61,8 +62,8 @@ private Q_SLOTS:
     void defineOpcoesParaNoPrimeiroErro();
     void sempreVisivelGravaNaHora();
     void redimensionarSegueOValorGravado();
-    void estatisticasRolamAteOFim_data();
-    void estatisticasRolamAteOFim();
+    void resultadoAbreNoComeco_data();
+    void resultadoAbreNoComeco();
     void fecharSalvaEEncerra();
     void resultadoGuardaSeuLugarSoAoFechar();
     void fecharDuranteAPesquisa();
@@ -185,6 +186,7 @@ void TesteJanelaPrincipal::soBrancosHabilitamOBotao()
     ConfiguracaoMemoria config;
     AmbienteJanelas ambiente(config);
     ambiente.estado.OpcoesPesquisa.Arquivo = m_biblia;
+    ambiente.estado.OpcoesPesquisa.Referencia = 0;   // "Só Referência": the list of verses
     auto janela = ambiente.AbrirJanela();
     ambiente.estado.OpcoesPesquisa.RefazerConsulta = 0;
     Digitar(Editor(janela->Ref[0]), u"   "_s);
@@ -296,6 +298,7 @@ void TesteJanelaPrincipal::escSemPesquisa()
     ConfiguracaoMemoria config;
     AmbienteJanelas ambiente(config);
     ambiente.estado.OpcoesPesquisa.Arquivo = m_biblia;
+    ambiente.estado.OpcoesPesquisa.Referencia = 0;   // "Só Referência": the list of verses
     auto janela = ambiente.AbrirJanela();
     QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Escape);
     QCOMPARE(ambiente.estado.PesquisaCancelada, qint16(-1));
@@ -412,28 +415,33 @@ void TesteJanelaPrincipal::redimensionarSegueOValorGravado()
     QVERIFY(!janela->SV->isChecked());
 }
 
-void TesteJanelaPrincipal::estatisticasRolamAteOFim_data()
+void TesteJanelaPrincipal::resultadoAbreNoComeco_data()
 {
     QTest::addColumn<int>("estatisticas");
-    QTest::newRow("sem estatísticas: no começo") << 0;
-    QTest::newRow("com estatísticas: no fim") << 1;
+    QTest::newRow("sem estatísticas") << 0;
+    QTest::newRow("com estatísticas, que ficam no fim") << 1;
 }
 
-void TesteJanelaPrincipal::estatisticasRolamAteOFim()
+// The reader meets the first verse, with or without the statistics at the end.
+void TesteJanelaPrincipal::resultadoAbreNoComeco()
 {
     QFETCH(int, estatisticas);
     ConfiguracaoMemoria config;
     AmbienteJanelas ambiente(config);
-    ambiente.estado.OpcoesPesquisa.Arquivo = m_biblia;
+    ambiente.estado.OpcoesPesquisa.Arquivo = m_livre;
     ambiente.estado.OpcoesPesquisa.Estatisticas = qint16(estatisticas);
     ambiente.estado.OpcoesPesquisa.Referencia = 5;
+    ambiente.estado.OpcoesPesquisa.QuebraLinha = 1;
     auto janela = ambiente.AbrirJanela();
-    Digitar(Editor(janela->Ref[0]), u"Gn"_s);
+    Digitar(Editor(janela->Ref[0]), u"Sl 119"_s);
     QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Return);
-    const VisuRap *resultado = janela->Resultado().Existente();
-    const int fim = resultado->VR->document()->characterCount() - 1;
-    QCOMPARE(resultado->VR->textCursor().position(), estatisticas ? fim : 0);
-    QCOMPARE(resultado->Controle().Texto().contains(u"Foram encontrados 3 versículos."_s), estatisticas == 1);
+    VisuRap *resultado = janela->Resultado().Existente();
+    QVERIFY(QTest::qWaitForWindowExposed(resultado));
+    QCOMPARE(resultado->VR->textCursor().position(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(resultado->VR->verticalScrollBar()->value(), 0);
+    QVERIFY(resultado->VR->verticalScrollBar()->maximum() > 0);   // the text is longer than the window
+    QCOMPARE(resultado->Controle().Texto().contains(u"Foram encontrados 176 versículos."_s), estatisticas == 1);
 }
 
 // Position, history and options are saved, in that order, the result window goes without saving

@@ -43,7 +43,8 @@ void TesteJanelaResultado::projeto()
     QVERIFY(janela.VR->isReadOnly());
     QCOMPARE(janela.VR->palette().color(QPalette::Base), janela.palette().color(QPalette::Window));
     QCOMPARE(config.Leituras(), (QStringList{u"VISUALIZATEXTO/TOPO"_s, u"VISUALIZATEXTO/ESQUERDA"_s,
-                                             u"VISUALIZATEXTO/ALTURA"_s, u"VISUALIZATEXTO/LARGURA"_s}));
+                                             u"VISUALIZATEXTO/ALTURA"_s, u"VISUALIZATEXTO/LARGURA"_s,
+                                             u"VISUALIZATEXTO/ZOOM"_s}));
 }
 
 void TesteJanelaResultado::lugarGuardado_data()

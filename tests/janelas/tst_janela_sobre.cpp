@@ -96,8 +96,7 @@ void TesteJanelaSobre::textos()
     QCOMPARE(sobre.lblDescription->palette().color(QPalette::WindowText), QColor(0, 0, 128));
     QCOMPARE(sobre.lblDisclaimer->text(),
              u"Este programa é de uso livre.  O meu desejo é que ele lhe seja útil  em suas  pesquisas e na "
-             u"elaboração de  estudos bíblicos.  Caso você queira contribuir  para que ele  possa ser "
-             u"aperfeiçoado envie me um e-mail dando sua sugestão."_s);
+             u"elaboração de  estudos bíblicos."_s);
     QCOMPARE(sobre.lblDisclaimer->font().pointSizeF(), 12.0);
     QVERIFY(sobre.lblDisclaimer->font().bold());
     QCOMPARE(sobre.RotuloSite->text(), u"Visite o site do programa:"_s);

@@ -167,15 +167,27 @@ void TesteMonitorClipboard::referenciaSemVersiculos()
     auto janela = Abrir(ambiente);
     Clipboard()->setText(u"Jo 3:99"_s);
     janela->Monitor().Verificar();
-    QCOMPARE(ambiente.mensagens.Lista.size(), 1);
-    QCOMPARE(ambiente.mensagens.Lista[0].Texto, u"Nenhum versículo foi encontrado!"_s);
+    // No box waits for an OK: the result window says it, and the monitor goes on.
+    QVERIFY(ambiente.mensagens.Lista.isEmpty());
     VisuRap *resultado = janela->Resultado().Existente();
     QVERIFY(resultado && resultado->isVisible());
     QCOMPARE(resultado->Controle().Texto(), QString());
+    QCOMPARE(resultado->Aviso(), u"«Jo 3:99»: Nenhum versículo foi encontrado!"_s);
+    QVERIFY(resultado->windowTitle().startsWith(u"Resultado da Quiltora..."_s));
+    QVERIFY(resultado->windowTitle().contains(u"Nenhum versículo foi encontrado!"_s));
+    QCOMPARE(resultado->VR->placeholderText(), resultado->Aviso());
     QCOMPARE(Clipboard()->text(), u"Jo 3:99"_s);
     QVERIFY(janela->AT->isActive());
     janela->Monitor().Verificar();
-    QCOMPARE(ambiente.mensagens.Lista.size(), 1);   // seen once, answered once
+    QCOMPARE(resultado->Controle().Texto(), QString());   // seen once, answered once
+
+    // The next reference is answered, and the notice gives way to it.
+    Clipboard()->setText(u"Jo 3:16"_s);
+    janela->Monitor().Verificar();
+    QCOMPARE(Clipboard()->text(), JOAO_3_16);
+    QCOMPARE(resultado->Aviso(), QString());
+    QCOMPARE(resultado->windowTitle(), u"Resultado da Quiltora..."_s);
+    QVERIFY(ambiente.mensagens.Lista.isEmpty());
 }
 
 // The window's own search switches the monitor off while it runs and its result, put on the

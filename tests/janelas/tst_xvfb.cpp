@@ -1,7 +1,8 @@
 // The real program under a real X server (Xvfb, started here on a free display and stopped at
 // the end): a reference typed with xdotool and Return puts the verse on the X clipboard; and the
 // clipboard monitor answers a reference another program (xclip) copies, again when copied
-// again, while text that is no request leaves that program owning the clipboard.
+// again, while text that is no request leaves that program owning the clipboard; a reference
+// that finds nothing stops nothing; a marked result pastes with its colours.
 #include "apoio/biblia_teste.h"
 #include "apoio_x11.h"
 
@@ -30,9 +31,16 @@ private Q_SLOTS:
     void cleanup();
     void digitarEPressionarEnter();
     void monitorEntreProgramas();
+    void monitorNaoBloqueia();
+    void colarComCores();
 
 private:
-    void IniciarPrograma(bool monitor);
+    void IniciarPrograma(bool monitor, const QByteArray &outrasOpcoes = QByteArray());
+    int JanelasVisiveis(const QString &nome) const
+    {
+        return int(Rodar(u"xdotool"_s, {u"search"_s, u"--onlyvisible"_s, u"--name"_s, nome}, m_x.Tela())
+                       .split(u'\n', Qt::SkipEmptyParts).size());
+    }
     QString Clipboard() const { return Rodar(u"xclip"_s, {u"-o"_s, u"-selection"_s, u"clipboard"_s}, m_x.Tela()); }
     bool JanelaVisivel(const QString &nome) const
     {
@@ -82,13 +90,13 @@ void TesteXvfb::cleanup()
     }
 }
 
-void TesteXvfb::IniciarPrograma(bool monitor)
+void TesteXvfb::IniciarPrograma(bool monitor, const QByteArray &outrasOpcoes)
 {
     const QString pastaIni = m_pasta.filePath(u"config/QuilApp"_s);
     QVERIFY(QDir().mkpath(pastaIni));
     QFile ini(pastaIni + u"/QuilApp.ini"_s);
     QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write("[PESQUISA]\nARQUIVO=" + m_biblia.toUtf8() + "\nREFERENCIA=5\nAT=" + (monitor ? "1" : "0") + "\n");
+    ini.write("[PESQUISA]\nARQUIVO=" + m_biblia.toUtf8() + "\nREFERENCIA=5\nAT=" + (monitor ? "1" : "0") + "\n" + outrasOpcoes);
     ini.close();
 
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
@@ -155,6 +163,47 @@ void TesteXvfb::monitorEntreProgramas()
         QVERIFY(dono->Largou(30000));
         QVERIFY(!EsperarJanela(u"Resultado da Quiltora"_s).isEmpty());
     }
+}
+
+// A copied reference that finds nothing is said in the result window, with no box waiting for an
+// OK over the program the user is in; the next reference copied is answered.
+void TesteXvfb::monitorNaoBloqueia()
+{
+    IniciarPrograma(true);
+    QVERIFY2(!EsperarJanela(u"Quiltora - Vers"_s).isEmpty(), "a janela principal não apareceu");
+    QTest::qWait(1000);
+    auto dono = std::make_unique<DonoDoClipboard>(u"Jo 3:99"_s, m_x.Tela());
+    QVERIFY(!EsperarJanela(u"Nenhum vers"_s).isEmpty());
+    QTest::qWait(1000);
+    QCOMPARE(JanelasVisiveis(u"Quiltora - Vers"_s), 1);   // the main window, and no message box
+    QCOMPARE(Clipboard(), u"Jo 3:99"_s);
+
+    dono = std::make_unique<DonoDoClipboard>(u"Jo 3:16"_s, m_x.Tela());
+    QTRY_COMPARE_WITH_TIMEOUT(Clipboard(), JOAO_3_16, 60000);
+    QVERIFY(dono->Largou(30000));
+    QTRY_COMPARE_WITH_TIMEOUT(JanelasVisiveis(u"Nenhum vers"_s), 0, 10000);
+    QCOMPARE(JanelasVisiveis(u"Quiltora - Vers"_s), 1);
+}
+
+// A search that marks the words it found: another program asking the clipboard for HTML gets the
+// marks in colour and bold; asking for text, the same text as always.
+void TesteXvfb::colarComCores()
+{
+    IniciarPrograma(false, "MARCARPALAVRAS=1\n");
+    const QString janela = EsperarJanela(u"Quiltora - Vers"_s);
+    QVERIFY2(!janela.isEmpty(), "a janela principal não apareceu");
+    Rodar(u"xdotool"_s, {u"windowfocus"_s, u"--sync"_s, janela}, m_x.Tela());
+    Rodar(u"xdotool"_s, {u"type"_s, u"--delay"_s, u"40"_s, u"Jo 3:16"_s}, m_x.Tela());
+    Rodar(u"xdotool"_s, {u"key"_s, u"Tab"_s}, m_x.Tela());
+    Rodar(u"xdotool"_s, {u"type"_s, u"--delay"_s, u"40"_s, u"Deus"_s}, m_x.Tela());
+    Rodar(u"xdotool"_s, {u"key"_s, u"Return"_s}, m_x.Tela());
+    QTRY_COMPARE_WITH_TIMEOUT(Clipboard(), JOAO_3_16, 60000);
+    const QString tipos = Rodar(u"xclip"_s, {u"-o"_s, u"-selection"_s, u"clipboard"_s, u"-t"_s, u"TARGETS"_s}, m_x.Tela());
+    QVERIFY2(tipos.contains(u"text/html"_s), qPrintable(tipos));
+    const QString html = Rodar(u"xclip"_s, {u"-o"_s, u"-selection"_s, u"clipboard"_s, u"-t"_s, u"text/html"_s}, m_x.Tela());
+    QVERIFY2(html.contains(u"font-weight:bold;\">Deus</span>"_s), qPrintable(html));
+    QVERIFY(html.contains(u"<span style=\"color:#"_s));
+    QVERIFY(html.contains(u"unigênito."_s));
 }
 
 QTEST_GUILESS_MAIN(TesteXvfb)

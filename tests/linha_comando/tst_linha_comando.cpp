@@ -109,11 +109,11 @@ void TesteLinhaComando::imprimir_data()
     QTest::newRow("nada encontrado") << QStringList{u"--imprimir"_s, u"Ap 1"_s, b, t} << 1 << QString()
                                      << u"Nenhum versículo foi encontrado!\n"_s;
     QTest::newRow("consulta recusada") << QStringList{u"--imprimir"_s, u"Gn 1:a"_s, b, t} << 2 << QString()
-        << u"Erro Durante a Quiltora: 3075.\nNão entendi «:a» em «Gn 1:a».\n"_s;
+        << u"Erro Durante a Pesquisa: 3075.\nNão entendi «:a» em «Gn 1:a».\n"_s;
     QTest::newRow("livro desconhecido") << QStringList{u"--imprimir"_s, u"Xyz 3"_s, b, t} << 2 << QString()
-        << u"Erro Durante a Quiltora: 3075.\nNão conheço nenhum livro da Bíblia chamado «Xyz».\n"_s;
+        << u"Erro Durante a Pesquisa: 3075.\nNão conheço nenhum livro da Bíblia chamado «Xyz».\n"_s;
     QTest::newRow("palavras recusadas") << QStringList{u"--imprimir"_s, u"Gn 1@[a"_s, b, t, u"--minuciosa"_s, u"1"_s} << 2 << QString()
-        << u"Erro Durante a Quiltora: 3075.\nA expressão da consulta não é válida: verifique a referência e as palavras digitadas.\n"_s;
+        << u"Erro Durante a Pesquisa: 3075.\nA expressão da consulta não é válida: verifique a referência e as palavras digitadas.\n"_s;
     QTest::newRow("forma nova de referência") << QStringList{u"--imprimir"_s, u"cf. Jo3:16 (ARA)"_s, b, t, u"--referencia"_s, u"0"_s}
         << 0 << u"João 3: 16\n"_s << QString();
     QTest::newRow("notação católica") << QStringList{u"--imprimir"_s, u"Gn 1,2"_s, b, t, u"--referencia"_s, u"0"_s, u"--catolica"_s, u"1"_s}
@@ -123,9 +123,9 @@ void TesteLinhaComando::imprimir_data()
     QTest::newRow("notação católica inválida") << QStringList{u"--imprimir"_s, u"Gn 1,2"_s, u"--catolica"_s, u"2"_s} << 64
         << QString() << u"--catolica"_s;
     QTest::newRow("sem Bíblia") << QStringList{u"--imprimir"_s, u"Jo 3:16"_s, b, m_pasta.filePath(u"nada.BBL"_s)} << 2 << QString()
-        << u"Erro Durante a Quiltora: 91."_s;
+        << u"Erro Durante a Pesquisa: 91."_s;
     QTest::newRow("não é Bíblia") << QStringList{u"--imprimir"_s, u"Jo 3:16"_s, b, QStringLiteral(QUILTORA_DADOS "/web.tsv")}
-        << 2 << QString() << u"Erro Durante a Quiltora: 91."_s;
+        << 2 << QString() << u"Erro Durante a Pesquisa: 91."_s;
     QTest::newRow("estilo inválido") << QStringList{u"--imprimir"_s, u"Jo 3:16"_s, u"--referencia"_s, u"7"_s} << 64 << QString()
                                      << u"--referencia"_s;
     QTest::newRow("valor que não é número") << QStringList{u"--imprimir"_s, u"x"_s, u"--aspas"_s, u"dois"_s} << 64 << QString()
@@ -138,7 +138,7 @@ void TesteLinhaComando::imprimir_data()
     QTest::newRow("texto vazio é a Bíblia toda") << QStringList{u"--imprimir"_s, QString(), b, t, u"--referencia"_s, u"0"_s}
         << 0 << u"Gênesis 1: 1, 2; Gênesis 2: 1; Miquéias 3: 1; João 3: 16\n"_s << QString();
     QTest::newRow("SQL na referência") << QStringList{u"--imprimir"_s, u"Gn 1:1;ATTACH DATABASE 'x' AS y"_s, b, t} << 2
-                                       << QString() << u"Erro Durante a Quiltora: 3075."_s;
+                                       << QString() << u"Erro Durante a Pesquisa: 3075."_s;
     QTest::newRow("SQL nas palavras") << QStringList{u"--imprimir"_s, u"@'; DROP TABLE [Versículos]; --"_s, b, t} << 1
                                       << QString() << u"Nenhum versículo foi encontrado!"_s;
 }

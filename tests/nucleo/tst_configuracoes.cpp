@@ -378,11 +378,14 @@ void TesteConfiguracoes::lerOpcoes_data()
     QTest::addColumn<QStringList>("armazenado");
     QTest::addColumn<QString>("arquivo");
     QTest::addColumn<QList<int>>("numeros");
-    QTest::newRow("aspas curvas") << QStringList{u"PESQUISA/ASPAS=2"_s} << QString() << QList<int>{0, 0, 0, 2, 0, 0, 0, 0};
+    QTest::newRow("nada guardado: Referência Geral") << QStringList{} << QString() << QList<int>{0, 0, 0, 0, 2, 0, 0, 0};
+    QTest::newRow("Só Referência guardada") << QStringList{u"PESQUISA/REFERENCIA=0"_s} << QString()
+                                            << QList<int>{0, 0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("aspas curvas") << QStringList{u"PESQUISA/ASPAS=2"_s} << QString() << QList<int>{0, 0, 0, 2, 2, 0, 0, 0};
     QTest::newRow("referência sem legenda") << QStringList{u"PESQUISA/REFERENCIA=6"_s} << QString()
                                             << QList<int>{0, 0, 0, 0, 6, 0, 0, 0};
     QTest::newRow("livro padrão") << QStringList{u"PESQUISA/LIVROPADRÃO=19"_s} << QString()
-                                  << QList<int>{0, 0, 0, 0, 0, 0, 0, 19};
+                                  << QList<int>{0, 0, 0, 0, 2, 0, 0, 19};
     QTest::newRow("todas as chaves")
         << QStringList{u"PESQUISA/ARQUIVO=/dados/Bíblia, revista.bbl"_s, u"PESQUISA/MINUCIOSA=1"_s,
                        u"PESQUISA/MULTIPLA=0"_s, u"PESQUISA/ESTATISTICAS=1"_s, u"PESQUISA/ASPAS=3"_s,
@@ -392,18 +395,18 @@ void TesteConfiguracoes::lerOpcoes_data()
     QTest::newRow("brancos, sinais e zeros")
         << QStringList{u"PESQUISA/MINUCIOSA= 1 "_s, u"PESQUISA/MULTIPLA=+1"_s, u"PESQUISA/ESTATISTICAS=-1"_s,
                        u"PESQUISA/ASPAS=004"_s}
-        << QString() << QList<int>{1, 1, -1, 4, 0, 0, 0, 0};
+        << QString() << QList<int>{1, 1, -1, 4, 2, 0, 0, 0};
     QTest::newRow("extremos de 16 bits")
         << QStringList{u"PESQUISA/REFERENCIA=-32768"_s, u"PESQUISA/QUEBRALINHA=32767"_s}
         << QString() << QList<int>{0, 0, 0, 0, -32768, 0, 32767, 0};
     QTest::newRow("arquivo com branco à frente fica como está")
-        << QStringList{u"PESQUISA/ARQUIVO= /b.bbl"_s} << u" /b.bbl"_s << QList<int>{0, 0, 0, 0, 0, 0, 0, 0};
+        << QStringList{u"PESQUISA/ARQUIVO= /b.bbl"_s} << u" /b.bbl"_s << QList<int>{0, 0, 0, 0, 2, 0, 0, 0};
     QTest::newRow("chave sem acento não é LIVROPADRÃO") << QStringList{u"PESQUISA/LIVROPADRAO=19"_s} << QString()
-                                                         << QList<int>{0, 0, 0, 0, 0, 0, 0, 0};
+                                                         << QList<int>{0, 0, 0, 0, 2, 0, 0, 0};
     QTest::newRow("chave em minúsculas não conta") << QStringList{u"PESQUISA/aspas=2"_s} << QString()
-                                                   << QList<int>{0, 0, 0, 0, 0, 0, 0, 0};
+                                                   << QList<int>{0, 0, 0, 0, 2, 0, 0, 0};
     QTest::newRow("outra seção não conta") << QStringList{u"VISUALIZATEXTO/ASPAS=2"_s} << QString()
-                                           << QList<int>{0, 0, 0, 0, 0, 0, 0, 0};
+                                           << QList<int>{0, 0, 0, 0, 2, 0, 0, 0};
 }
 
 void TesteConfiguracoes::lerOpcoes()

@@ -61,8 +61,8 @@ void TesteErros::numerosDaTabela()
 void TesteErros::mensagemGeral()
 {
     QCOMPARE(MensagemErroGeral(3075),
-             u"Erro Durante a Quiltora: 3075.\r\nA expressão da consulta não é válida: verifique a referência e as palavras digitadas."_s);
-    QCOMPARE(MensagemErroGeral(1), u"Erro Durante a Quiltora: 1.\r\n"_s);
+             u"Erro Durante a Pesquisa: 3075.\r\nA expressão da consulta não é válida: verifique a referência e as palavras digitadas."_s);
+    QCOMPARE(MensagemErroGeral(1), u"Erro Durante a Pesquisa: 1.\r\n"_s);
 }
 
 QTEST_APPLESS_MAIN(TesteErros)

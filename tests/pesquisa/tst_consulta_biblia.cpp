@@ -189,7 +189,7 @@ void TesteConsultaBiblia::consultaRecusada()
     QCOMPARE(ambiente.banco.ConsultaAtual(), anterior);
     QCOMPARE(ambiente.mensagens.Lista.size(), 1);
     QCOMPARE(ambiente.mensagens.Lista[0].Tipo, u"erro"_s);
-    QVERIFY(ambiente.mensagens.Lista[0].Texto.startsWith(u"Erro Durante a Quiltora: 3075.\r\n"_s));
+    QVERIFY(ambiente.mensagens.Lista[0].Texto.startsWith(u"Erro Durante a Pesquisa: 3075.\r\n"_s));
     QCOMPARE(ambiente.mensagens.Lista[0].Titulo, u"Quiltora - Versão 3.0 Free"_s);
     QCOMPARE(ambiente.andamento.Status.last(), u"Quiltora - Versão 3.0 Free"_s);
     // Parameters typed into a reference are refused too, never run with NULL bound.
@@ -206,7 +206,7 @@ void TesteConsultaBiblia::semBibliaAberta()
     AbrirConsulta(ambiente.contexto, opcoes, u"Jo 3:16"_s, QString());
     QCOMPARE(ambiente.estado.ErroNaConsulta, qint16(0));
     QCOMPARE(ambiente.mensagens.Lista.size(), 1);
-    QVERIFY(ambiente.mensagens.Lista[0].Texto.startsWith(u"Erro Durante a Quiltora: 91.\r\n"_s));
+    QVERIFY(ambiente.mensagens.Lista[0].Texto.startsWith(u"Erro Durante a Pesquisa: 91.\r\n"_s));
     QCOMPARE(opcoes.RefazerConsulta, qint16(-1));
 }
 

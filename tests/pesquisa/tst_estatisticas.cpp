@@ -45,10 +45,10 @@ void TesteEstatisticas::linhaEstilo_data()
     QTest::newRow("1") << 1 << u"Sem Referência."_s;
     QTest::newRow("2") << 2 << u"Referência Geral."_s;
     QTest::newRow("3") << 3 << u"Referência Final."_s;
-    QTest::newRow("4") << 4 << u"Referência Capitulo e Versículos."_s;
-    QTest::newRow("5") << 5 << u"Referência Versiculo a Versículo (Antes)."_s;
-    QTest::newRow("6") << 6 << u"Referência Versiculo a Versículo (Depois)."_s;
-    QTest::newRow("-1") << -1 << u"Referência Versiculo a Versículo (Depois)."_s;
+    QTest::newRow("4") << 4 << u"Referência Capítulo e Versículos."_s;
+    QTest::newRow("5") << 5 << u"Referência Versículo a Versículo (Antes)."_s;
+    QTest::newRow("6") << 6 << u"Referência Versículo a Versículo (Depois)."_s;
+    QTest::newRow("-1") << -1 << u"Referência Versículo a Versículo (Depois)."_s;
 }
 
 void TesteEstatisticas::linhaEstilo()
@@ -63,18 +63,19 @@ void TesteEstatisticas::somenteReferencia()
     const QDateTime t(QDate(2026, 1, 2), QTime(3, 4, 5));
     Opcoes opcoes;
     opcoes.Arquivo = u"/x/BIBLIA.BBL"_s;
+    opcoes.Referencia = 0;
     const QString bloco = MontarEstatisticas(u"Jo 3:16"_s, QString(), t, t, t, t.addSecs(1),
-                                             u"\r\nForam encontrados 1 versículos."_s, opcoes, 0, t.addSecs(75));
-    QCOMPARE(bloco, u"Data da Quiltora :: 02/01/2026\r\n"
-                    u"Início da Quiltora :: 03:04:05\r\n"
-                    u"Tempo de Montagem da Quiltora :: 00' 00''\r\n"
+                                             u"\r\nFoi encontrado 1 versículo."_s, opcoes, 0, t.addSecs(75));
+    QCOMPARE(bloco, u"Data da Pesquisa :: 02/01/2026\r\n"
+                    u"Início da Pesquisa :: 03:04:05\r\n"
+                    u"Tempo de Montagem da Pesquisa :: 00' 00''\r\n"
                     u"Tempo de Transferência :: 00' 00''\r\n"
                     u"Tempo da Contagem :: 00' 01''\r\n"
                     u"Tempo Total da Pesquisa :: 01' 15''\r\n"
                     u"---------------------------------------------\r\n"
                     u"Referência Bíblica :: Jo 3:16\r\n"
                     u"Arquivo Pesquisado :: /x/BIBLIA.BBL\r\n"
-                    u"\r\nForam encontrados 1 versículos.\r\n\r\n"
+                    u"\r\nFoi encontrado 1 versículo.\r\n\r\n"
                     u"Configurações:\r\n"
                     u"Utilizar Pesquisa Exata.\r\n"
                     u"Encontrar Palavras no Mesmo Versículo.\r\n"
@@ -94,7 +95,7 @@ void TesteEstatisticas::canceladaComPalavras()
     QVERIFY(bloco.contains(u"\r\nEncontrar :: amor\r\n"_s));
     QVERIFY(bloco.contains(u"Tempo da Contagem e Marcação :: "_s));
     QVERIFY(bloco.contains(u"Utilizar Pesquisa Minuciosa.\r\nEncontrar Palavras em Múltiplos Versículos.\r\n"
-                           u"Referência Versiculo a Versículo (Depois).\r\n"_s));
+                           u"Referência Versículo a Versículo (Depois).\r\n"_s));
     QVERIFY(bloco.endsWith(u"\r\n\r\nPESQUISA CANCELADA!\r\n"_s));
 }
 

@@ -259,7 +259,7 @@ void TesteExecucao::semBiblia()
     opcoes.RefazerConsulta = -1;
     ExecutarPesquisa(ambiente.contexto, ambiente.controle, opcoes, u"Jo 3:16"_s, QString(), 1);
     QCOMPARE(ambiente.mensagens.Lista.size(), 1);   // the query tells it; the run ends silently
-    QVERIFY(ambiente.mensagens.Lista[0].Texto.startsWith(u"Erro Durante a Quiltora: 91."_s));
+    QVERIFY(ambiente.mensagens.Lista[0].Texto.startsWith(u"Erro Durante a Pesquisa: 91."_s));
     QCOMPARE(ambiente.andamento.Ampulheta(), false);
 }
 
@@ -283,7 +283,7 @@ void TesteExecucao::marcarSemPalavras()
     opcoes.MarcarPalavras = 1;
     opcoes.Estatisticas = 1;
     Executar(ambiente, opcoes, u"Jo"_s, QString());
-    QVERIFY(ambiente.controle.Texto().contains(u"Arquivo Pesquisado :: "_s + m_quatro + u"\r\n\r\nForam encontrados 1 versículos.\r\n"_s));
+    QVERIFY(ambiente.controle.Texto().contains(u"Arquivo Pesquisado :: "_s + m_quatro + u"\r\n\r\nFoi encontrado 1 versículo.\r\n"_s));
     QVERIFY(!ambiente.andamento.Status.contains(u"Marcando Expressões..."_s));
 }
 
@@ -315,9 +315,9 @@ void TesteExecucao::estatisticasComHorasFixas()
     Executar(ambiente, opcoes, u"Gn 1"_s, u"T1;T"_s);
     const QString esperado =
         u"“T1 T2”\r\n======================================\r\n"
-        u"Data da Quiltora :: 17/12/2026\r\n"
-        u"Início da Quiltora :: 09:05:01\r\n"
-        u"Tempo de Montagem da Quiltora :: 00' 02''\r\n"
+        u"Data da Pesquisa :: 17/12/2026\r\n"
+        u"Início da Pesquisa :: 09:05:01\r\n"
+        u"Tempo de Montagem da Pesquisa :: 00' 02''\r\n"
         u"Tempo de Transferência :: 01' 07''\r\n"
         u"Tempo da Contagem e Marcação :: 02' 03''\r\n"
         u"Tempo Total da Pesquisa :: 15' 15''\r\n"

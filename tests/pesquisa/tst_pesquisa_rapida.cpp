@@ -131,7 +131,7 @@ void TestePesquisaRapida::consultaRecusada()
     Opcoes opcoes;
     PesquisaRapida(ambiente.contexto, ambiente.controle, opcoes, u"O Senhor é o meu pastor"_s, QString(), 1);
     QCOMPARE(ambiente.mensagens.Lista.size(), 1);
-    QVERIFY(ambiente.mensagens.Lista[0].Texto.startsWith(u"Erro Durante a Quiltora: 3075."_s));
+    QVERIFY(ambiente.mensagens.Lista[0].Texto.startsWith(u"Erro Durante a Pesquisa: 3075."_s));
     QCOMPARE(ambiente.estado.ErroNaConsulta, qint16(0));
     QCOMPARE(ambiente.andamento.Ampulheta(), false);
 }
@@ -142,7 +142,7 @@ void TestePesquisaRapida::semBiblia()
     Opcoes opcoes;
     PesquisaRapida(ambiente.contexto, ambiente.controle, opcoes, u"Jo 3:16"_s, u"amor"_s, 1);
     QCOMPARE(ambiente.mensagens.Lista.size(), 1);
-    QVERIFY(ambiente.mensagens.Lista[0].Texto.startsWith(u"Erro Durante a Quiltora: 91."_s));
+    QVERIFY(ambiente.mensagens.Lista[0].Texto.startsWith(u"Erro Durante a Pesquisa: 91."_s));
     QCOMPARE(ambiente.controle.Texto(), QString());
 }
 

@@ -1,0 +1,222 @@
+// Actions of the result text.
+#include "janelas/acoes_resultado.h"
+
+#include "nucleo/configuracoes.h"
+#include "nucleo/opcoes.h"
+#include "janelas/controle_resultado_qt.h"
+#include "janelas/janelas_comuns.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QWheelEvent>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString CHAVE_ZOOM = u"ZOOM"_s;
+
+QString Secao()
+{
+    return QString::fromUtf16(SECAO_VISUALIZATEXTO);
+}
+
+QString DialogoSalvar(QWidget *dono)
+{
+    const QString pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString caminho = QFileDialog::getSaveFileName(dono, u"Salvar o Resultado"_s,
+                                                   QDir(pasta.isEmpty() ? QDir::homePath() : pasta).filePath(u"Resultado.txt"_s),
+                                                   u"Texto (*.txt);;Todos (*)"_s);
+    if (!caminho.isEmpty() && QFileInfo(caminho).suffix().isEmpty())
+        caminho += u".txt"_s;
+    return caminho;
+}
+
+bool DialogoImprimir(QPrinter &impressora, QWidget *dono)
+{
+    QPrintDialog dialogo(&impressora, dono);
+    dialogo.setWindowTitle(u"Imprimir o Resultado"_s);
+    return dialogo.exec() == QDialog::Accepted;
+}
+
+} // namespace
+
+AcoesResultado::AcoesResultado(QWidget &janela, QPlainTextEdit &texto, ControleResultadoQt &controle,
+                               Configuracao &configuracao)
+    : QObject(&janela),
+      EscolherArquivo(DialogoSalvar),
+      EscolherImpressora(DialogoImprimir),
+      m_janela(janela),
+      m_texto(texto),
+      m_controle(controle),
+      m_configuracao(configuracao)
+{
+    Copiar = CriarAcao(u"&Copiar"_s, QKeySequence::keyBindings(QKeySequence::Copy));
+    SelecionarTudo = CriarAcao(u"Selecionar &Tudo"_s, QKeySequence::keyBindings(QKeySequence::SelectAll));
+    SalvarComo = CriarAcao(u"&Salvar como Texto..."_s, {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    ImprimirTexto = CriarAcao(u"&Imprimir..."_s, {QKeySequence(Qt::CTRL | Qt::Key_P)});
+    Aumentar = CriarAcao(u"&Aumentar Letra"_s, {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    Diminuir = CriarAcao(u"&Diminuir Letra"_s, {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    TamanhoNormal = CriarAcao(u"Letra &Normal"_s, {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    LocalizarTexto = CriarAcao(u"&Localizar..."_s, {QKeySequence(Qt::CTRL | Qt::Key_F)});
+    LocalizarProxima = CriarAcao(u"Localizar &Próxima"_s, {QKeySequence(Qt::Key_F3)});
+
+    connect(Copiar, &QAction::triggered, &m_texto, &QPlainTextEdit::copy);
+    connect(SelecionarTudo, &QAction::triggered, &m_texto, &QPlainTextEdit::selectAll);
+    connect(SalvarComo, &QAction::triggered, this, &AcoesResultado::Salvar);
+    connect(ImprimirTexto, &QAction::triggered, this, &AcoesResultado::Imprimir);
+    connect(Aumentar, &QAction::triggered, this, [this] { DefinirZoom(m_zoom + 1); });
+    connect(Diminuir, &QAction::triggered, this, [this] { DefinirZoom(m_zoom - 1); });
+    connect(TamanhoNormal, &QAction::triggered, this, [this] { DefinirZoom(0); });
+    connect(LocalizarTexto, &QAction::triggered, this, &AcoesResultado::PerguntarLocalizar);
+    connect(LocalizarProxima, &QAction::triggered, this, [this] {
+        if (m_procurado.isEmpty())
+            PerguntarLocalizar();
+        else if (!Localizar(m_procurado))
+            QApplication::beep();
+    });
+    connect(&m_texto, &QPlainTextEdit::copyAvailable, Copiar, &QAction::setEnabled);
+    Copiar->setEnabled(false);
+
+    m_texto.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&m_texto, &QWidget::customContextMenuRequested, this, &AcoesResultado::MostrarMenu);
+    m_texto.viewport()->installEventFilter(this);
+
+    IgnorarFalha([this] { m_zoom = ConverterInteiro16(LerConfig(m_configuracao, Secao(), CHAVE_ZOOM, u"0"_s)); });
+    m_zoom = qBound(PASSO_MINIMO, m_zoom, PASSO_MAXIMO);
+    AplicarZoom();
+}
+
+QAction *AcoesResultado::CriarAcao(const QString &texto, const QList<QKeySequence> &atalhos)
+{
+    auto *acao = new QAction(texto, this);
+    acao->setShortcuts(atalhos);
+    acao->setShortcutContext(Qt::WindowShortcut);
+    m_janela.addAction(acao);
+    return acao;
+}
+
+QMenu *AcoesResultado::MontarMenu(QWidget *pai)
+{
+    auto *menu = new QMenu(pai);
+    menu->addActions({Copiar, SelecionarTudo});
+    menu->addSeparator();
+    menu->addActions({LocalizarTexto, LocalizarProxima});
+    menu->addSeparator();
+    menu->addActions({SalvarComo, ImprimirTexto});
+    menu->addSeparator();
+    menu->addActions({Aumentar, Diminuir, TamanhoNormal});
+    return menu;
+}
+
+void AcoesResultado::MostrarMenu(const QPoint &onde)
+{
+    std::unique_ptr<QMenu> menu(MontarMenu(&m_texto));
+    menu->exec(m_texto.viewport()->mapToGlobal(onde));
+}
+
+// Ctrl and the wheel change the size in our steps, so it can be remembered; the widget's own
+// zoom would not be.
+bool AcoesResultado::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == m_texto.viewport() && evento->type() == QEvent::Wheel) {
+        auto *roda = static_cast<QWheelEvent *>(evento);
+        if (roda->modifiers().testFlag(Qt::ControlModifier)) {
+            const int giro = roda->angleDelta().y();
+            if (giro != 0)
+                DefinirZoom(m_zoom + (giro > 0 ? 1 : -1));
+            return true;
+        }
+    }
+    return QObject::eventFilter(objeto, evento);
+}
+
+void AcoesResultado::DefinirZoom(int passos)
+{
+    passos = qBound(PASSO_MINIMO, passos, PASSO_MAXIMO);
+    if (passos == m_zoom)
+        return;
+    m_zoom = passos;
+    AplicarZoom();
+    IgnorarFalha([this] { GravarConfig(m_configuracao, Secao(), CHAVE_ZOOM, QString::number(m_zoom)); });
+}
+
+void AcoesResultado::AplicarZoom()
+{
+    QFont fonte = m_texto.font();
+    fonte.setPointSizeF(PONTOS_NORMAL + m_zoom);
+    m_texto.setFont(fonte);
+    Diminuir->setEnabled(m_zoom > PASSO_MINIMO);
+    Aumentar->setEnabled(m_zoom < PASSO_MAXIMO);
+}
+
+void AcoesResultado::Salvar()
+{
+    const QString caminho = EscolherArquivo ? EscolherArquivo(&m_janela) : QString();
+    if (!caminho.isEmpty())
+        SalvarEm(caminho);
+}
+
+bool AcoesResultado::SalvarEm(const QString &caminho, bool avisar)
+{
+    QSaveFile arquivo(caminho);
+    const QByteArray bytes = m_controle.Texto().toUtf8();
+    if (arquivo.open(QIODevice::WriteOnly) && arquivo.write(bytes) == bytes.size() && arquivo.commit())
+        return true;
+    if (avisar)
+        QMessageBox::warning(&m_janela, QString::fromUtf16(TITULO_PROGRAMA),
+                             u"Não foi possível salvar o arquivo\n"_s + caminho + u"\n"_s + arquivo.errorString());
+    return false;
+}
+
+void AcoesResultado::Imprimir()
+{
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setDocName(u"Resultado da Pesquisa"_s);
+    if (EscolherImpressora && EscolherImpressora(impressora, &m_janela))
+        ImprimirEm(impressora);
+}
+
+void AcoesResultado::ImprimirEm(QPrinter &impressora)
+{
+    m_controle.Sincronizar();
+    m_texto.print(&impressora);
+}
+
+void AcoesResultado::PerguntarLocalizar()
+{
+    bool aceito = false;
+    const QString procurado = QInputDialog::getText(&m_janela, u"Localizar"_s, u"Localizar no resultado:"_s,
+                                                    QLineEdit::Normal, m_procurado, &aceito);
+    if (!aceito || procurado.isEmpty())
+        return;
+    m_procurado = procurado;
+    if (!Localizar(m_procurado))
+        QMessageBox::information(&m_janela, u"Localizar"_s, u"O texto «"_s + m_procurado + u"» não está no resultado."_s);
+}
+
+bool AcoesResultado::Localizar(const QString &procurado)
+{
+    m_controle.Sincronizar();
+    if (m_texto.find(procurado))
+        return true;
+    const QTextCursor antes = m_texto.textCursor();
+    m_texto.moveCursor(QTextCursor::Start);
+    if (m_texto.find(procurado))
+        return true;
+    m_texto.setTextCursor(antes);
+    return false;
+}

@@ -1,0 +1,55 @@
+// What the result text carries besides its letters, for a paste elsewhere: the ranges that were
+// coloured or made bold, kept in positions of the plain text, and the clipboard data that offers
+// the plain text (unchanged) beside an HTML version with those colours, which a word processor or
+// a mail program keeps on paste. The HTML is written only when another program asks for it, so a
+// copy costs nothing more than before.
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QMimeData>
+#include <QString>
+
+#include <memory>
+
+struct MarcaResultado {
+    qsizetype Inicio = 0;   // positions in the plain text (CR LF counts as two)
+    qsizetype Fim = 0;
+    QColor Cor;             // invalid: the colour was not set
+    int Negrito = -1;       // -1 not set, 0 normal, 1 bold
+};
+
+// The marks of one result text, in the order they were made (a later mark wins where two meet).
+// A new text starts a new set, so clipboard data made from an older text keeps its own.
+class MarcasResultado {
+public:
+    void Acrescentar(const MarcaResultado &marca);
+    // The text in [inicio, fim) was replaced by `tamanho` characters: marks after it move, marks
+    // that touched it are cut to what is left of them.
+    void Ajustar(qsizetype inicio, qsizetype fim, qsizetype tamanho);
+    qsizetype Quantidade() const { return m_marcas.size(); }
+
+    // HTML for the piece of the text that starts at `deslocamento` in the whole text: letters
+    // escaped, line breaks as <br>, blanks kept, marked runs in <span> with colour and weight.
+    QString Html(const QString &trecho, qsizetype deslocamento) const;
+
+private:
+    QList<MarcaResultado> m_marcas;
+};
+
+// Clipboard data for a piece of the result: text/plain exactly as given, text/html on request.
+class DadosResultado : public QMimeData {
+    Q_OBJECT
+public:
+    DadosResultado(const QString &texto, std::shared_ptr<const MarcasResultado> marcas, qsizetype deslocamento = 0);
+
+    QStringList formats() const override;
+    bool hasFormat(const QString &tipo) const override;
+
+protected:
+    QVariant retrieveData(const QString &tipo, QMetaType tipoPedido) const override;
+
+private:
+    std::shared_ptr<const MarcasResultado> m_marcas;
+    qsizetype m_deslocamento;
+};

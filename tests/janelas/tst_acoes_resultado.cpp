@@ -1,0 +1,375 @@
+// What a reader does with the result: the context menu and its shortcuts, saving the text as a
+// UTF-8 file, printing it to a PDF file, a letter size that is remembered, finding a word; and a
+// paste elsewhere that keeps the colours: the clipboard holds the plain text exactly as before
+// and an HTML version beside it, whether a search or the reader made the copy.
+#include "apoio_janelas.h"
+#include "apoio/configuracao_memoria.h"
+#include "janelas/acoes_resultado.h"
+#include "janelas/dados_resultado.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QClipboard *Clipboard()
+{
+    return QGuiApplication::clipboard();
+}
+
+MarcaResultado Marca(qsizetype inicio, qsizetype fim, const QColor &cor, int negrito = -1)
+{
+    return MarcaResultado{inicio, fim, cor, negrito};
+}
+
+// The body of the HTML, between the fragment comments.
+QString Corpo(const QString &html)
+{
+    const QString abre = u"<!--StartFragment-->"_s;
+    const qsizetype inicio = html.indexOf(abre) + abre.size();
+    return html.mid(inicio, html.indexOf(u"<!--EndFragment-->"_s) - inicio);
+}
+
+} // namespace
+
+class TesteAcoesResultado : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void html_data();
+    void html();
+    void ajustarMarcas();
+    void menuEAtalhos();
+    void salvarTexto();
+    void salvarEmPastaQueNaoExiste();
+    void imprimirEmPdf();
+    void zoomLembrado();
+    void localizar();
+    void copiaDaPesquisaLevaCores();
+    void copiaAMaoLevaCores();
+    void copiaDeOutroTextoNaoMuda();
+
+private:
+    std::unique_ptr<QLTR> PesquisarMarcando(AmbienteJanelas &ambiente, const QString &referencia,
+                                            const QString &palavras);
+
+    QTemporaryDir m_pasta;
+    QString m_biblia;
+    QByteArray m_hash;
+};
+
+void TesteAcoesResultado::initTestCase()
+{
+    QVERIFY(m_pasta.isValid());
+    m_biblia = biblia_teste::CriarBiblia(m_pasta.filePath(u"teste.BBL"_s), biblia_teste::QuatroVersiculos());
+    m_hash = biblia_teste::Hash(m_biblia);
+}
+
+void TesteAcoesResultado::cleanupTestCase()
+{
+    QCOMPARE(biblia_teste::Hash(m_biblia), m_hash);
+}
+
+void TesteAcoesResultado::init()
+{
+    Clipboard()->setText(u"antes"_s);
+}
+
+void TesteAcoesResultado::html_data()
+{
+    QTest::addColumn<QString>("trecho");
+    QTest::addColumn<qsizetype>("deslocamento");
+    QTest::addColumn<QList<MarcaResultado>>("marcas");
+    QTest::addColumn<QString>("esperado");
+    const QColor vermelho(255, 0, 0), azul(0, 0, 255);
+    QTest::newRow("sem marcas, com escapes") << u"a<b & \"c\">"_s << qsizetype(0) << QList<MarcaResultado>{}
+                                             << u"a&lt;b &amp; &quot;c&quot;&gt;"_s;
+    QTest::newRow("quebras e brancos") << u"Gn 1\r\n  1 luz\nfim"_s << qsizetype(0) << QList<MarcaResultado>{}
+                                       << u"Gn 1<br>&nbsp;&nbsp;1 luz<br>fim"_s;
+    QTest::newRow("uma marca colorida e em negrito") << u"No Deus dos"_s << qsizetype(0)
+        << QList<MarcaResultado>{Marca(3, 7, vermelho, 1)}
+        << u"No <span style=\"color:#ff0000;font-weight:bold;\">Deus</span> dos"_s;
+    QTest::newRow("marca no fim do trecho") << u"Deus"_s << qsizetype(0) << QList<MarcaResultado>{Marca(0, 4, azul)}
+                                            << u"<span style=\"color:#0000ff;\">Deus</span>"_s;
+    QTest::newRow("trecho no meio do texto") << u"eus amou"_s << qsizetype(5)
+        << QList<MarcaResultado>{Marca(4, 8, vermelho, 1), Marca(9, 13, azul)}
+        << u"<span style=\"color:#ff0000;font-weight:bold;\">eus</span> <span style=\"color:#0000ff;\">amou</span>"_s;
+    QTest::newRow("marcas que se cruzam: a última vale") << u"abcdef"_s << qsizetype(0)
+        << QList<MarcaResultado>{Marca(0, 4, vermelho, 1), Marca(2, 6, azul)}
+        << u"<span style=\"color:#ff0000;font-weight:bold;\">ab</span>"
+           u"<span style=\"color:#0000ff;font-weight:bold;\">cd</span>"
+           u"<span style=\"color:#0000ff;\">ef</span>"_s;
+    QTest::newRow("marca fora do trecho") << u"xyz"_s << qsizetype(10) << QList<MarcaResultado>{Marca(0, 5, vermelho)}
+                                          << u"xyz"_s;
+}
+
+void TesteAcoesResultado::html()
+{
+    QFETCH(QString, trecho);
+    QFETCH(qsizetype, deslocamento);
+    QFETCH(QList<MarcaResultado>, marcas);
+    QFETCH(QString, esperado);
+    MarcasResultado conjunto;
+    for (const MarcaResultado &marca : marcas)
+        conjunto.Acrescentar(marca);
+    const QString html = conjunto.Html(trecho, deslocamento);
+    QVERIFY(html.startsWith(u"<html>"_s));
+    QVERIFY(html.contains(u"charset=\"utf-8\""_s));
+    QCOMPARE(Corpo(html), esperado);
+}
+
+// Text inserted or removed before a mark moves it; a mark the change touches keeps what is left.
+void TesteAcoesResultado::ajustarMarcas()
+{
+    const QColor vermelho(255, 0, 0);
+    MarcasResultado conjunto;
+    conjunto.Acrescentar(Marca(10, 14, vermelho));
+    conjunto.Acrescentar(Marca(20, 30, vermelho));
+    conjunto.Ajustar(0, 2, 5);     // two characters become five: +3
+    conjunto.Ajustar(25, 27, 0);   // inside the second mark, which is now 23..33
+    QCOMPARE(Corpo(conjunto.Html(QString(40, u'x'), 0)),
+             QString(13, u'x') + u"<span style=\"color:#ff0000;\">xxxx</span>"_s + QString(6, u'x')
+                 + u"<span style=\"color:#ff0000;\">xx</span><span style=\"color:#ff0000;\">xxxxxx</span>"_s
+                 + QString(9, u'x'));
+}
+
+void TesteAcoesResultado::menuEAtalhos()
+{
+    ConfiguracaoMemoria config;
+    VisuRap janela(config);
+    AcoesResultado &acoes = janela.Acoes();
+    QCOMPARE(janela.VR->contextMenuPolicy(), Qt::CustomContextMenu);
+    const QList<std::pair<QAction *, QKeySequence>> atalhos = {
+        {acoes.Copiar, QKeySequence(Qt::CTRL | Qt::Key_C)},
+        {acoes.SelecionarTudo, QKeySequence(Qt::CTRL | Qt::Key_A)},
+        {acoes.SalvarComo, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {acoes.ImprimirTexto, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {acoes.Aumentar, QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+        {acoes.Diminuir, QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+        {acoes.TamanhoNormal, QKeySequence(Qt::CTRL | Qt::Key_0)},
+        {acoes.LocalizarTexto, QKeySequence(Qt::CTRL | Qt::Key_F)},
+    };
+    for (const auto &[acao, atalho] : atalhos) {
+        QVERIFY2(acao->shortcuts().contains(atalho), qPrintable(acao->text()));
+        QVERIFY(janela.actions().contains(acao));
+    }
+
+    // The right button's menu offers them all.
+    std::unique_ptr<QMenu> menu(acoes.MontarMenu(&janela));
+    QStringList itens;
+    for (const QAction *acao : menu->actions())
+        if (!acao->isSeparator())
+            itens << acao->text();
+    QCOMPARE(itens, (QStringList{u"&Copiar"_s, u"Selecionar &Tudo"_s, u"&Localizar..."_s, u"Localizar &Próxima"_s,
+                                 u"&Salvar como Texto..."_s, u"&Imprimir..."_s, u"&Aumentar Letra"_s,
+                                 u"&Diminuir Letra"_s, u"Letra &Normal"_s}));
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+
+    // Ctrl+S from the keyboard reaches the save action and its file choice.
+    int perguntas = 0;
+    acoes.EscolherArquivo = [&perguntas](QWidget *) {
+        ++perguntas;
+        return QString();
+    };
+    janela.activateWindow();
+    QTest::keyClick(janela.VR, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(perguntas, 1);
+}
+
+// The file holds the text exactly as the program has it, in UTF-8, line breaks included.
+void TesteAcoesResultado::salvarTexto()
+{
+    ConfiguracaoMemoria config;
+    VisuRap janela(config);
+    const QString texto = u"Gênesis 1:1 “No princípio”\r\nJoão 3:16 “Porque Deus amou”\r\n"_s;
+    janela.Controle().DefinirTexto(texto);
+    const QString caminho = m_pasta.filePath(u"resultado.txt"_s);
+    janela.Acoes().EscolherArquivo = [&caminho](QWidget *) { return caminho; };
+    janela.Acoes().SalvarComo->trigger();
+    QFile arquivo(caminho);
+    QVERIFY(arquivo.open(QIODevice::ReadOnly));
+    QCOMPARE(arquivo.readAll(), texto.toUtf8());
+}
+
+void TesteAcoesResultado::salvarEmPastaQueNaoExiste()
+{
+    ConfiguracaoMemoria config;
+    VisuRap janela(config);
+    janela.Controle().DefinirTexto(u"texto"_s);
+    QVERIFY(!janela.Acoes().SalvarEm(m_pasta.filePath(u"não/existe/resultado.txt"_s), false));
+}
+
+// A PDF printer needs no dialog and no print server; the file holds the text with its colours.
+void TesteAcoesResultado::imprimirEmPdf()
+{
+    ConfiguracaoMemoria config;
+    VisuRap janela(config);
+    janela.Controle().DefinirTexto(u"João 3:16 Porque Deus amou o mundo"_s);
+    janela.Controle().DefinirSelInicio(17);
+    janela.Controle().DefinirSelTamanho(4);
+    janela.Controle().DefinirSelCor(QColor(255, 0, 0));
+    const QString pdf = m_pasta.filePath(u"resultado.pdf"_s);
+    janela.Acoes().EscolherImpressora = [&pdf](QPrinter &impressora, QWidget *) {
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(pdf);
+        return true;
+    };
+    janela.Acoes().ImprimirTexto->trigger();
+    QFile arquivo(pdf);
+    QVERIFY(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray bytes = arquivo.readAll();
+    QVERIFY(bytes.startsWith("%PDF-"));
+    QVERIFY(bytes.size() > 1000);
+
+    // Cancelling the printer's dialog prints nothing.
+    QFile::remove(pdf);
+    janela.Acoes().EscolherImpressora = [](QPrinter &, QWidget *) { return false; };
+    janela.Acoes().ImprimirTexto->trigger();
+    QVERIFY(!QFile::exists(pdf));
+}
+
+// Ctrl++ and Ctrl and the wheel make the letters larger, Ctrl+- smaller, Ctrl+0 normal; the size
+// is stored at once and the next window opens with it. A stored size out of bounds is brought in.
+void TesteAcoesResultado::zoomLembrado()
+{
+    ConfiguracaoMemoria config;
+    {
+        VisuRap janela(config);
+        QCOMPARE(janela.VR->font().pointSizeF(), 11.25);
+        janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&janela));
+        janela.activateWindow();
+        QTest::keyClick(janela.VR, Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(janela.VR, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(janela.VR->font().pointSizeF(), 13.25);
+        QTest::keyClick(janela.VR, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(janela.VR->font().pointSizeF(), 12.25);
+        QWheelEvent roda(QPointF(20, 20), janela.VR->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(),
+                         QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(janela.VR->viewport(), &roda);
+        QCOMPARE(janela.VR->font().pointSizeF(), 13.25);
+        QCOMPARE(config.Ler(u"VISUALIZATEXTO"_s, u"ZOOM"_s, QString()), u"2"_s);
+        janela.setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+    {
+        VisuRap janela(config);
+        QCOMPARE(janela.VR->font().pointSizeF(), 13.25);
+        janela.Acoes().TamanhoNormal->trigger();
+        QCOMPARE(janela.VR->font().pointSizeF(), 11.25);
+        QCOMPARE(config.Ler(u"VISUALIZATEXTO"_s, u"ZOOM"_s, QString()), u"0"_s);
+    }
+    for (const auto &[guardado, pontos] : {std::pair{u"900"_s, 11.25 + AcoesResultado::PASSO_MAXIMO},
+                                          std::pair{u"-50"_s, 11.25 + AcoesResultado::PASSO_MINIMO},
+                                          std::pair{u"abc"_s, 11.25}}) {
+        config.Definir(u"VISUALIZATEXTO"_s, u"ZOOM"_s, guardado);
+        VisuRap janela(config);
+        QCOMPARE(janela.VR->font().pointSizeF(), pontos);
+    }
+}
+
+void TesteAcoesResultado::localizar()
+{
+    ConfiguracaoMemoria config;
+    VisuRap janela(config);
+    janela.Controle().DefinirTexto(u"No princípio criou Deus\r\nPorque Deus amou o mundo"_s);
+    AcoesResultado &acoes = janela.Acoes();
+    QVERIFY(acoes.Localizar(u"deus"_s));
+    QCOMPARE(janela.VR->textCursor().selectedText(), u"Deus"_s);
+    const int primeiro = janela.VR->textCursor().selectionStart();
+    QVERIFY(acoes.Localizar(u"deus"_s));
+    QVERIFY(janela.VR->textCursor().selectionStart() > primeiro);
+    QVERIFY(acoes.Localizar(u"deus"_s));   // from the top again
+    QCOMPARE(janela.VR->textCursor().selectionStart(), primeiro);
+    QVERIFY(!acoes.Localizar(u"Moisés"_s));
+    QCOMPARE(janela.VR->textCursor().selectionStart(), primeiro);
+}
+
+std::unique_ptr<QLTR> TesteAcoesResultado::PesquisarMarcando(AmbienteJanelas &ambiente, const QString &referencia,
+                                                             const QString &palavras)
+{
+    Opcoes &opcoes = ambiente.estado.OpcoesPesquisa;
+    opcoes.Arquivo = m_biblia;
+    opcoes.Referencia = 5;
+    opcoes.MarcarPalavras = 1;
+    opcoes.Estatisticas = 1;
+    auto janela = ambiente.AbrirJanela();
+    Digitar(Editor(janela->Ref[0]), referencia);
+    Digitar(Editor(janela->Ref[1]), palavras);
+    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Return);
+    return janela;
+}
+
+// The copy a search makes: the plain text byte for byte what the search copied (without the
+// statistics the window shows after it), and HTML with the marked words in colour and bold.
+void TesteAcoesResultado::copiaDaPesquisaLevaCores()
+{
+    ConfiguracaoMemoria config;
+    AmbienteJanelas ambiente(config);
+    auto janela = PesquisarMarcando(ambiente, u"Gn 1:1; Jo 3:16"_s, u"Deus"_s);
+    const QString esperado = u"Gênesis 1:1 No princípio criou Deus os céus e a terra. "
+                             u"João 3:16 Porque Deus amou o mundo de tal maneira que deu o seu Filho unigênito. "_s;
+    const QMimeData *dados = Clipboard()->mimeData();
+    QVERIFY(dados);
+    QCOMPARE(dados->text(), esperado);
+    QCOMPARE(ambiente.estado.UltimoTextoClipboard, esperado);
+    QVERIFY(dados->hasHtml());
+    QVERIFY(dados->formats().contains(u"text/plain"_s));
+    const QString html = dados->html();
+    QCOMPARE(html.count(u"font-weight:bold;\">Deus</span>"_s), 2);
+    QVERIFY(html.contains(u"color:#"_s));
+    QVERIFY(!html.contains(u"Foram encontrados"_s));
+    QVERIFY(!html.contains(u"Foi encontrado"_s));
+    QVERIFY(janela->Resultado().Existente()->Controle().Texto().contains(u"Foram encontrados 2 versículos."_s));
+    QCOMPARE(dados->data(u"text/html"_s), html.toUtf8());
+}
+
+// Selecting part of the result and copying it by hand: the same plain text as the selection,
+// and HTML whose marks fall where the words are, also when the selection starts mid-text.
+void TesteAcoesResultado::copiaAMaoLevaCores()
+{
+    ConfiguracaoMemoria config;
+    AmbienteJanelas ambiente(config);
+    auto janela = PesquisarMarcando(ambiente, u"Jo 3:16"_s, u"Deus;mundo"_s);
+    VisuRap *resultado = janela->Resultado().Existente();
+    QVERIFY(resultado);
+    const QString texto = resultado->Controle().Texto();
+    const int inicio = int(texto.indexOf(u"Porque"_s));
+    const int fim = int(texto.indexOf(u" de tal"_s));
+    QTextCursor cursor(resultado->VR->document());
+    cursor.setPosition(resultado->Controle().PosicaoDocumento(inicio));
+    cursor.setPosition(resultado->Controle().PosicaoDocumento(fim), QTextCursor::KeepAnchor);
+    resultado->VR->setTextCursor(cursor);
+    resultado->Acoes().Copiar->trigger();
+    const QMimeData *dados = Clipboard()->mimeData();
+    QCOMPARE(dados->text(), u"Porque Deus amou o mundo"_s);
+    QVERIFY(dados->hasHtml());
+    const QString corpo = Corpo(dados->html());
+    QVERIFY2(corpo.startsWith(u"Porque <span style=\"color:#"_s), qPrintable(corpo));
+    QVERIFY(corpo.contains(u"font-weight:bold;\">Deus</span> amou o <span"_s));
+    QVERIFY(corpo.endsWith(u"font-weight:bold;\">mundo</span>"_s));
+}
+
+// Colours are offered only for the text the search itself put on the clipboard.
+void TesteAcoesResultado::copiaDeOutroTextoNaoMuda()
+{
+    ConfiguracaoMemoria config;
+    VisuRap janela(config);
+    janela.Controle().DefinirTexto(u"João 3:16"_s);
+    Clipboard()->setText(u"outro programa"_s);
+    janela.OferecerCores(u"João 3:16"_s);
+    QCOMPARE(Clipboard()->text(), u"outro programa"_s);
+    QVERIFY(!Clipboard()->mimeData()->hasHtml());
+}
+
+QTEST_MAIN(TesteAcoesResultado)
+#include "tst_acoes_resultado.moc"
