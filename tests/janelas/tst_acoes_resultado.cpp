@@ -217,7 +217,7 @@ void TesteAcoesResultado::imprimirEmPdf()
     janela.Controle().DefinirTexto(u"João 3:16 Porque Deus amou o mundo"_s);
     janela.Controle().DefinirSelInicio(17);
     janela.Controle().DefinirSelTamanho(4);
-    janela.Controle().DefinirSelCor(QColor(255, 0, 0));
+    janela.Controle().DefinirSelCor(CorRgb(255, 0, 0));
     const QString pdf = m_pasta.filePath(u"resultado.pdf"_s);
     janela.Acoes().EscolherImpressora = [&pdf](QPrinter &impressora, QWidget *) {
         impressora.setOutputFormat(QPrinter::PdfFormat);
