@@ -276,6 +276,7 @@ void TesteConsultaAcentos::pesquisaRapida()
     AmbientePesquisa ambiente;
     ambiente.banco.Abrir(m_biblia);
     Opcoes opcoes;
+    opcoes.Referencia = 0;   // the list of verses found
     opcoes.IgnorarAcentos = qint16(ignorar);
     PesquisaRapida(ambiente.contexto, ambiente.controle, opcoes, u"Pv 1"_s, u"coracao"_s, 0);
     QCOMPARE(ambiente.controle.Texto(), esperado);
