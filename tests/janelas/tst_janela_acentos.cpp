@@ -80,6 +80,8 @@ void TesteJanelaAcentos::caixaSegueAOpcao()
     QVERIFY(caixa);
     QCOMPARE(caixa->text(), u"Ignorar Acentos"_s);
     QCOMPARE(caixa->parentWidget(), janela->Frame2);
+    QVERIFY2(caixa->sizeHint().width() <= caixa->width(), qPrintable(u"%1 > %2"_s.arg(caixa->sizeHint().width()).arg(caixa->width())));   // the caption is not cut
+    QVERIFY(janela->Frame2->rect().contains(caixa->geometry()));
     QCOMPARE(caixa->isChecked(), valor != 0);
     opcoes.RefazerConsulta = 0;
     QTest::mouseClick(caixa, Qt::LeftButton);
