@@ -3,6 +3,7 @@
 // marking. Figures are meant to be read as ratios within one run.
 #include "apoio/biblia_teste.h"
 #include "apoio/duplos.h"
+#include "banco/acentos.h"
 #include "pesquisa/marcacao.h"
 #include "pesquisa/consulta_biblia.h"
 #include "pesquisa/controle_memoria.h"
@@ -45,6 +46,26 @@ struct Ambiente {
     Ambiente() { banco.Abrir(BibliaInteira()); }
 };
 
+// The accent table is built on its first use, once per process: this runs first, so it times it.
+void TabelaDeAcentosNoPrimeiroUso(benchmark::State &estado)
+{
+    for (auto _ : estado)
+        benchmark::DoNotOptimize(TabelaSemAcentos());
+}
+BENCHMARK(TabelaDeAcentosNoPrimeiroUso)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Opening the whole Bible: the file read-only, nothing folded or copied ahead of the searches.
+void AbrirBibliaInteira(benchmark::State &estado)
+{
+    BibliaInteira();
+    for (auto _ : estado) {
+        BancoBiblia banco;
+        banco.Abrir(BibliaInteira());
+        benchmark::DoNotOptimize(banco.Aberto());
+    }
+}
+BENCHMARK(AbrirBibliaInteira)->Unit(benchmark::kMillisecond);
+
 void ConsultaBibliaInteira(benchmark::State &estado)
 {
     Ambiente ambiente;
@@ -55,25 +76,27 @@ void ConsultaBibliaInteira(benchmark::State &estado)
 }
 BENCHMARK(ConsultaBibliaInteira)->Unit(benchmark::kMillisecond);
 
-// The query texts the program sends for «amor»: exact (padded with blanks) and thorough.
+// The query texts the program sends for «amor»: exact (padded with blanks) and thorough, with
+// accents respected and ignored (arguments: minuciosa, ignorar acentos).
 void PalavrasNossoLike(benchmark::State &estado)
 {
     Ambiente ambiente;
     const QString criterio = CriterioTexto(u"amor"_s, qint16(estado.range(0)), 0);
+    const bool ignorarAcentos = estado.range(1) != 0;
     for (auto _ : estado) {
-        ambiente.banco.AbrirConjunto(u"SELECT * FROM [Versículos] WHERE "_s + criterio + ORDEM);
+        ambiente.banco.AbrirConjunto(u"SELECT * FROM [Versículos] WHERE "_s + criterio + ORDEM, ignorarAcentos);
         benchmark::DoNotOptimize(ambiente.banco.ConsultaAtual()->ContagemRegistros());
     }
 }
-BENCHMARK(PalavrasNossoLike)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(PalavrasNossoLike)->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
 
 // Baseline: SQLite's own LIKE '%amor%' on a plain connection, every row read out as the result
-// set does. Compare with PalavrasNossoLike/1 (thorough search, the same question).
-void PalavrasLikeEmbutido(benchmark::State &estado)
+// set does. Compare with PalavrasNossoLike/1/* (thorough search, the same question).
+void PalavrasLikeEmbutido(benchmark::State &estado, const QString &criterio)
 {
     sqlite3 *banco = nullptr;
     sqlite3_open_v2(QFile::encodeName(BibliaInteira()).constData(), &banco, SQLITE_OPEN_READONLY, nullptr);
-    const QByteArray sql = (u"SELECT * FROM [Versículos] WHERE Texto LIKE '%amor%'"_s + ORDEM).toUtf8();
+    const QByteArray sql = (u"SELECT * FROM [Versículos] WHERE "_s + criterio + ORDEM).toUtf8();
     for (auto _ : estado) {
         sqlite3_stmt *instrucao = nullptr;
         sqlite3_prepare_v2(banco, sql.constData(), -1, &instrucao, nullptr);
@@ -89,7 +112,11 @@ void PalavrasLikeEmbutido(benchmark::State &estado)
     }
     sqlite3_close(banco);
 }
-BENCHMARK(PalavrasLikeEmbutido)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PalavrasLikeEmbutido, amor, u"Texto LIKE '%amor%'"_s)->Unit(benchmark::kMillisecond);
+// The same with the verse padded with blanks, as the exact search pads it: what the padding alone
+// costs SQLite. Compare with PalavrasNossoLike/0/*.
+BENCHMARK_CAPTURE(PalavrasLikeEmbutido, amor_com_brancos, u"(' ' || Texto || ' ') LIKE '% amor %'"_s)
+    ->Unit(benchmark::kMillisecond);
 
 void PadraoHostil(benchmark::State &estado)
 {
@@ -190,6 +217,22 @@ void MarcarDeus(benchmark::State &estado)
     }
 }
 BENCHMARK(MarcarDeus)->Unit(benchmark::kMillisecond);
+
+// Marking in exact search, as the full search does it: «coração» with accents respected against
+// «coracao» with them ignored (the same verses, the same marks).
+void MarcarCoracao(benchmark::State &estado, const QString &expressao, bool ignorarAcentos)
+{
+    Ambiente ambiente;
+    const QString texto = TextoBibliaInteira();
+    for (auto _ : estado) {
+        ControleResultadoMemoria controle;
+        controle.DefinirTexto(texto);
+        QString palavras = expressao;
+        benchmark::DoNotOptimize(MarcarExpressoes(ambiente.contexto, palavras, controle, {true, ignorarAcentos}));
+    }
+}
+BENCHMARK_CAPTURE(MarcarCoracao, coracao_com_acentos, u"coração"_s, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MarcarCoracao, coracao_sem_acentos, u"coracao"_s, true)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

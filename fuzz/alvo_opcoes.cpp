@@ -23,7 +23,8 @@ bool MesmasOpcoes(const EstadoPrograma &a, const EstadoPrograma &b)
     const Opcoes &y = b.OpcoesPesquisa;
     return x.Arquivo == y.Arquivo && x.Minuciosa == y.Minuciosa && x.Multipla == y.Multipla
         && x.Estatisticas == y.Estatisticas && x.Aspas == y.Aspas && x.Referencia == y.Referencia
-        && x.MarcarPalavras == y.MarcarPalavras && x.QuebraLinha == y.QuebraLinha && a.LivroPadrao == b.LivroPadrao;
+        && x.MarcarPalavras == y.MarcarPalavras && x.QuebraLinha == y.QuebraLinha && a.LivroPadrao == b.LivroPadrao
+        && x.IgnorarAcentos == y.IgnorarAcentos;
 }
 
 void ExigirPosicaoLegivel(float twips)

@@ -42,8 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
     Exigir(PadraoJet::Compilar(std::u32string_view(cercado))->Corresponde(texto), "«*texto*» casa com o texto");
 
     const std::optional<PadraoJet> compilado = PadraoJet::Compilar(padrao);
+    const std::optional<PadraoJet> semAcentos = PadraoJet::Compilar(padrao, true);
+    Exigir(compilado.has_value() == semAcentos.has_value(), "bem formado ou não, com ou sem acentos");
     if (!compilado)
         return 0;   // malformed: the engine refuses the query with 3075
+    semAcentos->Corresponde(texto);
     // The code-point entry must agree with the byte entry on the same characters.
     Exigir(compilado->Corresponde(std::u32string_view(pontos)) == compilado->Corresponde(texto),
            "UTF-8 e pontos de código concordam");

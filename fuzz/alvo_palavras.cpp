@@ -1,8 +1,8 @@
 // The words path through the engine: CriterioTexto and the reference criteria joined into one
 // query, opened by AbrirConsulta on a small Bible. Whatever is typed, the outcome is a result set
 // (verses, or none: 3021 when the run moves to the last one) or the engine's refusal, 3075.
-// Input: a mode byte (bit 0 UTF-16, bit 1 Minuciosa, bit 2 Multipla), the words, a 0xFF byte
-// (U+FFFF in UTF-16), the reference.
+// Input: a mode byte (bit 0 UTF-16, bit 1 Minuciosa, bit 2 Multipla, bit 3 IgnorarAcentos), the
+// words, a 0xFF byte (U+FFFF in UTF-16), the reference.
 #include "biblia_fuzz.h"
 
 #include "apoio/duplos.h"
@@ -38,6 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
     Opcoes &opcoes = estado.OpcoesPesquisa;
     opcoes.Minuciosa = (modo >> 1) & 1;
     opcoes.Multipla = (modo >> 2) & 1;
+    opcoes.IgnorarAcentos = (modo >> 3) & 1;
     opcoes.RefazerConsulta = -1;
     CriterioTexto(palavras, opcoes.Minuciosa, opcoes.Multipla);
 

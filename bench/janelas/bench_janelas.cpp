@@ -82,9 +82,10 @@ struct Bancada {
     }
 
     // One search from the button, in seconds; palavras empty means no marking.
-    double Pesquisar(const QString &palavras)
+    double Pesquisar(const QString &palavras, qint16 ignorarAcentos = 0)
     {
         estado.OpcoesPesquisa.MarcarPalavras = palavras.isEmpty() ? 0 : 1;
+        estado.OpcoesPesquisa.IgnorarAcentos = ignorarAcentos;
         janela->Ref[0]->setEditText(u"Bíblia"_s);
         janela->Ref[1]->setEditText(palavras);
         QElapsedTimer tempo;
@@ -164,6 +165,8 @@ int main(int argc, char *argv[])
         }
 
     std::vector<double> base, baseParagrafos, inteira, marcada, marcadaE, escInteira, escMarcada, escMarcadaE;
+    std::vector<double> coracaoComAcentos, coracaoSemAcentos;
+    int marcasCoracao[2] = {0, 0};
     std::vector<double> copiaComCores, htmlE;
     int marcas = 0;
     int marcasE = 0;
@@ -188,6 +191,12 @@ int main(int argc, char *argv[])
         const QString html = resultado.Controle().Marcas()->Html(copiado, 0);
         htmlE.push_back(tempo.nsecsElapsed() / 1e9);
         Q_UNUSED(html);
+        // «coração» with accents respected against «coracao» with them ignored: the same verses
+        // and the same words marked, once through each way of comparing.
+        coracaoComAcentos.push_back(bancada.Pesquisar(u"coração"_s, 0));
+        marcasCoracao[0] = int(bancada.janela->Resultado().Existente()->Controle().Texto().count(u"coração"_s, Qt::CaseInsensitive));
+        coracaoSemAcentos.push_back(bancada.Pesquisar(u"coracao"_s, 1));
+        marcasCoracao[1] = int(bancada.janela->Resultado().Existente()->Controle().Texto().count(u"coração"_s, Qt::CaseInsensitive));
     }
     // Esc at a moment drawn evenly over the run's usual length; a key that comes after the end
     // is drawn again.
@@ -221,6 +230,13 @@ int main(int argc, char *argv[])
           << QString::number(bMarcada / b, 'f', 2) << " |\n";
     saida << "| «Bíblia» + «e», marcando (quase a Bíblia toda) | " << QString::number(bMarcadaE, 'f', 3) << " | "
           << QString::number(bMarcadaE / b, 'f', 2) << " |\n";
+    const double cCom = Mediana(coracaoComAcentos);
+    const double cSem = Mediana(coracaoSemAcentos);
+    saida << "| «Bíblia» + «coração», marcando, acentos contam (" << marcasCoracao[0] << " no texto) | "
+          << QString::number(cCom, 'f', 3) << " | " << QString::number(cCom / b, 'f', 2) << " |\n";
+    saida << "| «Bíblia» + «coracao», marcando, Ignorar Acentos (" << marcasCoracao[1] << " no texto) | "
+          << QString::number(cSem, 'f', 3) << " | " << QString::number(cSem / b, 'f', 2) << " (" << QString::number(cSem / cCom, 'f', 2)
+          << "× «coração») |\n";
     const double bCopia = Mediana(copiaComCores);
     const double bHtml = Mediana(htmlE);
     saida << "| cópia com cores: o resultado «e» de novo na área de transferência, com HTML | " << QString::number(bCopia, 'f', 4)

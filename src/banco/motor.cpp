@@ -54,8 +54,10 @@ void FuncaoLike(sqlite3_context *contexto, int total, sqlite3_value **valores)
         return;
     }
     const auto *padraoBytes = reinterpret_cast<const char *>(sqlite3_value_text(valores[0]));
+    const auto *ignorarAcentos = static_cast<const bool *>(sqlite3_user_data(contexto));
     std::optional<PadraoJet> compilado = PadraoJet::Compilar(
-        std::string_view(padraoBytes ? padraoBytes : "", std::size_t(sqlite3_value_bytes(valores[0]))));
+        std::string_view(padraoBytes ? padraoBytes : "", std::size_t(sqlite3_value_bytes(valores[0]))),
+        ignorarAcentos && *ignorarAcentos);
     if (!compilado) {
         sqlite3_result_error(contexto, "malformed LIKE pattern", -1);
         return;
@@ -175,7 +177,7 @@ struct Conexao {
 
 } // namespace
 
-void PrepararConexao(sqlite3 *banco, int *contadorSelects)
+void PrepararConexao(sqlite3 *banco, int *contadorSelects, const bool *ignorarAcentos)
 {
     sqlite3_extended_result_codes(banco, 1);
     sqlite3_db_config(banco, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
@@ -185,8 +187,11 @@ void PrepararConexao(sqlite3 *banco, int *contadorSelects)
     sqlite3_db_config(banco, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
     sqlite3_limit(banco, SQLITE_LIMIT_ATTACHED, 0);
     const int sinais = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
-    sqlite3_create_function_v2(banco, "like", 2, sinais, nullptr, FuncaoLike, nullptr, nullptr, nullptr);
-    sqlite3_create_function_v2(banco, "like", 3, sinais, nullptr, FuncaoLike, nullptr, nullptr, nullptr);
+    // The compiled pattern is kept with the statement, so the mode read when it is compiled holds
+    // for the whole statement.
+    void *modo = const_cast<bool *>(ignorarAcentos);
+    sqlite3_create_function_v2(banco, "like", 2, sinais, modo, FuncaoLike, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(banco, "like", 3, sinais, modo, FuncaoLike, nullptr, nullptr, nullptr);
     sqlite3_set_authorizer(banco, Autorizar, contadorSelects);
 }
 
@@ -320,7 +325,7 @@ void BancoBiblia::Abrir(const QString &caminho)
     sqlite3_db_config(nova.banco, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     VerificarTabelaDeVersiculos(nova.banco);
     std::vector<std::pair<QString, QString>> informacoes = LerInformacoes(nova.banco);
-    PrepararConexao(nova.banco, &m_selects);
+    PrepararConexao(nova.banco, &m_selects, &m_ignorarAcentos);
 
     Fechar();
     m_banco = nova.Soltar();
@@ -341,12 +346,13 @@ bool BancoBiblia::Aberto() const
     return m_banco != nullptr;
 }
 
-void BancoBiblia::AbrirConjunto(const QString &sql)
+void BancoBiblia::AbrirConjunto(const QString &sql, bool ignorarAcentos)
 {
     if (!m_banco)
         throw ErroNumerado{Erros::NenhumaBibliaAberta};
     const QByteArray texto = sql.toUtf8();
     m_selects = 0;
+    m_ignorarAcentos = ignorarAcentos;
     Instrucao instrucao;
     const char *resto = nullptr;
     const int preparado = sqlite3_prepare_v2(m_banco, texto.constData(), int(texto.size()), &instrucao.stmt, &resto);

@@ -57,8 +57,10 @@ public:
     QString Caminho() const { return m_caminho; }
 
     // Runs one SELECT and makes its rows the current result set. 91 with no file open, 3075
-    // for a query the engine refuses; on failure the current result set stays.
-    void AbrirConjunto(const QString &sql);
+    // for a query the engine refuses; on failure the current result set stays. With
+    // ignorarAcentos the query's LIKE compares letters by their plain forms («coracao» LIKE
+    // «Coração»); the query text is the same either way.
+    void AbrirConjunto(const QString &sql, bool ignorarAcentos = false);
     // The current result set, nullptr before the first success or after closing.
     Consulta *ConsultaAtual() const { return m_consultaAtual.get(); }
 
@@ -69,6 +71,7 @@ public:
 private:
     sqlite3 *m_banco = nullptr;
     int m_selects = 0;   // SELECTs the authorizer has seen in the statement being prepared
+    bool m_ignorarAcentos = false;   // how the LIKE of the statement being run compares
     QString m_caminho;
     std::unique_ptr<Consulta> m_consultaAtual;
     std::vector<std::pair<QString, QString>> m_informacoes;
@@ -79,5 +82,6 @@ private:
 bool ConsultaAceitaPeloMotor(const QString &sql);
 
 // Registers the Jet LIKE, the read-only authorizer (counting SELECTs in *contadorSelects, which
-// the caller resets before each prepare) and the limits on a connection.
-void PrepararConexao(sqlite3 *banco, int *contadorSelects);
+// the caller resets before each prepare) and the limits on a connection. The LIKE ignores accents
+// while *ignorarAcentos is true (never, without it).
+void PrepararConexao(sqlite3 *banco, int *contadorSelects, const bool *ignorarAcentos = nullptr);

@@ -1,7 +1,14 @@
 // Jet pattern matcher used as the engine's LIKE.
 #include "banco/padrao_jet.h"
 
+#include "banco/acentos.h"
+
 #include <QChar>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <numeric>
 
 namespace {
 
@@ -67,6 +74,27 @@ void Decodificar(std::string_view utf8, std::u32string &destino)
         destino.push_back(ProximoPonto(utf8, i));
 }
 
+// Writes one code point as UTF-8 at `destino`; returns the byte after it.
+char *Codificar(char32_t ponto, char *destino)
+{
+    if (ponto < 0x80) {
+        *destino++ = char(ponto);
+    } else if (ponto < 0x800) {
+        *destino++ = char(0xC0 | (ponto >> 6));
+        *destino++ = char(0x80 | (ponto & 0x3F));
+    } else if (ponto < 0x10000) {
+        *destino++ = char(0xE0 | (ponto >> 12));
+        *destino++ = char(0x80 | ((ponto >> 6) & 0x3F));
+        *destino++ = char(0x80 | (ponto & 0x3F));
+    } else {
+        *destino++ = char(0xF0 | (ponto >> 18));
+        *destino++ = char(0x80 | ((ponto >> 12) & 0x3F));
+        *destino++ = char(0x80 | ((ponto >> 6) & 0x3F));
+        *destino++ = char(0x80 | (ponto & 0x3F));
+    }
+    return destino;
+}
+
 } // namespace
 
 char32_t DobrarCaixa(char32_t letra)
@@ -94,16 +122,88 @@ void DecodificarDobrado(std::string_view utf8, std::u32string &destino)
     }
 }
 
-std::optional<PadraoJet> PadraoJet::Compilar(std::string_view utf8)
+// Every byte of the text goes through here once per row: ASCII by a table, two-byte sequences
+// (the Latin letters with accents) decoded on the spot, the rest by the general decoder. A folded
+// character may take up to three bytes more than the input gave (one invalid byte becomes
+// U+FFFD), hence the room made first; the buffer only ever grows, so a row costs no clearing.
+std::size_t DobrarUtf8(std::string_view utf8, bool semAcentos, std::string &destino)
+{
+    static const auto minusculas = [] {
+        std::array<char, 128> tabela{};
+        for (int b = 0; b < 128; ++b)
+            tabela[std::size_t(b)] = char(b >= 'A' && b <= 'Z' ? b + 32 : b);
+        return tabela;
+    }();
+    const char16_t *semAcento = semAcentos ? TabelaSemAcentos() : nullptr;
+    const auto dobrar = [semAcento](char32_t ponto) -> char32_t {
+        if (!semAcento)
+            return DobrarCaixa(ponto);
+        return ponto < 0x10000 ? semAcento[ponto] : DobrarAcentos(ponto);
+    };
+    if (destino.size() < utf8.size() * 3)
+        destino.resize(utf8.size() * 3);
+    char *saida = destino.data();
+    const std::size_t tamanho = utf8.size();
+    std::size_t i = 0;
+    while (i < tamanho) {
+        // Eight ASCII bytes at a time: each byte from «A» to «Z» gets its 0x20 bit. No byte below
+        // 0x80 carries into the next when 0x3F or 0x25 is added to it.
+        if (i + 8 <= tamanho) {
+            std::uint64_t bloco;
+            std::memcpy(&bloco, utf8.data() + i, 8);
+            constexpr std::uint64_t altos = 0x8080808080808080ULL;
+            if ((bloco & altos) == 0) {
+                const std::uint64_t maiusculas = (bloco + 0x3F3F3F3F3F3F3F3FULL) & ~(bloco + 0x2525252525252525ULL) & altos;
+                bloco |= maiusculas >> 2;
+                std::memcpy(saida, &bloco, 8);
+                saida += 8;
+                i += 8;
+                continue;
+            }
+        }
+        const unsigned char b = static_cast<unsigned char>(utf8[i]);
+        if (b < 0x80) {
+            *saida++ = minusculas[b];
+            ++i;
+            continue;
+        }
+        char32_t ponto;
+        if (b >= 0xC2 && b < 0xE0 && i + 1 < tamanho && (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80) {
+            ponto = (char32_t(b & 0x1F) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F);
+            i += 2;
+        } else {
+            ponto = ProximoPonto(utf8, i);
+        }
+        const char32_t dobrado = dobrar(ponto);
+        if (dobrado < 0x80 && dobrado != 0)
+            *saida++ = char(dobrado);
+        else if (dobrado != 0)
+            saida = Codificar(dobrado, saida);
+    }
+    return std::size_t(saida - destino.data());
+}
+
+std::optional<PadraoJet> PadraoJet::Compilar(std::string_view utf8, bool semAcentos)
 {
     std::u32string pontos;
     Decodificar(utf8, pontos);
-    return Compilar(pontos);
+    return Compilar(pontos, semAcentos);
 }
 
-std::optional<PadraoJet> PadraoJet::Compilar(std::u32string_view pontos)
+char32_t PadraoJet::Dobrar(char32_t letra) const
+{
+    return m_semAcentos ? DobrarAcentos(letra) : DobrarCaixa(letra);
+}
+
+std::optional<PadraoJet> PadraoJet::Compilar(std::u32string_view pontos, bool semAcentos)
 {
     PadraoJet padrao;
+    padrao.m_semAcentos = semAcentos;
+    // A class is read by the plain forms of its letters; a mark alone in it stays as written.
+    const auto ponta = [semAcentos](char32_t letra) {
+        const char32_t simples = semAcentos ? LetraSemAcento(letra) : letra;
+        return simples != 0 ? simples : letra;
+    };
     std::size_t i = 0;
     while (i < pontos.size()) {
         const char32_t c = pontos[i];
@@ -142,19 +242,21 @@ std::optional<PadraoJet> PadraoJet::Compilar(std::u32string_view pontos)
                 if (k + 2 < corpo.size() && corpo[k + 1] == U'-') {
                     if (corpo[k] > corpo[k + 2])
                         return std::nullopt;   // descending range
-                    padrao.m_faixas.push_back({corpo[k], corpo[k + 2]});
+                    padrao.m_faixas.push_back({ponta(corpo[k]), ponta(corpo[k + 2])});
                     k += 2;
                 } else {
-                    padrao.m_faixas.push_back({corpo[k], corpo[k]});
+                    padrao.m_faixas.push_back({ponta(corpo[k]), ponta(corpo[k])});
                 }
             }
             item.totalFaixas = unsigned(padrao.m_faixas.size()) - item.inicioFaixas;
             padrao.m_itens.push_back(item);
         } else {
-            Item item{Tipo::Literal};
-            item.letra = DobrarCaixa(c);
-            padrao.m_itens.push_back(item);
             ++i;
+            Item item{Tipo::Literal};
+            item.letra = padrao.Dobrar(c);
+            if (item.letra == 0 && c != 0)
+                continue;   // a combining mark, with accents ignored: the text has none either
+            padrao.m_itens.push_back(item);
         }
     }
     std::u32string trecho;
@@ -169,6 +271,11 @@ std::optional<PadraoJet> PadraoJet::Compilar(std::u32string_view pontos)
             trecho.clear();
         }
     }
+    std::string utf8(padrao.m_trecho.size() * 4, '\0');
+    utf8.resize(std::size_t(std::accumulate(padrao.m_trecho.begin(), padrao.m_trecho.end(), utf8.data(),
+                                            [](char *saida, char32_t letra) { return Codificar(letra, saida); })
+                            - utf8.data()));
+    padrao.m_trechoUtf8 = std::move(utf8);
     return padrao;
 }
 
@@ -228,10 +335,18 @@ bool PadraoJet::CasaDobrado(std::u32string_view texto) const
     return p == total;
 }
 
+// The text is folded as bytes and the literal part looked for there, with the library's byte
+// search: most verses end at that step. Only the rest is decoded and matched token by token.
 bool PadraoJet::Corresponde(std::string_view textoUtf8) const
 {
+    thread_local std::string espaco;
     thread_local std::u32string dobrado;
-    DecodificarDobrado(textoUtf8, dobrado);
+    const std::string_view bytes(espaco.data(), DobrarUtf8(textoUtf8, m_semAcentos, espaco));
+    if (bytes.size() < m_minimo)
+        return false;   // never fewer bytes than characters
+    if (!m_trechoUtf8.empty() && bytes.find(m_trechoUtf8) == std::string_view::npos)
+        return false;
+    Decodificar(bytes, dobrado);
     return CasaDobrado(dobrado);
 }
 
@@ -239,7 +354,10 @@ bool PadraoJet::Corresponde(std::u32string_view pontos) const
 {
     std::u32string dobrado;
     dobrado.reserve(pontos.size());
-    for (char32_t c : pontos)
-        dobrado.push_back(DobrarCaixa(c));
+    for (char32_t c : pontos) {
+        const char32_t letra = Dobrar(c);
+        if (letra != 0 || c == 0)
+            dobrado.push_back(letra);
+    }
     return CasaDobrado(dobrado);
 }

@@ -1,7 +1,8 @@
 // Jet's LIKE patterns: "*" any run, "?" any one character, "#" one digit, "[abc]", "[a-z]" and
 // "[!abc]" classes. Letter case is ignored, accented letters included ("É" matches "é"); accents
-// are significant ("e" does not match "é"). Every token but "*" takes exactly one character, so
-// matching that remembers only the last "*" is exact and costs at most text × pattern.
+// are significant ("e" does not match "é") unless the pattern is compiled to ignore them. Every
+// token but "*" takes exactly one character, so matching that remembers only the last "*" is
+// exact and costs at most text × pattern.
 #pragma once
 
 #include <optional>
@@ -12,8 +13,11 @@
 class PadraoJet {
 public:
     // nullopt for a malformed pattern: an unclosed "[" or a descending range such as "[z-a]".
-    static std::optional<PadraoJet> Compilar(std::string_view utf8);
-    static std::optional<PadraoJet> Compilar(std::u32string_view pontos);
+    // With semAcentos every letter, in the pattern and in the text, stands for its plain form
+    // («coracao» matches «Coração», «[é]» takes «e», «[a-c]» takes «á»); a range is read by the
+    // plain forms of its ends, and is malformed or not by the ends as written.
+    static std::optional<PadraoJet> Compilar(std::string_view utf8, bool semAcentos = false);
+    static std::optional<PadraoJet> Compilar(std::u32string_view pontos, bool semAcentos = false);
 
     bool Corresponde(std::string_view textoUtf8) const;
     bool Corresponde(std::u32string_view pontos) const;
@@ -23,7 +27,7 @@ private:
     struct Item {
         Tipo tipo;
         bool negada = false;       // classes: "[!...]"
-        char32_t letra = 0;        // literals, already lower-cased
+        char32_t letra = 0;        // literals, already folded
         unsigned inicioFaixas = 0; // classes: their ranges in m_faixas
         unsigned totalFaixas = 0;
     };
@@ -32,16 +36,23 @@ private:
         char32_t ate;
     };
 
+    char32_t Dobrar(char32_t letra) const;
     bool CasaItem(const Item &item, char32_t letra) const;
     bool CasaDobrado(std::u32string_view dobrado) const;
 
     std::vector<Item> m_itens;
     std::vector<Faixa> m_faixas;
+    bool m_semAcentos = false;
     std::size_t m_minimo = 0;   // characters a text needs at least
     std::u32string m_trecho;    // the longest run of literal characters: a match must contain it
+    std::string m_trechoUtf8;   // the same in UTF-8, looked for in the folded bytes first
 };
 
 // Lower-cases one code point for case-insensitive comparison.
 char32_t DobrarCaixa(char32_t letra);
 // Decodes UTF-8 (invalid bytes become U+FFFD), lower-casing each code point into `destino`.
 void DecodificarDobrado(std::string_view utf8, std::u32string &destino);
+// UTF-8 folded for comparison, as UTF-8: case always, and with semAcentos the accents too
+// (combining marks left out). Invalid bytes become U+FFFD, as in DecodificarDobrado. Written at
+// the start of `destino`, which grows when it must and never shrinks; returns the bytes written.
+std::size_t DobrarUtf8(std::string_view utf8, bool semAcentos, std::string &destino);

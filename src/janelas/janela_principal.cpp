@@ -139,6 +139,7 @@ void QLTR::CriarPainel()
     Frame2 = CriarMoldura(this, u"Frame2"_s, u" Configurações Gerais: "_s, Fonte(ARIAL, 9.75, true), 255, 1800, 5910, 1515);
     PM = CriarCaixa(Frame2, u"PM"_s, u"Pesquisa Minuciosa"_s, 150, 270, 1935, 270);
     MP = CriarCaixa(Frame2, u"MP"_s, u"Marcar Palavras"_s, 2235, 270, 1620, 270);
+    IA = CriarCaixa(Frame2, u"IA"_s, u"Ignorar Acentos"_s, 4230, 270, 1650, 270);
     POV = CriarCaixa(Frame2, u"POV"_s, u"Pesquisa Múltipla"_s, 150, 570, 1770, 270);
     VE = CriarCaixa(Frame2, u"VE"_s, u"Mostrar Estatísticas"_s, 2235, 570, 1935, 270);
     SV = CriarCaixa(Frame2, u"SV"_s, u"Sempre Visível"_s, 4320, 570, 1500, 270);
@@ -199,6 +200,10 @@ void QLTR::LigarEventos()
     ligarCaixa(PM, [&opcoes](qint16 valor) {
         opcoes.RefazerConsulta = -1;
         opcoes.Minuciosa = valor;
+    });
+    ligarCaixa(IA, [&opcoes](qint16 valor) {
+        opcoes.RefazerConsulta = -1;
+        opcoes.IgnorarAcentos = valor;
     });
     ligarCaixa(NC, [&opcoes](qint16 valor) {
         opcoes.RefazerConsulta = -1;
@@ -338,6 +343,7 @@ void QLTR::DefineOpções()
     DefinirValorCaixa(MP, opcoes.MarcarPalavras);
     DefinirValorCaixa(PM, opcoes.Minuciosa);
     DefinirValorCaixa(POV, opcoes.Multipla);
+    DefinirValorCaixa(IA, opcoes.IgnorarAcentos);
     DefinirValorCaixa(VE, opcoes.Estatisticas);
     DefinirValorCaixa(NC, opcoes.Catolica);
     DefinirValorCaixa(CAT, ConverterInteiro16(LerConfig(m_servicos.Config, Secao(), u"AT"_s, u"0"_s)));

@@ -92,6 +92,7 @@ public:
     QCheckBox *VE = nullptr;
     QCheckBox *SV = nullptr;
     QCheckBox *CAT = nullptr;
+    QCheckBox *IA = nullptr;   // «Ignorar Acentos»
     QCheckBox *NC = nullptr;   // the Catholic notation of references
     QGroupBox *Frame1 = nullptr;
     QGroupBox *FASPAS = nullptr;

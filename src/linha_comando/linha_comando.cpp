@@ -54,6 +54,7 @@ const OpcaoNumerica OPCOES_NUMERICAS[] = {
     {u"--quebra-linha", &Opcoes::QuebraLinha, 1}, {u"--minuciosa", &Opcoes::Minuciosa, 1},
     {u"--multipla", &Opcoes::Multipla, 1}, {u"--estatisticas", &Opcoes::Estatisticas, 1},
     {u"--catolica", &Opcoes::Catolica, 1},
+    {u"--ignorar-acentos", &Opcoes::IgnorarAcentos, 1},
 };
 
 struct PedidoImpressao {
@@ -68,6 +69,7 @@ int UsoIncorreto(QTextStream &erros, const QString &motivo)
           << "Uso: quiltora --imprimir 'REFERÊNCIA@PALAVRAS' [--biblia ARQUIVO] [--referencia 0-6] [--aspas 0-4]\n"
           << "                [--quebra-linha 0|1] [--minuciosa 0|1] [--multipla 0|1] [--estatisticas 0|1]\n"
           << "                [--catolica 0|1]\n"
+          << "                [--ignorar-acentos 0|1]\n"
           << "Veja: quiltora --help\n";
     erros.flush();
     return ImpressaoUsoIncorreto;
@@ -155,6 +157,8 @@ QString TextoAjudaLinhaComando()
            u"  --quebra-linha 0|1      um versículo por linha\n"
            u"  --minuciosa 0|1         acha as palavras também dentro de outras palavras\n"
            u"  --multipla 0|1          basta uma das palavras (em vez de todas no mesmo versículo)\n"
+           u"  --ignorar-acentos 0|1   1: «coracao» acha «coração» e «fe» acha «fé» (o padrão);\n"
+           u"                          0: os acentos contam («e» não acha «é»)\n"
            u"  --estatisticas 1        pesquisa completa, com a contagem e o bloco de estatísticas\n"
            u"  --catolica 0|1          notação católica: «Jo 3,16» é capítulo 3, versículo 16, e «.» separa\n"
            u"                          versículos («Ex 3,1-8.13-15»)\n"
@@ -232,8 +236,9 @@ int ExecutarImpressao(const QStringList &argumentos, QTextStream &saida, QTextSt
         ExecutarPesquisa(contexto, controle, opcoes, Aparar(referencia), Aparar(palavras), 0);
         saidaResultado.Acrescentar(controle.Texto());
     } else {
-        // The quick search only appends: the text goes out as it is made.
-        PesquisaRapida(contexto, saidaResultado, opcoes, referencia, palavras, 0);
+        // The quick search only appends: the text goes out as it is made. The words trimmed as the
+        // main window trims its box (the reference is shown as typed).
+        PesquisaRapida(contexto, saidaResultado, opcoes, referencia, Aparar(palavras), 0);
     }
 
     const bool algumTexto = saidaResultado.Concluir();

@@ -126,6 +126,9 @@ void LerOpcoes(Configuracao &configuracao, EstadoPrograma &estado)
     LerCampo(configuracao, u"QUEBRALINHA"_s, opcoes.QuebraLinha);
     LerCampo(configuracao, u"LIVROPADRÃO"_s, estado.LivroPadrao);
     LerCampo(configuracao, u"CATOLICA"_s, opcoes.Catolica);
+    // Starts at 0 like every field, but a user who never chose gets the forgiving search.
+    opcoes.IgnorarAcentos = ConverterInteiro16(
+        LerConfig(configuracao, QString::fromUtf16(SECAO_PESQUISA), u"IGNORARACENTOS"_s, u"1"_s));
 }
 
 void GravarOpcoes(Configuracao &configuracao, const EstadoPrograma &estado)
@@ -141,6 +144,7 @@ void GravarOpcoes(Configuracao &configuracao, const EstadoPrograma &estado)
     GravarCampo(configuracao, u"QUEBRALINHA"_s, opcoes.QuebraLinha);
     GravarCampo(configuracao, u"LIVROPADRÃO"_s, estado.LivroPadrao);
     GravarCampo(configuracao, u"CATOLICA"_s, opcoes.Catolica);
+    GravarCampo(configuracao, u"IGNORARACENTOS"_s, opcoes.IgnorarAcentos);
 }
 
 // The program has always converted these texts with the run time's integer conversion, which also

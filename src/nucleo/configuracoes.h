@@ -39,10 +39,11 @@ void GravarConfig(Configuracao &configuracao, const QString &secao, const QStrin
 
 // Reads ARQUIVO, MINUCIOSA, MULTIPLA, ESTATISTICAS, ASPAS, REFERENCIA, MARCARPALAVRAS,
 // QUEBRALINHA, LIVROPADRÃO and CATOLICA from PESQUISA, in this order, each with its field's
-// current value as default. A value that is not a 16-bit whole number raises ErroNumerado at that
-// key: the fields before it hold their new values, the ones after it keep theirs.
+// current value as default, then IGNORARACENTOS with "1" as default. A value that is not a 16-bit
+// whole number raises ErroNumerado at that key: the fields before it hold their new values, the
+// ones after it keep theirs.
 void LerOpcoes(Configuracao &configuracao, EstadoPrograma &estado);
-// Writes the same ten keys in the same order, numbers as decimal text ("-1", "0", "6").
+// Writes the same eleven keys in the same order, numbers as decimal text ("-1", "0", "6").
 void GravarOpcoes(Configuracao &configuracao, const EstadoPrograma &estado);
 
 // The stored text of an option field: blanks, an optional sign and decimal digits, nothing else.

@@ -11,20 +11,24 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // With exact matching the verse is padded with one blank at each end, so a term that opens or
-// closes the verse has a delimiter on both sides like any other.
-QString TermoLike(const QString &termo, const QString &delimitador)
+// closes the verse has a delimiter on both sides like any other. The blanks around the term are
+// no part of it there («amor; fé» looks for «fé»); thorough search keeps them, since a leading
+// blank anchors the start of a word.
+QString TermoLike(QStringView termo, const QString &delimitador)
 {
     QString comparado = delimitador.isEmpty() ? u" Texto LIKE '*"_s : u" (' ' || Texto || ' ') LIKE '*"_s;
-    QString literal = termo;
-    literal.replace(u'\'', u"''"_s);   // an apostrophe stays text
-    return comparado + delimitador + literal + delimitador + u"*'"_s;
+    QString padrao = delimitador + (delimitador.isEmpty() ? termo : ApararVista(termo)).toString() + delimitador;
+    padrao.replace(u'\'', u"''"_s);   // an apostrophe stays text, in the term and in the class
+    return comparado + padrao + u"*'"_s;
 }
 
 } // namespace
 
+// "]" cannot stand inside a Jet class, so the range from "\" to "^" brings it in, with those two
+// characters (which no verse has next to a word). "-" last is the character itself.
 QString DelimitadorPalavra(qint16 minuciosa)
 {
-    return minuciosa != 0 ? QString() : u"[ ,.;:?!-]"_s;
+    return minuciosa != 0 ? QString() : u"[ ,.;:?!“”‘’«»\"'()[{}\\-^-]"_s;
 }
 
 QString CriterioTexto(const QString &palavras, qint16 minuciosa, qint16 multipla)
@@ -37,9 +41,9 @@ QString CriterioTexto(const QString &palavras, qint16 minuciosa, qint16 multipla
     if (termos.size() == 1)
         return TermoLike(palavras, delimitador);
     const QString juncao = multipla != 0 ? u" OR"_s : u" AND"_s;
-    QString criterio = u" ("_s + TermoLike(termos.first().toString(), delimitador).sliced(1);
+    QString criterio = u" ("_s + TermoLike(termos.first(), delimitador).sliced(1);
     for (qsizetype i = 1; i < termos.size(); ++i)
-        criterio += juncao + TermoLike(termos[i].toString(), delimitador);
+        criterio += juncao + TermoLike(termos[i], delimitador);
     return criterio + u')';
 }
 
@@ -79,7 +83,8 @@ void AbrirConsulta(ContextoPesquisa &contexto, Opcoes &opcoes, QString referenci
         }
         const QString criterio = w.isEmpty() ? r : r.isEmpty() ? w : u"("_s + r + u") AND "_s + w;
         contexto.Banco.AbrirConjunto(u"SELECT * FROM [Versículos] WHERE "_s + criterio
-                                     + u" ORDER BY [Livro],[Capítulo],[Versículo]"_s);
+                                         + u" ORDER BY [Livro],[Capítulo],[Versículo]"_s,
+                                     opcoes.IgnorarAcentos != 0);
         opcoes.RefazerConsulta = 0;
     } catch (const ErroNumerado &erro) {
         switch (erro.Numero) {

@@ -6,11 +6,14 @@
 
 #include <QString>
 
-// "" when minuciosa is on (anywhere, also inside longer words), "[ ,.;:?!-]" when off.
+// "" when minuciosa is on (anywhere, also inside longer words); when off, the class of the
+// characters a word ends at (DELIMITADORES_PALAVRA): blanks, «,.;:?!-», quotation marks,
+// parentheses, brackets and braces.
 QString DelimitadorPalavra(qint16 minuciosa);
 
-// Criteria on the verse text for a words text of terms split at ";" (each term as typed, a
-// term with blanks searched as one phrase). "" for an empty words text.
+// Criteria on the verse text for a words text of terms split at ";" (a term with blanks inside
+// searched as one phrase; in exact search the blanks around a term dropped, in thorough search
+// kept). "" for an empty words text. Accents are the engine's matter: the text is the same.
 QString CriterioTexto(const QString &palavras, qint16 minuciosa, qint16 multipla);
 
 // The reference criteria for a reference as typed: read as Portuguese readers write it («Fp 4.13»,
@@ -19,6 +22,7 @@ QString CriterioTexto(const QString &palavras, qint16 minuciosa, qint16 multipla
 // understood in its Detalhe. "" for an empty reference.
 QString CriterioDaReferenciaDigitada(const QString &referencia, const Opcoes &opcoes, EstadoPrograma &estado);
 
-// Opens ConsultaAtual for a reference and words and clears RefazerConsulta. Failures are told
+// Opens ConsultaAtual for a reference and words and clears RefazerConsulta; the words compared
+// with or without accents as IgnorarAcentos says. Failures are told
 // to the user here; a refused query sets ErroNaConsulta, and the caller looks at it.
 void AbrirConsulta(ContextoPesquisa &contexto, Opcoes &opcoes, QString referencia, QString palavras);

@@ -32,11 +32,11 @@ void AnalisarResultado(ContextoPesquisa &contexto, ControleResultado &controle, 
     if (opcoes.MarcarPalavras != 0) {
         if (!palavras.isEmpty()) {
             andamento.MostrarStatus(u"Marcando Expressões..."_s);
-            textoContagem = MarcarExpressoes(contexto, palavrasDaCaixa, controle);
+            textoContagem = MarcarExpressoes(contexto, palavrasDaCaixa, controle, ModoDasOpcoes(opcoes));
         }
     } else if (!palavras.isEmpty() && estatisticas) {
         andamento.MostrarStatus(u"Contando Expressões..."_s);
-        textoContagem = ContarExpressoes(contexto, palavrasDaCaixa, controle);
+        textoContagem = ContarExpressoes(contexto, palavrasDaCaixa, controle, ModoDasOpcoes(opcoes));
     }
     textoContagem += u"\r\n"_s + FraseContagem(consulta.ContagemRegistros());
 

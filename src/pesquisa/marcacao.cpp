@@ -5,6 +5,8 @@
 
 #include <QScopeGuard>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -17,6 +19,21 @@ QString LinhaDoResumo(const QString &expressao, qint64 contagem)
 int CorDaExpressao(int numero)
 {
     return numero <= 14 ? numero : 1;
+}
+
+// Thorough search with accents respected is the find of the control itself, as it always was;
+// any other way of comparing goes through the folded copy of the text.
+std::optional<LocalizadorPalavras> LocalizadorPara(const ControleResultado &controle, ModoLocalizacao modo)
+{
+    if (modo == ModoLocalizacao{})
+        return std::nullopt;
+    return LocalizadorPalavras(controle.Texto(), modo);
+}
+
+// In exact search the blanks around a word are not part of it, as in the query.
+QString ExpressaoProcurada(QStringView expressao, ModoLocalizacao modo)
+{
+    return modo.PalavraInteira ? Aparar(expressao) : expressao.toString();
 }
 
 } // namespace
@@ -37,7 +54,8 @@ Cor CorDeMarcacao(int numero)
     return cores[qBound(0, numero, 14)];
 }
 
-qint64 MarcarOcorrencias(ContextoPesquisa &contexto, const QString &expressao, ControleResultado &controle, int cor)
+qint64 MarcarOcorrencias(ContextoPesquisa &contexto, const QString &expressao, ControleResultado &controle, int cor,
+                         const LocalizadorPalavras *localizador)
 {
     Andamento &andamento = contexto.Progresso;
     const Cor corDaMarca = CorDeMarcacao(cor);
@@ -45,14 +63,21 @@ qint64 MarcarOcorrencias(ContextoPesquisa &contexto, const QString &expressao, C
     qsizetype posicao = -1;
     qint64 contagem = 0;
     while (true) {
-        posicao = controle.Localizar(expressao, posicao + 1);
+        qsizetype tamanho = expressao.size();
+        if (localizador) {
+            const LocalizadorPalavras::Ocorrencia ocorrencia = localizador->Localizar(expressao, posicao + 1);
+            posicao = ocorrencia.Inicio;
+            tamanho = ocorrencia.Tamanho;
+        } else {
+            posicao = controle.Localizar(expressao, posicao + 1);
+        }
         if (posicao < 0) {
             andamento.IniciarMarcador(-1);
             return contagem;
         }
         controle.DefinirSelInicio(posicao);
         andamento.AvancarMarcador(-double(posicao));
-        controle.DefinirSelTamanho(expressao.size());
+        controle.DefinirSelTamanho(tamanho);
         controle.DefinirSelCor(corDaMarca);
         controle.DefinirSelNegrito(true);
         andamento.ServirEventos();
@@ -62,7 +87,8 @@ qint64 MarcarOcorrencias(ContextoPesquisa &contexto, const QString &expressao, C
     }
 }
 
-QString MarcarExpressoes(ContextoPesquisa &contexto, QString &palavras, ControleResultado &controle)
+QString MarcarExpressoes(ContextoPesquisa &contexto, QString &palavras, ControleResultado &controle,
+                         ModoLocalizacao modo)
 {
     Andamento &andamento = contexto.Progresso;
     const EstadoPrograma &estado = contexto.Estado;
@@ -70,6 +96,8 @@ QString MarcarExpressoes(ContextoPesquisa &contexto, QString &palavras, Controle
     andamento.DefinirAmpulheta(true);
     controle.IniciarMarcacao();
     const auto fecharMarcacao = qScopeGuard([&controle] { controle.TerminarMarcacao(); });
+    const std::optional<LocalizadorPalavras> localizador = LocalizadorPara(controle, modo);
+    const LocalizadorPalavras *procura = localizador ? &*localizador : nullptr;
 
     QString separador = u";"_s;
     const qint32 separadores = ContarOcorrencias(palavras, separador);
@@ -77,16 +105,16 @@ QString MarcarExpressoes(ContextoPesquisa &contexto, QString &palavras, Controle
     if (separadores > 0) {
         const QList<QStringView> expressoes = QStringView(palavras).split(u';');
         for (qsizetype i = 0; i < expressoes.size(); ++i) {
-            const QString expressao = expressoes[i].toString();
+            const QString expressao = ExpressaoProcurada(expressoes[i], modo);
             andamento.MostrarStatus(u"Marcando Expressão: "_s + expressao + u"..."_s);
-            const qint64 contagem = MarcarOcorrencias(contexto, expressao, controle, CorDaExpressao(int(i) + 1));
+            const qint64 contagem = MarcarOcorrencias(contexto, expressao, controle, CorDaExpressao(int(i) + 1), procura);
             resumo += LinhaDoResumo(expressao, qMax<qint64>(contagem, 0));
             if (estado.PesquisaCancelada != 0)
                 return QString();
         }
     } else {
         andamento.MostrarStatus(u"Marcando Expressão: "_s + palavras + u"..."_s);
-        const qint64 contagem = MarcarOcorrencias(contexto, palavras, controle, 2);
+        const qint64 contagem = MarcarOcorrencias(contexto, ExpressaoProcurada(palavras, modo), controle, 2, procura);
         resumo = LinhaDoResumo(palavras, qMax<qint64>(contagem, 0));
         if (estado.PesquisaCancelada != 0)
             return QString();
@@ -97,7 +125,8 @@ QString MarcarExpressoes(ContextoPesquisa &contexto, QString &palavras, Controle
     return resumo;
 }
 
-QString ContarExpressoes(ContextoPesquisa &contexto, QString &palavras, ControleResultado &controle)
+QString ContarExpressoes(ContextoPesquisa &contexto, QString &palavras, ControleResultado &controle,
+                         ModoLocalizacao modo)
 {
     Andamento &andamento = contexto.Progresso;
     const EstadoPrograma &estado = contexto.Estado;
@@ -107,20 +136,29 @@ QString ContarExpressoes(ContextoPesquisa &contexto, QString &palavras, Controle
     QString separador = u";"_s;
     const qint32 separadores = ContarOcorrencias(palavras, separador);
     const QString texto = controle.Texto();
+    const std::optional<LocalizadorPalavras> localizador = LocalizadorPara(controle, modo);
+    // The counting that compares as the query did; without it, the program's own count (which
+    // leaves the expression in capitals).
+    const auto contar = [&](QString &expressao) -> qint64 {
+        if (!localizador)
+            return ContarOcorrencias(texto, expressao);
+        return localizador->Contar(ExpressaoProcurada(expressao, modo));
+    };
     QString resumo;
     if (separadores <= 0) {
         andamento.MostrarStatus(u"Contando Expressão: "_s + palavras + u"..."_s);
-        const qint32 contagem = ContarOcorrencias(texto, palavras);   // leaves palavras in capitals
+        const qint64 contagem = contar(palavras);
+        palavras = Maiusculas(palavras);   // quoted in capitals, whichever way it was counted
         resumo = LinhaDoResumo(palavras, contagem);
         if (estado.PesquisaCancelada != 0)
             return QString();
     } else {
         const QList<QStringView> expressoes = QStringView(palavras).split(u';');
         for (const QStringView vista : expressoes) {
-            const QString expressao = vista.toString();
+            const QString expressao = ExpressaoProcurada(vista, modo);
             andamento.MostrarStatus(u"Contando Expressão: "_s + expressao + u"..."_s);
             QString procurado = expressao;
-            const qint32 contagem = ContarOcorrencias(texto, procurado);
+            const qint64 contagem = contar(procurado);
             resumo += LinhaDoResumo(expressao, contagem);
             if (estado.PesquisaCancelada != 0)
                 return QString();

@@ -4,6 +4,7 @@
 
 #include "pesquisa/contexto.h"
 #include "pesquisa/controle_resultado.h"
+#include "pesquisa/localizador.h"
 
 // "1 vez." for 1, otherwise the count and " vezes." ("0 vezes.").
 QString TextoVezes(qint64 contagem);
@@ -13,13 +14,21 @@ QString TextoVezes(qint64 contagem);
 Cor CorDeMarcacao(int numero);
 
 // Marks every occurrence of one expression, case ignored, overlapping ones too («aa» in «aaaa»
-// three times). Returns how many; -1 when the user cancelled.
+// three times). Returns how many; -1 when the user cancelled. Without a localizador the control's
+// own find is used (anywhere, accents respected); with one, its way of comparing, and each mark
+// covers the characters that matched.
 qint64 MarcarOcorrencias(ContextoPesquisa &contexto, const QString &expressao, ControleResultado &controle,
-                         int cor);
+                         int cor, const LocalizadorPalavras *localizador = nullptr);
 
-// Marks every expression and returns the summary; "" when cancelled.
-QString MarcarExpressoes(ContextoPesquisa &contexto, QString &palavras, ControleResultado &controle);
+// Marks every expression and returns the summary; "" when cancelled. The mode is the query's
+// (ModoDasOpcoes): in exact search whole words only, the blanks around each expression dropped;
+// with accents ignored «coracao» marks «coração». The default, thorough search with accents
+// respected, marks every occurrence of the text as typed.
+QString MarcarExpressoes(ContextoPesquisa &contexto, QString &palavras, ControleResultado &controle,
+                         ModoLocalizacao modo = {});
 
-// Counts every expression (not overlapping, case ignored) and returns the summary; "" when
-// cancelled. A single expression is quoted, and left in the caller's text, in capitals.
-QString ContarExpressoes(ContextoPesquisa &contexto, QString &palavras, ControleResultado &controle);
+// Counts every expression (not overlapping, case ignored) the way MarcarExpressoes finds them, and
+// returns the summary; "" when cancelled. A single expression is quoted, and left in the caller's
+// text, in capitals.
+QString ContarExpressoes(ContextoPesquisa &contexto, QString &palavras, ControleResultado &controle,
+                         ModoLocalizacao modo = {});

@@ -6,8 +6,10 @@
 //   <code class="exemplo">REF</code>             finds verses; data-resultado = the "Só Referência" text
 //   <code class="exemplo-nada">REF</code>        runs, and finds nothing
 //   <code class="exemplo-erro">REF</code>        the query is refused (3075)
-//   <tr class="exemplo[-nada] [minuciosa] [multipla]"> a search with words: code.ref, code.palavras,
-//                                               and td.resultado for the "Só Referência" text
+//   <tr class="exemplo[-nada] [minuciosa] [multipla] [com-acentos]"> a search with words: code.ref,
+//                                               code.palavras, and td.resultado for the "Só Referência"
+//                                               text; accents ignored, as a new user has it, unless
+//                                               the row says com-acentos
 //   <code class="livro" data-livro="N">ABREV</code>  «ABREV 1:1» is verse 1:1 of book N
 //   <pre|td|code class="saida" data-ref=... [data-palavras=...] data-referencia=... data-aspas=...
 //        data-quebra=...>                       the exact result text in that style
@@ -236,6 +238,7 @@ void TesteDocumentacao::exemplos_data()
     QTest::addColumn<int>("multipla");
     QTest::addColumn<int>("livroPadrao");
     QTest::addColumn<QString>("resultado");
+    QTest::addColumn<int>("ignorarAcentos");
     QTest::addColumn<int>("catolica");
 
     const auto acrescentar = [](const Elemento &elemento, const QString &referencia, const QString &palavras,
@@ -248,7 +251,8 @@ void TesteDocumentacao::exemplos_data()
         QTest::addRow("%s [%s]", qPrintable(nome), qPrintable(classes.join(u' ')))
             << referencia << palavras << esperado << int(classes.contains(u"minuciosa"_s))
             << int(classes.contains(u"multipla"_s)) << elemento.Atributos.value(u"data-livro-padrao"_s).toInt()
-            << resultado << elemento.Atributos.value(u"data-catolica"_s).toInt();
+            << resultado << int(!classes.contains(u"com-acentos"_s))   // the option as a new user has it
+            << elemento.Atributos.value(u"data-catolica"_s).toInt();
     };
     const QStringList tipos = {u"exemplo"_s, u"exemplo-nada"_s, u"exemplo-erro"_s};
     int quantos = 0;
@@ -281,11 +285,13 @@ void TesteDocumentacao::exemplos()
     QFETCH(int, multipla);
     QFETCH(int, livroPadrao);
     QFETCH(QString, resultado);
+    QFETCH(int, ignorarAcentos);
     QFETCH(int, catolica);
     Opcoes opcoes;
     opcoes.Catolica = qint16(catolica);
     opcoes.Minuciosa = qint16(minuciosa);
     opcoes.Multipla = qint16(multipla);
+    opcoes.IgnorarAcentos = qint16(ignorarAcentos);
     opcoes.Referencia = 0;   // "Só Referência": the list of verses found
     const Pesquisa pesquisa = Pesquisar(referencia, palavras, opcoes, qint16(livroPadrao));
 

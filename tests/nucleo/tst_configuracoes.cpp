@@ -369,6 +369,7 @@ void TesteConfiguracoes::lerOpcoesSemChaves()
     QList<ConfiguracaoMemoria::Acesso> esperados;
     for (qsizetype i = 0; i < CHAVES_OPCOES.size(); ++i)
         esperados.append({false, PESQUISA, CHAVES_OPCOES.at(i), padroes.at(i)});
+    esperados.append({false, PESQUISA, u"IGNORARACENTOS"_s, u"1"_s});   // its own default, see tst_opcao_acentos
     QCOMPARE(configuracao.Acessos(), esperados);
 }
 
@@ -502,8 +503,9 @@ void TesteConfiguracoes::gravarOpcoes()
     EstadoPrograma estado = EstadoCom(arquivo, numeros);
     estado.OpcoesPesquisa.RefazerConsulta = -1;
     GravarOpcoes(configuracao, estado);
+    gravacoes.append(u"PESQUISA/IGNORARACENTOS=0"_s);   // after the others, see tst_opcao_acentos
     QCOMPARE(configuracao.Gravacoes(), gravacoes);
-    QCOMPARE(configuracao.QuantidadeDeChaves(), 10);
+    QCOMPARE(configuracao.QuantidadeDeChaves(), 11);
 
     EstadoPrograma lido = EstadoCom(u"outro"_s, {5, 5, 5, 5, 5, 5, 5, 5});
     LerOpcoes(configuracao, lido);
@@ -679,7 +681,7 @@ void TesteConfiguracoes::arquivoGravadoPeloQt()
     QList<QByteArray> esperadas = {
         "[PESQUISA]", "ARQUIVO=\"/dados/Bíblia Almeida, revista.bbl\"", "MINUCIOSA=1", "MULTIPLA=0",
         "ESTATISTICAS=-1", "ASPAS=2", "REFERENCIA=6", "MARCARPALAVRAS=0", "QUEBRALINHA=1", "LIVROPADR%C3O=19", "CATOLICA=0",
-        "SempreVis%EDvel=1", "[VISUALIZATEXTO]", "TOPO=\" 1215\"", "ESQUERDA=-120", "ALTURA=\" 1234.5\"",
+        "IGNORARACENTOS=0", "SempreVis%EDvel=1", "[VISUALIZATEXTO]", "TOPO=\" 1215\"", "ESQUERDA=-120", "ALTURA=\" 1234.5\"",
         "LARGURA=\" 6000\""};
     // Qt orders the keys of a section its own way; the sections keep theirs.
     QVERIFY2(linhas.indexOf("[PESQUISA]") < linhas.indexOf("LIVROPADR%C3O=19")

@@ -69,7 +69,8 @@ void TesteOpcaoCatolica::gravadaDepoisDasOutras()
     EstadoPrograma estado;
     estado.OpcoesPesquisa.Catolica = 1;
     GravarOpcoes(configuracao, estado);
-    QCOMPARE(configuracao.Gravacoes().last(), u"PESQUISA/CATOLICA=1"_s);
+    // Then only IGNORARACENTOS, the last key of all.
+    QCOMPARE(configuracao.Gravacoes().at(configuracao.Gravacoes().size() - 2), u"PESQUISA/CATOLICA=1"_s);
     EstadoPrograma lido;
     LerOpcoes(configuracao, lido);
     QCOMPARE(lido.OpcoesPesquisa.Catolica, qint16(1));

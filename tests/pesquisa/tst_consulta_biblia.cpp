@@ -80,7 +80,7 @@ void TesteConsultaBiblia::cleanupTestCase()
 
 void TesteConsultaBiblia::delimitadorPalavra()
 {
-    QCOMPARE(DelimitadorPalavra(0), u"[ ,.;:?!-]"_s);
+    QCOMPARE(DelimitadorPalavra(0), u"[ ,.;:?!“”‘’«»\"'()[{}\\-^-]"_s);
     QCOMPARE(DelimitadorPalavra(1), QString());
     QCOMPARE(DelimitadorPalavra(-1), QString());
 }
@@ -93,7 +93,7 @@ void TesteConsultaBiblia::criterioTexto_data()
     QTest::addColumn<QString>("esperado");
     QTest::newRow("vazio") << QString() << 0 << 0 << QString();
     QTest::newRow("um termo exato") << u"amor"_s << 0 << 0
-                                    << u" (' ' || Texto || ' ') LIKE '*[ ,.;:?!-]amor[ ,.;:?!-]*'"_s;
+                                    << u" (' ' || Texto || ' ') LIKE '*[ ,.;:?!“”‘’«»\"''()[{}\\-^-]amor[ ,.;:?!“”‘’«»\"''()[{}\\-^-]*'"_s;
     QTest::newRow("um termo minucioso") << u"amor"_s << 1 << 0 << u" Texto LIKE '*amor*'"_s;
     QTest::newRow("dois termos, todos") << u"amor;fé"_s << 1 << 0
                                         << u" (Texto LIKE '*amor*' AND Texto LIKE '*fé*')"_s;
@@ -101,7 +101,7 @@ void TesteConsultaBiblia::criterioTexto_data()
                                            << u" (Texto LIKE '*amor*' OR Texto LIKE '*fé*')"_s;
     QTest::newRow("dois termos exatos")
         << u"amor;fé"_s << 0 << 0
-        << u" ((' ' || Texto || ' ') LIKE '*[ ,.;:?!-]amor[ ,.;:?!-]*' AND (' ' || Texto || ' ') LIKE '*[ ,.;:?!-]fé[ ,.;:?!-]*')"_s;
+        << u" ((' ' || Texto || ' ') LIKE '*[ ,.;:?!“”‘’«»\"''()[{}\\-^-]amor[ ,.;:?!“”‘’«»\"''()[{}\\-^-]*' AND (' ' || Texto || ' ') LIKE '*[ ,.;:?!“”‘’«»\"''()[{}\\-^-]fé[ ,.;:?!“”‘’«»\"''()[{}\\-^-]*')"_s;
     QTest::newRow("termo com branco") << u"amor; fé"_s << 1 << 0 << u" (Texto LIKE '*amor*' AND Texto LIKE '* fé*')"_s;
     QTest::newRow("termo final vazio") << u"amor;"_s << 1 << 1 << u" (Texto LIKE '*amor*' OR Texto LIKE '**')"_s;
     QTest::newRow("apóstrofo") << u"d'água"_s << 1 << 0 << u" Texto LIKE '*d''água*'"_s;
@@ -133,7 +133,7 @@ void TesteConsultaBiblia::palavrasEncontradas_data()
     QTest::newRow("qualquer uma") << QString() << u"amor;fé"_s << 0 << 1
         << QStringList{u"1:1:1"_s, u"1:1:2"_s, u"1:1:4"_s, u"1:1:5"_s, u"1:1:6"_s};
     QTest::newRow("termo com branco à frente") << QString() << u"amor; fé"_s << 0 << 1
-        << QStringList{u"1:1:1"_s, u"1:1:2"_s, u"1:1:4"_s, u"1:1:6"_s};
+        << QStringList{u"1:1:1"_s, u"1:1:2"_s, u"1:1:4"_s, u"1:1:5"_s, u"1:1:6"_s};
     QTest::newRow("apóstrofo") << QString() << u"d'água"_s << 0 << 0 << QStringList{u"1:1:7"_s};
     QTest::newRow("termo vazio minucioso acha tudo") << QString() << u"nada;"_s << 1 << 1
         << QStringList{u"1:1:1"_s, u"1:1:2"_s, u"1:1:3"_s, u"1:1:4"_s, u"1:1:5"_s, u"1:1:6"_s, u"1:1:7"_s, u"1:1:8"_s, u"1:1:9"_s};
