@@ -28,12 +28,14 @@ inline QString Rodar(const QString &programa, const QStringList &argumentos, con
 
 // An Xvfb of our own, stopped by its PID. The server picks a free display number itself and
 // tells it (-displayfd), so two test runs starting servers at the same moment never collide.
+// -noreset: by default the server resets when its last client leaves, and a program starting
+// during that reset cannot connect; between two tests the last client often just left.
 class ServidorX {
 public:
     bool Iniciar()
     {
         m_processo.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-screen"_s, u"0"_s, u"1280x1024x24"_s,
-                                     u"-nolisten"_s, u"tcp"_s});
+                                     u"-nolisten"_s, u"tcp"_s, u"-noreset"_s});
         if (!m_processo.waitForStarted(10000))
             return false;
         QByteArray numero;

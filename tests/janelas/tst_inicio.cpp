@@ -86,6 +86,8 @@ private:
 
 void TesteInicio::initTestCase()
 {
+    // Heights below are pixels of the offscreen screen: 96 DPI, 15 twips a pixel.
+    QCOMPARE(QGuiApplication::primaryScreen()->logicalDotsPerInchY(), 96.0);
     QVERIFY(m_pasta.isValid());
     m_biblia = biblia_teste::CriarBiblia(m_pasta.filePath(u"teste.BBL"_s), biblia_teste::QuatroVersiculos());
     m_hash = biblia_teste::Hash(m_biblia);
@@ -160,7 +162,7 @@ void TesteInicio::primeiroInicio()
         QCOMPARE(ambiente.mensagens.Lista[0].Texto, QString::fromUtf16(MENSAGEM_INICIO));
     }
     QCOMPARE(janela->TagBTOp(), u"1"_s);
-    QCOMPARE(janela->height(), TwipsParaPixelsY(QLTR::ALTURA_COM_PAINEL - QLTR::MOLDURA_ALTURA));
+    QCOMPARE(janela->height(), 387);   // 6330 twips with the panel, less the frame, at 96 DPI
     QVERIFY(janela->Frame1->isVisible());
     QVERIFY(janela->ASPAS[0]->isChecked());
     QVERIFY(janela->REFER[2]->isChecked());   // the verses, with the reference as typed
@@ -322,7 +324,7 @@ void TesteInicio::painelDepoisDeReiniciar()
         auto janela = ambiente.Iniciar();
         QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_F2);
         QCOMPARE(janela->TagBTOp(), u"0"_s);
-        QCOMPARE(janela->height(), TwipsParaPixelsY(QLTR::ALTURA_SEM_PAINEL - QLTR::MOLDURA_ALTURA));
+        QCOMPARE(janela->height(), 80);    // 1730 twips without it
         QVERIFY(!janela->Frame1->isVisible());
         QVERIFY(pasta.LerDoDisco().contains(u"VR=0"_s));
         QVERIFY(janela->Ref[0]->hasFocus() || Editor(janela->Ref[0])->hasFocus());
@@ -332,9 +334,9 @@ void TesteInicio::painelDepoisDeReiniciar()
     AmbienteJanelas ambiente(config);
     auto janela = ambiente.Iniciar();
     QCOMPARE(janela->TagBTOp(), u"0"_s);
-    QCOMPARE(janela->height(), TwipsParaPixelsY(QLTR::ALTURA_SEM_PAINEL - QLTR::MOLDURA_ALTURA));
+    QCOMPARE(janela->height(), 80);    // 1730 twips without it
     QTest::mouseClick(janela->BTOp, Qt::LeftButton);
-    QCOMPARE(janela->height(), TwipsParaPixelsY(QLTR::ALTURA_COM_PAINEL - QLTR::MOLDURA_ALTURA));
+    QCOMPARE(janela->height(), 387);   // 6330 twips with the panel, less the frame, at 96 DPI
     QVERIFY(pasta.LerDoDisco().contains(u"VR=1"_s));
     janela->close();
 }

@@ -34,9 +34,11 @@ void TesteJanelaResultado::projeto()
     QVERIFY(janela.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(!janela.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(!janela.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    QCOMPARE(janela.pos(), QPoint(TwipsParaPixelsX(270), TwipsParaPixelsY(660)));
-    QCOMPARE(janela.size(), QSize(TwipsParaPixelsX(5685 - VisuRap::MOLDURA_LARGURA),
-                                  TwipsParaPixelsY(4680 - VisuRap::MOLDURA_ALTURA)));
+    // The offscreen screen has 96 DPI: 15 twips a pixel.
+    QCOMPARE(QGuiApplication::primaryScreen()->logicalDotsPerInchX(), 96.0);
+    QCOMPARE(QGuiApplication::primaryScreen()->logicalDotsPerInchY(), 96.0);
+    QCOMPARE(janela.pos(), QPoint(18, 44));      // 270 and 660 twips
+    QCOMPARE(janela.size(), QSize(371, 277));    // 5685 and 4680 twips less the frame
     QCOMPARE(janela.Largura(), 5685.0f);
     QCOMPARE(janela.VR->font().family(), u"Tahoma"_s);
     QCOMPARE(janela.VR->font().pointSizeF(), 11.25);

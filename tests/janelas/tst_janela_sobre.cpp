@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
@@ -89,7 +90,10 @@ void TesteJanelaSobre::textos()
     banco.Abrir(m_biblia);
     frmAbout sobre(banco, false);
     QCOMPARE(sobre.windowTitle(), QString());
-    QCOMPARE(sobre.size(), QSize(TwipsParaPixelsX(7395), TwipsParaPixelsY(5670)));
+    // The offscreen screen has 96 DPI: 15 twips a pixel.
+    QCOMPARE(QGuiApplication::primaryScreen()->logicalDotsPerInchX(), 96.0);
+    QCOMPARE(QGuiApplication::primaryScreen()->logicalDotsPerInchY(), 96.0);
+    QCOMPARE(sobre.size(), QSize(493, 378));   // 7395 × 5670 twips
     QCOMPARE(sobre.palette().color(QPalette::Window), QColor(Qt::white));
     QCOMPARE(sobre.lblVersion->text(), u"Versão 3.0 Grátis!"_s);
     QCOMPARE(sobre.lblDescription->text(), u"Desenvolvido pela equipe do Quiltora."_s);
