@@ -341,7 +341,9 @@ bool PadraoJet::Corresponde(std::string_view textoUtf8) const
 {
     thread_local std::string espaco;
     thread_local std::u32string dobrado;
-    const std::string_view bytes(espaco.data(), DobrarUtf8(textoUtf8, m_semAcentos, espaco));
+    // The fold may grow the buffer: its address is taken only afterwards.
+    const std::size_t tamanho = DobrarUtf8(textoUtf8, m_semAcentos, espaco);
+    const std::string_view bytes(espaco.data(), tamanho);
     if (bytes.size() < m_minimo)
         return false;   // never fewer bytes than characters
     if (!m_trechoUtf8.empty() && bytes.find(m_trechoUtf8) == std::string_view::npos)

@@ -132,7 +132,9 @@ void AcoesResultado::MostrarMenu(const QPoint &onde)
 // zoom would not be.
 bool AcoesResultado::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == m_texto.viewport() && evento->type() == QEvent::Wheel) {
+    // The event's type first: while the text widget is being destroyed its viewport still sends
+    // events here, and the widget must not be asked for anything then.
+    if (evento->type() == QEvent::Wheel && objeto == m_texto.viewport()) {
         auto *roda = static_cast<QWheelEvent *>(evento);
         if (roda->modifiers().testFlag(Qt::ControlModifier)) {
             const int giro = roda->angleDelta().y();
