@@ -2,6 +2,7 @@
 // the build made them), the desktop entry and MIME package are valid, and the installed program
 // finds its default Bible and its parts there (and says so when a part is missing).
 #include "apoio/biblia_teste.h"
+#include "carga_programa.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -12,7 +13,6 @@
 #include <QScopeGuard>
 #include <QTest>
 
-#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -151,36 +151,12 @@ void TesteInstalacao::programaAchaABibliaPadrao()
 
 Execucao TesteInstalacao::Rodar(const QStringList &argumentos, const QStringList &ambienteExtra)
 {
-    QTemporaryDir registro;
-    QProcess programa;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(u"XDG_CONFIG_HOME"_s, m_trabalho.filePath(u"config"_s));
-    ambiente.insert(u"LD_DEBUG"_s, u"libs"_s);
-    ambiente.insert(u"LD_DEBUG_OUTPUT"_s, registro.filePath(u"ld"_s));
-    ambiente.remove(u"DISPLAY"_s);
-    ambiente.remove(u"WAYLAND_DISPLAY"_s);
-    for (const QString &variavel : ambienteExtra)
-        ambiente.insert(variavel.section(u'=', 0, 0), variavel.section(u'=', 1));
-    programa.setProcessEnvironment(ambiente);
-    programa.setWorkingDirectory(registro.path());
-    programa.setChildProcessModifier([] {
-        const rlimit semCore{0, 0};
-        setrlimit(RLIMIT_CORE, &semCore);
-    });
-    programa.start(m_prefixo.filePath(u"bin/quiltora"_s), argumentos);
-    Execucao execucao;
-    if (!programa.waitForFinished(60000))
-        return execucao;
-    execucao.saida = programa.exitStatus();
-    execucao.status = programa.exitCode();
-    execucao.erros = QString::fromUtf8(programa.readAllStandardError());
+    const CargaPrograma carga = RodarComCarregador(m_prefixo.filePath(u"bin/quiltora"_s), argumentos,
+                                                   m_trabalho.filePath(u"config"_s), u"libs"_s, ambienteExtra);
+    Execucao execucao{carga.saida, carga.status, carga.erros, {}};
     static const QRegularExpression arquivo(u"calling init: (\\S+)"_s);
-    for (const QString &nome : QDir(registro.path()).entryList({u"ld.*"_s}, QDir::Files)) {
-        QFile log(registro.filePath(nome));
-        if (log.open(QIODevice::ReadOnly))
-            for (auto achado = arquivo.globalMatch(QString::fromLocal8Bit(log.readAll())); achado.hasNext();)
-                execucao.bibliotecas << achado.next().captured(1);
-    }
+    for (auto achado = arquivo.globalMatch(carga.registroDoCarregador); achado.hasNext();)
+        execucao.bibliotecas << achado.next().captured(1);
     return execucao;
 }
 

@@ -3,6 +3,7 @@
 // command line never loads Qt Widgets, Qt Gui or libsword; «--importar sword:» loads libsword and
 // the windows load Qt Widgets and Gui, which shows that the account would see them.
 #include "apoio/biblia_teste.h"
+#include "carga_programa.h"
 
 #include <QDir>
 #include <QProcess>
@@ -10,7 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -73,42 +73,12 @@ void TestePartes::initTestCase()
 
 Carga TestePartes::Rodar(const QStringList &argumentos, const QStringList &ambienteExtra)
 {
-    QTemporaryDir registro;
-    QProcess processo;
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(u"XDG_CONFIG_HOME"_s, m_pasta.filePath(u"config"_s));
-    ambiente.insert(u"LD_DEBUG"_s, u"files"_s);
-    ambiente.insert(u"LD_DEBUG_OUTPUT"_s, registro.filePath(u"ld"_s));
-    ambiente.remove(u"DISPLAY"_s);
-    ambiente.remove(u"WAYLAND_DISPLAY"_s);
-    ambiente.remove(u"QT_QPA_PLATFORM"_s);
-    for (const QString &variavel : ambienteExtra)
-        ambiente.insert(variavel.section(u'=', 0, 0), variavel.section(u'=', 1));
-    processo.setProcessEnvironment(ambiente);
-    processo.setWorkingDirectory(registro.path());
-    // A route that aborts leaves no core file behind.
-    processo.setChildProcessModifier([] {
-        const rlimit semCore{0, 0};
-        setrlimit(RLIMIT_CORE, &semCore);
-    });
-    processo.start(QStringLiteral(QUILTORA_PROGRAMA), argumentos);
-    Carga carga;
-    if (!processo.waitForFinished(120000))
-        return carga;
-    carga.saida = processo.exitStatus();
-    carga.status = processo.exitCode();
-    carga.erros = QString::fromUtf8(processo.readAllStandardError());
-
+    const CargaPrograma execucao = RodarComCarregador(QStringLiteral(QUILTORA_PROGRAMA), argumentos,
+                                                      m_pasta.filePath(u"config"_s), u"files"_s, ambienteExtra);
+    Carga carga{execucao.saida, execucao.status, execucao.erros, {}};
     static const QRegularExpression arquivo(u"\\bfile=(\\S+) \\["_s);
-    const QStringList registros = QDir(registro.path()).entryList({u"ld.*"_s}, QDir::Files);
-    for (const QString &nome : registros) {
-        QFile log(registro.filePath(nome));
-        if (!log.open(QIODevice::ReadOnly))
-            continue;
-        const QString texto = QString::fromLocal8Bit(log.readAll());
-        for (auto achado = arquivo.globalMatch(texto); achado.hasNext();)
-            carga.bibliotecas << QFileInfo(achado.next().captured(1)).fileName();
-    }
+    for (auto achado = arquivo.globalMatch(execucao.registroDoCarregador); achado.hasNext();)
+        carga.bibliotecas << QFileInfo(achado.next().captured(1)).fileName();
     return carga;
 }
 
