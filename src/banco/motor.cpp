@@ -14,6 +14,11 @@
 
 #include <sqlite3.h>
 
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
 #include <cstring>
 
 using namespace Qt::StringLiterals;
@@ -227,46 +232,152 @@ bool ConsultaAceitaPeloMotor(const QString &sql)
 
 // ---- Consulta ---------------------------------------------------------------------------------
 
-Consulta::Consulta(std::vector<RegistroVersiculo> registros) : m_registros(std::move(registros)) {}
+struct Consulta::Linha {
+    qint64 Livro;
+    qint64 Capitulo;
+    qint64 Versiculo;
+    const char *Texto;
+    qsizetype Bytes;   // -1: null text
+};
+
+// Where a result set keeps its rows and texts: memory handed out from blocks that are never
+// moved or copied: a first one of 64 KB (a chapter, a search with few verses), then blocks of
+// 2 MB aligned to the huge page size and offered to the kernel for transparent huge pages, so
+// that filling one costs one page fault instead of 512 (with huge pages switched off they are
+// ordinary memory). The whole Bible takes three of them.
+struct Consulta::Blocos {
+    static constexpr std::size_t PRIMEIRO_BLOCO = std::size_t(64) << 10;
+    static constexpr std::size_t PAGINA_GRANDE = std::size_t(2) << 20;
+    // Rows go into runs of 256, 512, 1024... rows, run r starting at row 256 × (2^r − 1).
+    static constexpr std::size_t PRIMEIRA_SERIE = 256;
+
+    struct Liberar {
+        void operator()(char *bloco) const { std::free(bloco); }
+    };
+    std::vector<std::unique_ptr<char, Liberar>> blocos;
+    std::vector<Linha *> series;
+    char *livre = nullptr;
+    std::size_t restante = 0;
+    std::size_t proximoTamanho = PRIMEIRO_BLOCO;
+
+    static char *NovoBloco(std::size_t tamanho)
+    {
+        char *bloco;
+        if (tamanho >= PAGINA_GRANDE) {
+            tamanho = (tamanho + PAGINA_GRANDE - 1) / PAGINA_GRANDE * PAGINA_GRANDE;
+            bloco = static_cast<char *>(std::aligned_alloc(PAGINA_GRANDE, tamanho));
+            if (bloco)
+                madvise(bloco, tamanho, MADV_HUGEPAGE);   // only advice: refused, nothing changes
+        } else {
+            bloco = static_cast<char *>(std::malloc(tamanho));
+        }
+        if (!bloco)
+            throw ErroNumerado{Erros::MemoriaInsuficiente};
+        return bloco;
+    }
+
+    // Memory for `bytes` bytes, aligned for a Linha.
+    char *Reservar(std::size_t bytes)
+    {
+        bytes = (bytes + alignof(Linha) - 1) / alignof(Linha) * alignof(Linha);
+        if (bytes > restante) {
+            const std::size_t tamanho = std::max(bytes, proximoTamanho);
+            char *bloco = NovoBloco(tamanho);
+            blocos.emplace_back(bloco);
+            if (tamanho > proximoTamanho)
+                return bloco;   // a request larger than a block has one to itself
+            livre = bloco;
+            restante = tamanho;
+            proximoTamanho = PAGINA_GRANDE;
+        }
+        char *reservado = livre;
+        livre += bytes;
+        restante -= bytes;
+        return reservado;
+    }
+
+    // The run holding row `posicao`, and the row's place in it.
+    static std::pair<std::size_t, std::size_t> Serie(std::size_t posicao)
+    {
+        const std::size_t serie = std::size_t(std::bit_width(posicao / PRIMEIRA_SERIE + 1)) - 1;
+        return {serie, posicao - PRIMEIRA_SERIE * ((std::size_t(1) << serie) - 1)};
+    }
+
+    Linha &Em(std::size_t posicao) const
+    {
+        const auto [serie, indice] = Serie(posicao);
+        return series[serie][indice];
+    }
+};
+
+Consulta::Consulta() : m_blocos(std::make_shared<Blocos>()) {}
+Consulta::~Consulta() = default;
+Consulta::Consulta(const Consulta &) = default;
+Consulta &Consulta::operator=(const Consulta &) = default;
+
+void Consulta::Acrescentar(qint64 livro, qint64 capitulo, qint64 versiculo, const char *texto, qsizetype bytes)
+{
+    Blocos &blocos = *m_blocos;
+    const auto [serie, indice] = Blocos::Serie(m_total);
+    if (indice == 0)
+        blocos.series.push_back(reinterpret_cast<Linha *>(
+            blocos.Reservar((Blocos::PRIMEIRA_SERIE << serie) * sizeof(Linha))));
+    const char *guardado = nullptr;
+    if (texto && bytes > 0) {
+        char *destino = blocos.Reservar(std::size_t(bytes));
+        std::memcpy(destino, texto, std::size_t(bytes));
+        guardado = destino;
+    }
+    blocos.series[serie][indice] = Linha{livro, capitulo, versiculo, guardado, texto ? bytes : -1};
+    ++m_total;
+}
 
 void Consulta::MoverParaUltimo()
 {
-    if (m_registros.empty())
+    if (m_total == 0)
         throw ErroNumerado{Erros::NenhumRegistro};
-    m_posicao = m_registros.size() - 1;
+    m_posicao = m_total - 1;
 }
 
 void Consulta::MoverParaPrimeiro()
 {
-    if (m_registros.empty())
+    if (m_total == 0)
         throw ErroNumerado{Erros::NenhumRegistro};
     m_posicao = 0;
 }
 
 void Consulta::MoverParaProximo()
 {
-    if (m_posicao >= m_registros.size())
+    if (m_posicao >= m_total)
         throw ErroNumerado{Erros::NenhumRegistro};
     ++m_posicao;
 }
 
 bool Consulta::NoFim() const
 {
-    return m_posicao >= m_registros.size();
+    return m_posicao >= m_total;
 }
 
 qint64 Consulta::ContagemRegistros() const
 {
-    return qint64(m_registros.size());
+    return qint64(m_total);
 }
 
 const RegistroVersiculo &Consulta::Atual() const
 {
-    if (m_posicao >= m_registros.size())
+    if (m_posicao >= m_total)
         throw ErroNumerado{Erros::NenhumRegistro};
-    return m_registros[m_posicao];
+    if (m_posicaoAtual != m_posicao) {
+        const Linha &linha = m_blocos->Em(m_posicao);
+        m_atual.Livro = linha.Livro;
+        m_atual.Capitulo = linha.Capitulo;
+        m_atual.Versiculo = linha.Versiculo;
+        m_atual.TextoNulo = linha.Bytes < 0;
+        m_atual.Texto = linha.Bytes > 0 ? QString::fromUtf8(linha.Texto, linha.Bytes) : QString();
+        m_posicaoAtual = m_posicao;
+    }
+    return m_atual;
 }
-
 QVariant Consulta::Valor(const QString &campo) const
 {
     const RegistroVersiculo &registro = Atual();
@@ -374,18 +485,19 @@ void BancoBiblia::AbrirConjunto(const QString &sql, bool ignorarAcentos)
     if (livro < 0 || capitulo < 0 || versiculo < 0 || colunaTexto < 0)
         throw ErroNumerado{Erros::ConsultaInvalida};
 
-    std::vector<RegistroVersiculo> registros;
+    auto consulta = std::make_unique<Consulta>();
     int passo;
     while ((passo = sqlite3_step(instrucao.stmt)) == SQLITE_ROW) {
-        RegistroVersiculo &registro = registros.emplace_back();
-        registro.Livro = sqlite3_column_int64(instrucao.stmt, livro);
-        registro.Capitulo = sqlite3_column_int64(instrucao.stmt, capitulo);
-        registro.Versiculo = sqlite3_column_int64(instrucao.stmt, versiculo);
-        registro.TextoNulo = sqlite3_column_type(instrucao.stmt, colunaTexto) == SQLITE_NULL;
-        if (!registro.TextoNulo)
-            registro.Texto = TextoDaColuna(instrucao.stmt, colunaTexto);
+        const bool nulo = sqlite3_column_type(instrucao.stmt, colunaTexto) == SQLITE_NULL;
+        // Text first, then its length: the order SQLite asks for.
+        const auto *texto = nulo ? nullptr : reinterpret_cast<const char *>(sqlite3_column_text(instrucao.stmt, colunaTexto));
+        if (!nulo && !texto)
+            throw ErroNumerado{Erros::MemoriaInsuficiente};
+        consulta->Acrescentar(sqlite3_column_int64(instrucao.stmt, livro), sqlite3_column_int64(instrucao.stmt, capitulo),
+                              sqlite3_column_int64(instrucao.stmt, versiculo), texto,
+                              nulo ? 0 : sqlite3_column_bytes(instrucao.stmt, colunaTexto));
     }
     if (passo != SQLITE_DONE)
         throw ErroNumerado{NumeroDoErroSqlite(passo)};
-    m_consultaAtual = std::make_unique<Consulta>(std::move(registros));
+    m_consultaAtual = std::move(consulta);
 }

@@ -23,9 +23,18 @@ struct RegistroVersiculo {
 
 // A result set that can move back: move-last, record count, move-first, end test, move-next and
 // the fields of the current record by name.
+//
+// The verses are kept as SQLite hands them over: numbers in a table of rows and texts as UTF-8,
+// one after another in large blocks. A result holding the whole Bible then costs a few
+// allocations instead of one string per verse, and only the current record becomes a
+// RegistroVersiculo. The record Atual() returns stays valid until the next move.
 class Consulta {
 public:
-    explicit Consulta(std::vector<RegistroVersiculo> registros);
+    Consulta();
+    ~Consulta();
+    // A copy shares the stored verses (they never change once read) and moves on its own.
+    Consulta(const Consulta &);
+    Consulta &operator=(const Consulta &);
 
     void MoverParaUltimo();                 // 3021 on an empty set
     void MoverParaPrimeiro();               // 3021 on an empty set
@@ -38,8 +47,19 @@ public:
     QVariant Valor(const QString &campo) const;
 
 private:
-    std::vector<RegistroVersiculo> m_registros;
+    friend class BancoBiblia;
+    struct Linha;
+    struct Blocos;
+
+    // Adds a record at the end while the engine reads the result; texto is UTF-8, nullptr for a
+    // null text.
+    void Acrescentar(qint64 livro, qint64 capitulo, qint64 versiculo, const char *texto, qsizetype bytes);
+
+    std::shared_ptr<Blocos> m_blocos;
+    std::size_t m_total = 0;
     std::size_t m_posicao = 0;
+    mutable RegistroVersiculo m_atual;      // the record at m_posicaoAtual, made on demand
+    mutable std::size_t m_posicaoAtual = std::size_t(-1);
 };
 
 class BancoBiblia {

@@ -41,6 +41,9 @@ private Q_SLOTS:
     void cleanupTestCase();
     void conjuntoDeRegistros();
     void textoNulo();
+    void conjuntosGrandes_data();
+    void conjuntosGrandes();
+    void copiaAndaSozinha();
     void abrirFalha_data();
     void abrirFalha();
     void falhaMantemOQueEstavaAberto();
@@ -116,6 +119,87 @@ void TesteMotor::textoNulo()
     QVERIFY(consulta->Atual().TextoNulo);
     QCOMPARE(consulta->Atual().Texto, QString());
     QVERIFY(consulta->Valor(u"Texto"_s).isNull());
+}
+
+// A result set keeps its verses packed in blocks; sizes around the places where a new block or a
+// new run of rows begins, and texts that do not fit the block being filled, must read back as
+// they were written.
+void TesteMotor::conjuntosGrandes_data()
+{
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("tamanhoTexto");   // bytes of UTF-8 per ordinary text
+    QTest::addColumn<int>("textoLongo");     // 0, or the row that gets a text of 3 MB
+    QTest::newRow("uma série de linhas menos um") << 255 << 10 << 0;
+    QTest::newRow("uma série de linhas") << 256 << 10 << 0;
+    QTest::newRow("uma linha na segunda série") << 257 << 10 << 0;
+    QTest::newRow("três séries e uma linha") << 256 * 7 + 1 << 10 << 0;
+    QTest::newRow("textos além do primeiro bloco") << 700 << 100 << 0;
+    QTest::newRow("textos por vários blocos grandes") << 40000 << 150 << 0;
+    QTest::newRow("texto maior que um bloco no começo") << 300 << 40 << 1;
+    QTest::newRow("texto maior que um bloco no meio") << 3000 << 900 << 1500;
+}
+
+void TesteMotor::conjuntosGrandes()
+{
+    QFETCH(int, total);
+    QFETCH(int, tamanhoTexto);
+    QFETCH(int, textoLongo);
+    const auto textoDe = [&](int indice) -> VersiculoImportado {
+        // Every 7th text is null and every 11th empty; the others repeat an accented word to
+        // the chosen size, closed by the row's number.
+        const int livro = 1 + indice / 10000, capitulo = 1 + indice / 100 % 100, versiculo = 1 + indice % 100;
+        if (indice % 7 == 3)
+            return {livro, capitulo, versiculo, QString(), true};
+        if (indice % 11 == 5)
+            return {livro, capitulo, versiculo, u""_s, false};
+        const int bytes = indice + 1 == textoLongo ? 3 << 20 : tamanhoTexto;
+        QString texto = u"coração "_s.repeated(bytes / 10 + 1) + QString::number(indice);
+        return {livro, capitulo, versiculo, texto, false};
+    };
+    QList<VersiculoImportado> versiculos;
+    for (int i = 0; i < total; ++i)
+        versiculos.append(textoDe(i));
+    QTemporaryDir pasta;
+    BancoBiblia banco;
+    banco.Abrir(biblia_teste::CriarBiblia(pasta.filePath(u"grande.BBL"_s), versiculos));
+    banco.AbrirConjunto(TODA_BIBLIA);
+    Consulta *consulta = banco.ConsultaAtual();
+    consulta->MoverParaUltimo();
+    QCOMPARE(consulta->ContagemRegistros(), total);
+    consulta->MoverParaPrimeiro();
+    for (int i = 0; i < total; ++i) {
+        QVERIFY(!consulta->NoFim());
+        const RegistroVersiculo &lido = consulta->Atual();
+        const VersiculoImportado &escrito = versiculos[i];
+        QCOMPARE(lido.Livro, escrito.Livro);
+        QCOMPARE(lido.Capitulo, escrito.Capitulo);
+        QCOMPARE(lido.Versiculo, escrito.Versiculo);
+        QCOMPARE(lido.TextoNulo, escrito.TextoNulo);
+        QCOMPARE(lido.Texto, escrito.Texto);
+        consulta->MoverParaProximo();
+    }
+    QVERIFY(consulta->NoFim());
+}
+
+// A copy reads the same verses and moves without moving the original, also after the engine
+// has gone on to another result set.
+void TesteMotor::copiaAndaSozinha()
+{
+    BancoBiblia banco;
+    banco.Abrir(m_biblia);
+    banco.AbrirConjunto(TODA_BIBLIA);
+    Consulta *original = banco.ConsultaAtual();
+    original->MoverParaPrimeiro();
+    original->MoverParaProximo();
+    const Consulta copia = *original;
+    Consulta andante = copia;
+    andante.MoverParaUltimo();
+    QCOMPARE(andante.Atual().Livro, 43);
+    QCOMPARE(original->Atual().Versiculo, 2);
+    banco.AbrirConjunto(Onde(u"[Livro]=2"_s));
+    QCOMPARE(copia.Atual().Texto, u"E a terra era sem forma e vazia."_s);
+    QCOMPARE(andante.Atual().Texto, u"Porque Deus amou o mundo de tal maneira que deu o seu Filho unigênito."_s);
+    QCOMPARE(andante.ContagemRegistros(), 6);
 }
 
 void TesteMotor::abrirFalha_data()
