@@ -266,8 +266,11 @@ struct Consulta::Blocos {
         if (tamanho >= PAGINA_GRANDE) {
             tamanho = (tamanho + PAGINA_GRANDE - 1) / PAGINA_GRANDE * PAGINA_GRANDE;
             bloco = static_cast<char *>(std::aligned_alloc(PAGINA_GRANDE, tamanho));
-            if (bloco)
-                madvise(bloco, tamanho, MADV_HUGEPAGE);   // only advice: refused, nothing changes
+            if (bloco) {
+                // Only advice: where it is refused, the block fills page by page as before.
+                madvise(bloco, tamanho, MADV_HUGEPAGE);
+                madvise(bloco, tamanho, MADV_POPULATE_WRITE);
+            }
         } else {
             bloco = static_cast<char *>(std::malloc(tamanho));
         }
