@@ -381,6 +381,7 @@ const RegistroVersiculo &Consulta::Atual() const
     }
     return m_atual;
 }
+
 QVariant Consulta::Valor(const QString &campo) const
 {
     const RegistroVersiculo &registro = Atual();
