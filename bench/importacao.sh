@@ -7,7 +7,6 @@
 set -euo pipefail
 
 raiz=$(cd "$(dirname "$0")/.." && pwd)
-dados=${QUILTORA_DADOS:-$raiz/../shared/data}
 build=${1:-$raiz/build-bench}
 
 cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -16,9 +15,10 @@ programa=("$build/src/programa/quiltora" --importar)
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-tsv=$dados/biblia-livre.tsv
+tsv=$tmp/biblia-livre.tsv
+xz --decompress --stdout "$raiz/data/biblia-livre.tsv.xz" >"$tsv"
 
-unzip -q "$dados/sword/PorBLivre.zip" -d "$tmp/sword"
+unzip -q "$raiz/tests/dados/sword/PorBLivre.zip" -d "$tmp/sword"
 
 awk -F'\t' 'BEGIN {
     split("Gen Exod Lev Num Deut Josh Judg Ruth 1Sam 2Sam 1Kgs 2Kgs 1Chr 2Chr Ezra Neh Esth Job Ps Prov Eccl Song Isa Jer Lam Ezek Dan Hos Joel Amos Obad Jonah Mic Nah Hab Zeph Hag Zech Mal Matt Mark Luke John Acts Rom 1Cor 2Cor Gal Eph Phil Col 1Thess 2Thess 1Tim 2Tim Titus Phlm Heb Jas 1Pet 2Pet 1John 2John 3John Jude Rev", osis, " ")

@@ -9,7 +9,6 @@
 set -euo pipefail
 
 raiz=$(cd "$(dirname "$0")/.." && pwd)
-dados=${QUILTORA_DADOS:-$raiz/../shared/data}
 build=${1:-$raiz/build-bench}
 
 # A new folder is a Release build; an existing one keeps its build type.
@@ -21,7 +20,7 @@ fi
 cmake --build "$build" --target programa minimo_qt >/dev/null
 programa=$build/src/programa/quiltora
 minimo=$build/bench/minimo_qt
-for ferramenta in hyperfine diatheke sqlite3 unzip /usr/bin/time; do
+for ferramenta in hyperfine diatheke sqlite3 unzip xz /usr/bin/time; do
     command -v "$ferramenta" >/dev/null || { echo "falta $ferramenta (scripts/preparar.sh o instala)"; exit 1; }
 done
 
@@ -32,9 +31,10 @@ trap 'rm -rf "$trabalho"' EXIT
 export XDG_CONFIG_HOME=$trabalho/config
 export HOME=$trabalho/casa
 mkdir -p "$HOME/.sword"
-unzip -q "$dados/sword/PorBLivre.zip" -d "$HOME/.sword"
+unzip -q "$raiz/tests/dados/sword/PorBLivre.zip" -d "$HOME/.sword"
 biblia=$trabalho/livre.BBL
-"$programa" --importar "$dados/biblia-livre.tsv" "$biblia" >/dev/null
+xz --decompress --stdout "$raiz/data/biblia-livre.tsv.xz" >"$trabalho/biblia-livre.tsv"
+"$programa" --importar "$trabalho/biblia-livre.tsv" "$biblia" >/dev/null
 
 # medir NOME LIMITE BASE COMANDO: hyperfine over the baseline and the program, one line of results.
 medir() {

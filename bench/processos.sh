@@ -7,16 +7,17 @@ set -euo pipefail
 raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 pasta=${1:-"$raiz/build"}
 programa="$pasta/src/programa/quiltora"
-dados="$raiz/../shared/data"
 trabalho=$(mktemp -d)
 trap 'rm -rf "$trabalho"' EXIT
+tsv="$trabalho/biblia-livre.tsv"
+xz --decompress --stdout "$raiz/data/biblia-livre.tsv.xz" >"$tsv"
 export XDG_CONFIG_HOME="$trabalho/config"
 
-"$programa" --importar "$dados/biblia-livre.tsv" "$trabalho/livre.BBL" >/dev/null
+"$programa" --importar "$tsv" "$trabalho/livre.BBL" >/dev/null
 biblia="$trabalho/livre.BBL"
 
 hyperfine --warmup 2 --runs 15 --export-markdown "$trabalho/tempos.md" \
-    -n "cat do TSV (base)" "cat '$dados/biblia-livre.tsv' > /dev/null" \
+    -n "cat do TSV (base)" "cat '$tsv' > /dev/null" \
     -n "Bíblia inteira" "'$programa' --imprimir 'Bíblia@' --biblia '$biblia' --referencia 5 > /dev/null" \
     -n "@amor" "'$programa' --imprimir '@amor' --biblia '$biblia' --referencia 5 > /dev/null" \
     -n "@Deus com estatísticas" "'$programa' --imprimir '@Deus' --biblia '$biblia' --estatisticas 1 > /dev/null" \

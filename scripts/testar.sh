@@ -7,11 +7,22 @@
 #   3. every fuzz target of that build (libFuzzer) for a short bounded run; a crash, a broken
 #      promise, a leak, a hang or running out of memory fails it.
 # Each build folder is configured once and then rebuilt only where something changed.
+#   scripts/testar.sh                      all three (what CI runs)
+#   scripts/testar.sh --rapido [ctest...]  the normal build and its tests only; further arguments go
+#                                          to ctest (e.g. -R tst_referencia, -LE valgrind)
 #   QUILTORA_FUZZ_SEGUNDOS  seconds per fuzz target (default 30)
 set -euo pipefail
 raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 nucleos=$(nproc)
 segundos=${QUILTORA_FUZZ_SEGUNDOS:-30}
+rapido=0
+if [ "${1:-}" = --rapido ]; then
+    rapido=1
+    shift
+elif [ $# -gt 0 ]; then
+    echo "uso: scripts/testar.sh [--rapido [argumentos do ctest...]]" >&2
+    exit 64
+fi
 
 # Each stage says when it started and the processor time its finished commands have used so far
 # (user + system, from the kernel's count for this shell's children).
@@ -25,7 +36,11 @@ etapa() {
 etapa "compilação normal"
 "$raiz/scripts/preparar.sh" "$raiz/build"
 etapa "testes na compilação normal"
-ctest --test-dir "$raiz/build" --output-on-failure -j"$nucleos"
+ctest --test-dir "$raiz/build" --output-on-failure -j"$nucleos" "$@"
+if [ "$rapido" -eq 1 ]; then
+    etapa "tudo certo (só a compilação normal: --rapido)"
+    exit 0
+fi
 
 etapa "compilação com sanitizadores e alvos de fuzzing (clang)"
 # One clang build serves both: the tests run in it under the sanitizers, and its fuzz targets are
@@ -65,8 +80,8 @@ etapa "fuzzing: ${segundos} s por alvo, $nucleos de cada vez"
 achados="$san/achados"
 mkdir -p "$achados"
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
-# Seeds kept outside the repository: the Access reader starts from the shared Access test files.
-declare -A sementes=([access]="$raiz/../shared/data/jet")
+# Seeds kept outside the fuzz corpora: the Access reader also starts from the Access test files.
+declare -A sementes=([access]="$raiz/tests/dados/jet")
 falhas=()
 rodar_lote() {
     local -A processos=()

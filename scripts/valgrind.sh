@@ -4,13 +4,13 @@
 # opened, a search typed and run into the result window, the window closed, saving everything
 # (the window test fecharSalvaEEncerra). Fails on any memory error, on anything definitely lost,
 # on an unexpected exit status and on any change to the Bible file. Prints valgrind's figures.
-#   scripts/valgrind.sh [program] [data folder] [window test program]
+#   scripts/valgrind.sh [program] [Bible TSV] [window test program]
 # Without arguments it uses build/src/programa/quiltora and build/tests/janelas/tst_janela_principal (build
-# them first, e.g. with scripts/preparar.sh) and the shared data beside the project.
+# them first, e.g. with scripts/preparar.sh) and the Bíblia Livre unpacked from data/biblia-livre.tsv.xz.
 set -euo pipefail
 raiz=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 programa=${1:-"$raiz/build/src/programa/quiltora"}
-dados=${2:-"$raiz/../shared/data"}
+tsv=${2:-}
 teste_janelas=${3:-"$raiz/build/tests/janelas/tst_janela_principal"}
 
 if ! command -v valgrind >/dev/null; then
@@ -28,7 +28,12 @@ mkdir -p "$XDG_CONFIG_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 biblia="$trabalho/biblia-livre.BBL"
-"$programa" --importar "$dados/biblia-livre.tsv" "$biblia" >/dev/null
+if [ -z "$tsv" ]; then
+    tsv="$trabalho/biblia-livre.tsv"
+    xz --decompress --stdout "$raiz/data/biblia-livre.tsv.xz" >"$tsv"
+fi
+[ -f "$tsv" ] || { echo "valgrind.sh: texto da Bíblia não encontrado: $tsv" >&2; exit 1; }
+"$programa" --importar "$tsv" "$biblia" >/dev/null
 hash_antes=$(sha256sum "$biblia")
 
 falhas=0

@@ -2,6 +2,7 @@
 // and the checks every test that opens a Bible makes.
 #pragma once
 
+#include "apoio/dados_teste.h"
 #include "importacao/escritor_biblia.h"
 
 #include <QCryptographicHash>
@@ -36,13 +37,14 @@ inline QString CriarBiblia(const QString &caminho, const QList<VersiculoImportad
     return caminho;
 }
 
-// Reads a TSV of the shared data (book, chapter, verse, text).
+// Reads a whole-Bible TSV (book, chapter, verse, text). One that cannot be read stops the test:
+// an empty Bible would let a test pass on nothing.
 inline QList<VersiculoImportado> LerTsv(const QString &caminho)
 {
     QList<VersiculoImportado> versiculos;
-    QFile arquivo(caminho);
+    QFile arquivo(dados_teste::Existente(caminho));
     if (!arquivo.open(QIODevice::ReadOnly))
-        return versiculos;
+        qFatal("Arquivo de teste ilegível: %s", qPrintable(caminho));
     while (!arquivo.atEnd()) {
         const QByteArray linha = arquivo.readLine().chopped(1);
         const QList<QByteArray> campos = linha.split('\t');
@@ -63,12 +65,12 @@ inline QByteArray Hash(const QString &caminho)
     return hash.result();
 }
 
-// The real Bible «Bíblia Livre» of the shared data as a Bible file, made once per test process.
+// The real Bible «Bíblia Livre» (data/biblia-livre.tsv.xz) as a Bible file, made once per test process.
 inline QString BibliaLivre(const QString &pasta)
 {
     const QString destino = pasta + QStringLiteral("/biblia-livre.BBL");
     if (!QFile::exists(destino))
-        CriarBiblia(destino, LerTsv(QStringLiteral(QUILTORA_DADOS "/biblia-livre.tsv")));
+        CriarBiblia(destino, LerTsv(dados_teste::Texto(QStringLiteral("biblia-livre.tsv"))));
     return destino;
 }
 

@@ -61,6 +61,7 @@ QStringList Mostrar(const Linhas &linhas)
     return texto;
 }
 
+// A path under tests/dados/jet; some tests ask on purpose for a file that is not there.
 QString Jet(const QString &nome)
 {
     return QStringLiteral(QUILTORA_DADOS "/jet/") + nome;
@@ -71,7 +72,7 @@ const QString VERSICULOS_JET4 = Jet(u"versiculos-jet4.mdb"_s);
 // versiculos-jet4.tsv: a header line, then book, chapter, verse and text; \N is NULL.
 QList<Linha> LinhasDoTsv()
 {
-    QFile arquivo(Jet(u"versiculos-jet4.tsv"_s));
+    QFile arquivo(dados_teste::Existente(Jet(u"versiculos-jet4.tsv"_s)));
     if (!arquivo.open(QIODevice::ReadOnly))
         return {};
     QList<Linha> linhas;
@@ -264,7 +265,7 @@ private:
 void TesteLeitorAccess::initTestCase()
 {
     QVERIFY(m_pasta.isValid());
-    m_versiculos = Ler(VERSICULOS_JET4);
+    m_versiculos = Ler(dados_teste::Existente(VERSICULOS_JET4));
     QCOMPARE(m_versiculos.size(), 30 * PAGINA);
     QCOMPARE(LinhasDoTsv().size(), 40);
 }

@@ -1,6 +1,7 @@
 // Shared by the import tests: running the command in-process, and reading back what it wrote.
 #pragma once
 
+#include "apoio/dados_teste.h"
 #include "importacao/importacao.h"
 #include "banco/motor.h"
 
@@ -13,7 +14,8 @@ using namespace Qt::StringLiterals;
 
 namespace apoio_importacao {
 
-inline const QString DADOS = QStringLiteral(QUILTORA_DADOS);
+using dados_teste::Fixture;
+using dados_teste::Texto;
 inline const QString FIXTURES = QStringLiteral(QUILTORA_FONTES_TESTES "/dados");
 
 struct Resultado {

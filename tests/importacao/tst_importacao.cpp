@@ -168,7 +168,7 @@ void TesteImportacao::textoDeFragmentoOsis()
 
 void TesteImportacao::erros_data()
 {
-    QTest::addColumn<QString>("arquivo");          // under DADOS when `conteudo` is empty
+    QTest::addColumn<QString>("arquivo");          // a fixture of tests/dados when `conteudo` is empty
     QTest::addColumn<QByteArray>("conteudo");
     QTest::addColumn<QStringList>("trechos");      // all in the message
 
@@ -228,8 +228,10 @@ void TesteImportacao::erros()
 
     QTemporaryDir pasta;
     QVERIFY(pasta.isValid());
-    QString origem = DADOS + u'/' + arquivo;
-    if (!conteudo.isEmpty()) {
+    QString origem;
+    if (conteudo.isEmpty()) {
+        origem = Fixture(arquivo);
+    } else {
         origem = pasta.filePath(arquivo);
         Gravar(origem, conteudo);
     }
@@ -408,7 +410,7 @@ void TesteImportacao::informacoesDaLinhaDeComando()
 
 void TesteImportacao::bibliaLivreTsv()
 {
-    const QString origem = DADOS + u"/biblia-livre.tsv"_s;
+    const QString origem = Texto(u"biblia-livre.tsv"_s);
     const QByteArray hashOrigem = Hash(origem);
     QTemporaryDir pasta;
     QVERIFY(pasta.isValid());
@@ -426,7 +428,7 @@ void TesteImportacao::bibliaLivreTsv()
 
 void TesteImportacao::accessJet4()
 {
-    const QString origem = DADOS + u"/jet/versiculos-jet4.mdb"_s;
+    const QString origem = Fixture(u"jet/versiculos-jet4.mdb"_s);
     const QByteArray hashOrigem = Hash(origem);
     QTemporaryDir pasta;
     QVERIFY(pasta.isValid());
@@ -436,7 +438,7 @@ void TesteImportacao::accessJet4()
     QVERIFY2(resultado.Status == 0, qPrintable(resultado.Erros));
     QCOMPARE(resultado.Saida, u"Importados 10 livros, 15 capítulos e 40 versículos; nada ignorado.\n"_s);
     // Its TSV in canonical order; «\N» is NULL and stays apart from the empty text of Mt 1:2.
-    QStringList esperados = LinhasTsv(DADOS + u"/jet/versiculos-jet4.tsv"_s, true);
+    QStringList esperados = LinhasTsv(Fixture(u"jet/versiculos-jet4.tsv"_s), true);
     std::sort(esperados.begin(), esperados.end(), [](const QString &a, const QString &b) {
         const QStringList x = a.split(u'\t'), y = b.split(u'\t');
         for (int i = 0; i < 3; ++i)

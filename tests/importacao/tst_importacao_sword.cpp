@@ -174,7 +174,7 @@ void TesteImportacaoSword::moduloSwordRecusado()
 // differs does so only by a cleaning step that data/README.md lists for biblia-livre.tsv.
 void TesteImportacaoSword::swordBibliaLivre()
 {
-    const QString zip = DADOS + u"/sword/PorBLivre.zip"_s;
+    const QString zip = Fixture(u"sword/PorBLivre.zip"_s);
     const QByteArray hashZip = Hash(zip);
     QTemporaryDir pasta;
     QVERIFY(pasta.isValid());
@@ -197,7 +197,7 @@ void TesteImportacaoSword::swordBibliaLivre()
                           u"Licença=Creative Commons Attribution 3.0 Brazil; (C) 2017 Diego Santos, Mario Sérgio & Marco Teles"_s}));
 
     const QStringList nossos = Versiculos(destino);
-    const QStringList referencia = LinhasTsv(DADOS + u"/biblia-livre.tsv"_s, false);
+    const QStringList referencia = LinhasTsv(Texto(u"biblia-livre.tsv"_s), false);
     QCOMPARE(nossos.size(), referencia.size());
 
     // The verses cleaned by hand, with what our text has that the reference has not.

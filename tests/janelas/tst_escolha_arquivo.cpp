@@ -40,7 +40,7 @@ void TesteEscolhaArquivo::initTestCase()
     QVERIFY(texto.open(QIODevice::WriteOnly));
     texto.write("isto não é uma Bíblia\n");
     texto.close();
-    m_access = QStringLiteral(QUILTORA_DADOS "/jet/versiculos-jet4.mdb");
+    m_access = dados_teste::Fixture(u"jet/versiculos-jet4.mdb"_s);
     for (const QString &arquivo : {m_biblia, m_outra, m_texto, m_access})
         m_hashes.insert(arquivo, biblia_teste::Hash(arquivo));
 }

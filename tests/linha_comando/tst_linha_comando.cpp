@@ -124,7 +124,7 @@ void TesteLinhaComando::imprimir_data()
         << QString() << u"--catolica"_s;
     QTest::newRow("sem Bíblia") << QStringList{u"--imprimir"_s, u"Jo 3:16"_s, b, m_pasta.filePath(u"nada.BBL"_s)} << 2 << QString()
         << u"Erro Durante a Pesquisa: 91."_s;
-    QTest::newRow("não é Bíblia") << QStringList{u"--imprimir"_s, u"Jo 3:16"_s, b, QStringLiteral(QUILTORA_DADOS "/web.tsv")}
+    QTest::newRow("não é Bíblia") << QStringList{u"--imprimir"_s, u"Jo 3:16"_s, b, dados_teste::Fixture(u"jet/versiculos-jet4.tsv"_s)}
         << 2 << QString() << u"Erro Durante a Pesquisa: 91."_s;
     QTest::newRow("estilo inválido") << QStringList{u"--imprimir"_s, u"Jo 3:16"_s, u"--referencia"_s, u"7"_s} << 64 << QString()
                                      << u"--referencia"_s;

@@ -219,7 +219,7 @@ void TesteConsultaAcentos::diferencialBibliaLivre()
     static const QSet<QString> palavrasDaBiblia = [] {
         QSet<QString> palavras;
         const QRegularExpression separador(u"[^\\p{L}\\p{M}]+"_s);
-        for (const VersiculoImportado &v : biblia_teste::LerTsv(QStringLiteral(QUILTORA_DADOS "/biblia-livre.tsv")))
+        for (const VersiculoImportado &v : biblia_teste::LerTsv(dados_teste::Texto(u"biblia-livre.tsv"_s)))
             for (const QString &p : v.Texto.split(separador, Qt::SkipEmptyParts))
                 palavras.insert(p.toLower());
         return palavras;

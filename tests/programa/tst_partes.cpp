@@ -65,7 +65,7 @@ void TestePartes::initTestCase()
     tsv.close();
     m_modulos = m_pasta.filePath(u"sword"_s);
     QProcess unzip;
-    unzip.start(u"unzip"_s, {u"-q"_s, QStringLiteral(QUILTORA_DADOS "/sword/PorBLivre.zip"), u"-d"_s, m_modulos});
+    unzip.start(u"unzip"_s, {u"-q"_s, dados_teste::Fixture(u"sword/PorBLivre.zip"_s), u"-d"_s, m_modulos});
     QVERIFY(unzip.waitForFinished(60000));
     QCOMPARE(unzip.exitCode(), 0);
     QDir().mkpath(m_pasta.filePath(u"config"_s));
