@@ -14,6 +14,7 @@ pacotes=(
     libsword-dev unzip groff-base xz-utils appstream dpkg-dev
     xvfb xauth xdotool xclip x11-utils imagemagick fonts-liberation2 desktop-file-utils
     clang libclang-rt-14-dev llvm valgrind libbenchmark-dev hyperfine diatheke
+    sword-text-web
 )
 
 faltam=()

@@ -73,7 +73,7 @@ if [ -n "$(ls -A "$relatorios")" ]; then
 fi
 [ "$falhou" -eq 0 ] || { echo "testar.sh: falhas na compilação com sanitizadores" >&2; exit 1; }
 
-alvos=(referencia padrao_jet palavras formatador linha_comando opcoes clipboard marcacao tsv csv osis zefania access)
+alvos=(referencia padrao_jet palavras formatador linha_comando opcoes clipboard marcacao tsv csv osis zefania access sword)
 etapa "fuzzing: ${segundos} s por alvo, $nucleos de cada vez"
 # New inputs go to a working corpus in the build folder; the checked-in seeds are only read.
 # A finding is saved in build-san/achados/ and fails the run.

@@ -1,6 +1,8 @@
 // Plain text accumulator and the element rules of the XML readers.
 #include "importacao/texto_plano.h"
 
+#include <QStringDecoder>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -172,7 +174,9 @@ QString TextoDeFragmentoOsis(QStringView fragmento)
             continue;
         }
         if (c != u'<') {
-            qsizetype fim = i;
+            // Always at least one character on: an «&» inside a dropped element is dropped with
+            // the rest of its text (the entity branch above only reads one outside of them).
+            qsizetype fim = i + 1;
             while (fim < total && fragmento[fim] != u'<' && fragmento[fim] != u'&')
                 ++fim;
             if (profundidadeOmitida == 0)
@@ -227,4 +231,22 @@ QString TextoDeFragmentoOsis(QStringView fragmento)
         }
     }
     return texto.Concluir();
+}
+
+std::optional<QString> TextoDeEntradaSword(QByteArrayView bruto, bool osis, bool latin1)
+{
+    QString texto;
+    if (latin1) {
+        texto = QString::fromLatin1(bruto);
+    } else {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        texto = utf8.decode(bruto);
+        if (utf8.hasError())
+            return std::nullopt;
+    }
+    if (osis)
+        return TextoDeFragmentoOsis(texto);
+    TextoPlano plano;
+    plano.AcrescentarTexto(texto);
+    return plano.Concluir();
 }

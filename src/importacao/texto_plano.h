@@ -4,8 +4,11 @@
 // is "coins?"); runs of blanks become one and the ends are trimmed.
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
+
+#include <optional>
 
 class TextoPlano {
 public:
@@ -36,3 +39,8 @@ TratamentoElemento TratamentoZefania(QStringView nome);
 // Plain text of an OSIS fragment that need not be well formed (a SWORD module's raw entry):
 // tags are scanned, not parsed, so an element left open by the verse split does no harm.
 QString TextoDeFragmentoOsis(QStringView fragmento);
+
+// The plain text of one raw SWORD module entry in OSIS or plain markup, in UTF-8 or Latin-1
+// (the encodings the SWORD reader reads without SWORD's own rendering). Nothing when the entry
+// is declared UTF-8 and is not.
+std::optional<QString> TextoDeEntradaSword(QByteArrayView bruto, bool osis, bool latin1);

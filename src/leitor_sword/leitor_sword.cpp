@@ -14,7 +14,6 @@
 #include "importacao/texto_plano.h"
 
 #include <QRegularExpression>
-#include <QStringDecoder>
 
 #include <markupfiltmgr.h>
 #include <swlog.h>
@@ -157,21 +156,12 @@ private:
         const char codificacao = m_modulo->getEncoding();
         if ((marcacao == sword::FMT_OSIS || marcacao == sword::FMT_PLAIN)
             && (codificacao == sword::ENC_UTF8 || codificacao == sword::ENC_LATIN1)) {
-            QString texto;
-            if (codificacao == sword::ENC_LATIN1) {
-                texto = QString::fromLatin1(bytes);
-            } else {
-                QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-                texto = utf8.decode(bytes);
-                if (utf8.hasError())
-                    throw ErroImportacao{u"%1: o texto não é UTF-8 válido, como o módulo declara."_s.arg(Lugar(chave))};
-            }
-            TextoPlano plano;
-            if (marcacao == sword::FMT_PLAIN)
-                plano.AcrescentarTexto(texto);
-            const QString limpo = marcacao == sword::FMT_PLAIN ? plano.Concluir() : TextoDeFragmentoOsis(texto);
-            m_somenteMarcacao = limpo.isEmpty();
-            return limpo;
+            const std::optional<QString> limpo
+                = TextoDeEntradaSword(bytes, marcacao == sword::FMT_OSIS, codificacao == sword::ENC_LATIN1);
+            if (!limpo)
+                throw ErroImportacao{u"%1: o texto não é UTF-8 válido, como o módulo declara."_s.arg(Lugar(chave))};
+            m_somenteMarcacao = limpo->isEmpty();
+            return *limpo;
         }
         TextoPlano plano;
         plano.AcrescentarTexto(QString::fromUtf8(m_modulo->renderText().c_str()));

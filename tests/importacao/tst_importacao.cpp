@@ -155,6 +155,12 @@ void TesteImportacao::textoDeFragmentoOsis_data()
     QTest::newRow("etiqueta sem nome") << u"a<>b< />c"_s << u"abc"_s;
     QTest::newRow("prefixo de espaço de nomes") << u"a<osis:note>n</osis:note>b"_s << u"a b"_s;
     QTest::newRow("só uma nota") << u"<note>n</note>"_s << QString();
+    // An «&» inside a dropped element once stopped the scan for good (the import never ended).
+    QTest::newRow("entidade dentro de nota") << u"a<note>x &amp; y</note>b"_s << u"a b"_s;
+    QTest::newRow("& solto dentro de nota") << u"a<note>R&D</note>b &amp; c"_s << u"a b & c"_s;
+    QTest::newRow("& no fim de nota aberta") << u"a<note>&"_s << u"a"_s;
+    QTest::newRow("entidade em título e nota aninhados")
+        << u"<title>A &amp; B<note>&#233;&</note></title>texto &lt;"_s << u"texto <"_s;
     QTest::newRow("itálico mantém o branco da fonte")
         << u"Meonotai <transChange type=\"added\">x</transChange> ."_s << u"Meonotai x ."_s;
 }

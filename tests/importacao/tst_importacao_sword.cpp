@@ -1,6 +1,7 @@
 // Import from SWORD modules: small modules written here with the SWORD library (notes between
 // words, titles, Strong's, a deuterocanonical book, empty and linked verses, modules that are no
-// Bible), and the real Bíblia Livre module against its cleaned text, biblia-livre.tsv.
+// Bible), the real Bíblia Livre module against its cleaned text, biblia-livre.tsv, and Debian's
+// own module of the World English Bible (package sword-text-web) read whole.
 #include "apoio_importacao.h"
 
 #include <QProcess>
@@ -99,6 +100,7 @@ private Q_SLOTS:
     void moduloSwordRecusado_data();
     void moduloSwordRecusado();
     void swordBibliaLivre();
+    void swordWebDoDebian();
 };
 
 void TesteImportacaoSword::moduloSword()
@@ -239,6 +241,48 @@ void TesteImportacaoSword::swordBibliaLivre()
     // closing mark (also «)» and «”») there are 791, and none elsewhere.
     QVERIFY2(brancos >= 777 && brancos <= 791, qPrintable(QString::number(brancos)));
     QCOMPARE(Hash(zip), hashZip);
+}
+
+// engWEB2015eb (public domain, NRSVA versification, Strong's and footnotes in OSIS) as Debian
+// installs it. Some of its footnotes hold «&amp;»: reading them once never ended.
+void TesteImportacaoSword::swordWebDoDebian()
+{
+    const QString sistema = u"/usr/share/sword"_s;
+    dados_teste::Existente(sistema + u"/mods.d/engWEB2015eb.conf"_s);   // scripts/preparar.sh installs sword-text-web
+    const CaminhoSword caminho(sistema);
+    QTemporaryDir pasta;
+    QVERIFY(pasta.isValid());
+    const QString destino = pasta.filePath(u"WEB.BBL"_s);
+
+    const Resultado resultado = Importar({u"sword:engWEB2015eb"_s, destino});
+    QVERIFY2(resultado.Status == 0, qPrintable(resultado.Erros));
+    // The deuterocanonical books of NRSVA are not among the 66; five verses of the versification
+    // are empty in the module.
+    QCOMPARE(resultado.Saida, u"Importados 66 livros, 1189 capítulos e 31095 versículos; ignorados: 14 livros fora "
+                              "dos 66 (6362 versículos), 5 versículos vazios.\n"_s);
+
+    const QStringList versiculos = Versiculos(destino);
+    QCOMPARE(versiculos.size(), 31095);
+    const QHash<QString, QString> esperados = {
+        {u"1\t1\t1"_s, u"In the beginning, God created the heavens and the earth."_s},
+        // The notes with «&amp;» are dropped whole, and the text after them is there.
+        {u"40\t21\t1"_s, u"When they came near to Jerusalem and came to Bethsphage, to the Mount of Olives, then Jesus "
+                         "sent two disciples,"_s},
+        {u"44\t9\t29"_s, u"preaching boldly in the name of the Lord Jesus. He spoke and disputed against the "
+                         "Hellenists, but they were seeking to kill him."_s},
+        {u"66\t3\t2"_s, u"Wake up and strengthen the things that remain, which you were about to throw away, for I have "
+                        "found no works of yours perfected before my God."_s},
+    };
+    int achados = 0;
+    for (const QString &linha : versiculos) {
+        QVERIFY2(!linha.contains(u'<') && !linha.contains(u"&amp;"_s), qPrintable(linha));
+        const QString chave = linha.section(u'\t', 0, 2);
+        if (esperados.contains(chave)) {
+            QCOMPARE(linha.section(u'\t', 3), esperados[chave]);
+            ++achados;
+        }
+    }
+    QCOMPARE(achados, esperados.size());
 }
 
 QTEST_GUILESS_MAIN(TesteImportacaoSword)
