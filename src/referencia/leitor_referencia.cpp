@@ -38,9 +38,12 @@ struct Recusa {
 
 const std::initializer_list<const char16_t *> PALAVRAS_CAPITULO = {u"CAPITULO", u"CAPITULOS", u"CAP", u"CAPS"};
 const std::initializer_list<const char16_t *> PALAVRAS_VERSICULO = {
-    u"VERSICULO", u"VERSICULOS", u"VERSO", u"VERSOS", u"VERS", u"VS", u"V", u"VV"};
+    u"VERSICULO", u"VERSICULOS", u"VERSO", u"VERSOS", u"VERS", u"VS", u"V", u"VV", u"VER", u"VSS", u"VVS"};
 const std::initializer_list<const char16_t *> PALAVRAS_INTERVALO = {u"A", u"ATE", u"AO"};
-const std::initializer_list<const char16_t *> PALAVRAS_SEGUINTES = {u"SS", u"SEG", u"SEGS", u"SEGUINTES", u"SGS"};
+const std::initializer_list<const char16_t *> PALAVRAS_SEGUINTES = {
+    u"SS", u"SEG", u"SEGS", u"SEGUINTES", u"SGS", u"SIG", u"SIGS", u"SEGTS"};
+// Words that join two pieces: «e», and «ou» between alternative readings (both are given).
+const std::initializer_list<const char16_t *> PALAVRAS_E = {u"E", u"OU"};
 const std::initializer_list<const char16_t *> PALAVRAS_REMISSAO = {
     u"CF", u"CP", u"VER", u"VEJA", u"VEJAM", u"VIDE", u"CONFIRA", u"COMPARE", u"LEIA", u"LEITURA"};
 const std::initializer_list<const char16_t *> PALAVRAS_TITULO = {
@@ -66,7 +69,7 @@ class Leitor {
 public:
     Leitor(const QString &referencia, bool catolica, qint16 livroPadrao)
         : m_texto(PrepararReferencia(referencia)), m_fichas(DividirEmFichas(m_texto)),
-          m_catolica(catolica), m_livroPadrao(livroPadrao)
+          m_catolicaOpcao(catolica), m_catolica(catolica), m_livroPadrao(livroPadrao)
     {
     }
 
@@ -82,7 +85,7 @@ public:
         } catch (const Recusa &recusa) {
             // With the Catholic notation the builder's reading of «,» and «.» would be wrong; of
             // a text without them it is the same.
-            const bool leituraDoConstrutor = !m_catolica || (!m_texto.contains(u',') && !m_texto.contains(u'.'));
+            const bool leituraDoConstrutor = !m_catolicaOpcao || (!m_texto.contains(u',') && !m_texto.contains(u'.'));
             leitura.Resultado = recusa.definitiva || !leituraDoConstrutor ? ResultadoLeitura::Recusada
                                                                           : ResultadoLeitura::Duvidosa;
             leitura.Mensagem = recusa.mensagem;
@@ -117,13 +120,35 @@ private:
     {
         return EhPalavra(k) && Entre(F(k)->dobrada, lista);
     }
-    // What is left closes the reference: «Ap 22:21.», «Sl 23;», «(Jo 3:16).».
+    // What is left closes the reference: «Ap 22:21.», «Sl 23;», «(Jo 3:16).»; a dash set apart
+    // after the numbers, as in a list («Sl 139:23-24 -»); a colon after a parenthesis, as in a
+    // heading («Mt 5:1-12 (NVI):»). A dash glued to the reference («Gn-», «Jo 3:16-») is a range
+    // left unfinished, and «Gn :» or «Gn -» no reference at all.
     bool SoPontuacaoFinal() const
     {
-        for (qsizetype k = 0; F(k); ++k)
-            if (!EhSinal(k, u'.') && !EhSinal(k, u',') && !EhSinal(k, u';') && !EhSinal(k, u')') && F(k)->tipo != TipoFicha::Quebra)
-                return false;
+        for (qsizetype k = 0; F(k); ++k) {
+            if (EhSinal(k, u'.') || EhSinal(k, u',') || EhSinal(k, u';') || EhSinal(k, u')') || F(k)->tipo == TipoFicha::Quebra)
+                continue;
+            if (EhSinal(k, u'-') && !F(k)->colada && (EhNumero(k - 1) || EhSinal(k - 1, u')')))
+                continue;
+            if (EhSinal(k, u':') && EhSinal(k - 1, u')'))
+                continue;
+            return false;
+        }
         return true;
+    }
+
+    // A list mark before a reference: «- Lc 16:10», «• Lc 16:10», «* Jo 3:16», set apart from it.
+    bool EhMarcaDeLista(qsizetype k) const
+    {
+        if (!F(k) || !F(k + 1) || F(k + 1)->colada)
+            return false;
+        if (EhSinal(k, u'-'))
+            return true;
+        if (F(k)->tipo != TipoFicha::Outro)
+            return false;
+        const QStringView marca = Texto(m_pos + k, m_pos + k);
+        return marca.size() == 1 && QStringView(u"•‣◦▪▫■□●○◆◇►▸➢➤→*>·").contains(marca[0]);
     }
 
     bool EhSeparadorPecas(qsizetype k) const
@@ -153,9 +178,11 @@ private:
     // own way; anything else not understood is refused, so no guess ends in wrong verses.
     [[noreturn]] void NaoEntendi()
     {
+        // A dash left hanging («Gn-», «Jo 3:16 -4») is a range without its end: the builder's
+        // reading of it (to the last book, or to the end) would be a guess, so it is refused.
         bool soSinais = true;
         for (qsizetype k = 0; F(k); ++k)
-            soSinais = soSinais && F(k)->tipo == TipoFicha::Sinal;
+            soSinais = soSinais && F(k)->tipo == TipoFicha::Sinal && F(k)->sinal != u'-';
         if (Fim() || (F()->tipo == TipoFicha::Sinal && !F(1))) {
             m_pos = m_fichas.size();
             Recusar(u"A referência «%1» terminou antes do esperado."_s.arg(Peca(true)), !soSinais);
@@ -190,12 +217,37 @@ private:
 
     // --- Pieces -----------------------------------------------------------------------------
 
-    // Opening parentheses, «cf.», «ver», «veja» before a piece.
+    // A label before a piece: a few words and a colon («Leitura:», «Texto base:», «Primeira
+    // leitura:», «Evangelho:»), unless the words are themselves the book («Jo: 3»).
+    bool PularRotulo()
+    {
+        qsizetype k = 0;
+        while (k < 5 && EhPalavra(k))
+            ++k;
+        if (k == 0 || !EhSinal(k, u':'))
+            return false;
+        const qsizetype inicio = m_pos;
+        Livros livros;
+        bool livro = false;
+        try {
+            livro = LerUmLivro(livros, false, true) && m_pos == inicio + k;
+        } catch (const Recusa &) {
+        }
+        m_pos = inicio;
+        if (livro)
+            return false;
+        m_pos += k + 1;
+        return true;
+    }
+
+    // Opening parentheses, list dashes and bullets, labels, «cf.», «ver», «veja» before a piece.
     void PularAbertura()
     {
         while (true) {
-            if (EhSinal(0, u'(')) {
+            if (EhSinal(0, u'(') || EhMarcaDeLista(0)) {
                 ++m_pos;
+            } else if (PularRotulo()) {
+                continue;
             } else if (EhPalavra(0, PALAVRAS_REMISSAO) && F(1) && !EhNumero(1)) {
                 ++m_pos;
                 PularPonto();
@@ -217,7 +269,7 @@ private:
             ++m_pos;
             while (EhSinal(0, u')'))
                 ++m_pos;
-            if (EhSeparadorPecas(0) || EhSinal(0, u',') || EhPalavra(0, {u"E"}) || SoPontuacaoFinal())
+            if (EhSeparadorPecas(0) || EhSinal(0, u',') || EhPalavra(0, PALAVRAS_E) || SoPontuacaoFinal())
                 return;
         }
         m_pos = inicio;
@@ -249,6 +301,81 @@ private:
             m_pos += k + 1;
     }
 
+    bool TemDoisPontosNaPeca() const
+    {
+        for (qsizetype k = 0; F(k) && !EhSeparadorPecas(k); ++k)
+            if (EhSinal(k, u':') && EhNumero(k + 1))
+                return true;
+        return false;
+    }
+
+    // «capítulo 3 de João», «cap. 3 do Gênesis»: how many tokens up to the book, or 0.
+    qsizetype CapituloAntesDoLivro()
+    {
+        if (!EhPalavraAntesDeNumero(0, PALAVRAS_CAPITULO))
+            return 0;
+        const qsizetype k = EhNumero(1) ? 2 : 3;
+        if (!EhPalavra(k, {u"DE", u"DO", u"DA"}) || !ComecaLivro(k + 1))
+            return 0;
+        return k + 1;
+    }
+
+    // A psalm's refrain after the reading, as liturgy leaflets print it: «Sl 22,1-3 (R. 1)»,
+    // «(R/. 2a)». Not a reference to Rute.
+    void PularRefrao()
+    {
+        if (!EhSinal(0, u'(') || !EhPalavra(1) || (F(1)->dobrada != u"R" && F(1)->dobrada != u"REFRAO"))
+            return;
+        qsizetype k = 2;
+        while (F(k) && !EhSinal(k, u')') && !EhSeparadorPecas(k) && k < 12)
+            ++k;
+        if (EhSinal(k, u')'))
+            m_pos += k + 1;
+    }
+
+    // A range from one book into another: «Gn 50 - Êx 2», «Jó 41 - Sl 1», «1 Sm 30:1 - 2 Sm 1:5».
+    // The first book runs from where its numbers begin to its end, the books between come whole,
+    // the last one runs from its beginning to its numbers. False when no such range is here.
+    bool LerOutroLivroDoTrecho(const Livros &livros, const QList<Trecho> &trechos)
+    {
+        if (!livros.Um() || trechos.isEmpty() || !(EhSinal(0, u'-') || EhPalavra(0, PALAVRAS_INTERVALO)) || !ComecaLivro(1))
+            return false;
+        const qsizetype inicio = m_inicioPeca;
+        ++m_pos;
+        Livros ate;
+        LerUmLivro(ate, true, true);
+        if (!ate.Um())
+            NaoEntendi();
+        if (ate.primeiro <= livros.primeiro)
+            Recusar(u"O trecho «%1» vai de um livro a outro que vem antes dele: escreva primeiro o que vem antes na Bíblia."_s
+                        .arg(Texto(inicio, m_pos - 1).toString()), true);
+        const QList<Trecho> trechosAte = LerCorpo(TemUmSoCapitulo(ate.primeiro));
+        Validar(ate, trechosAte);
+
+        QList<Trecho> primeiro = trechos;
+        const Trecho ultimo = primeiro.takeLast();
+        if (ultimo.versiculos) {
+            primeiro.append({true, ultimo.c1, ultimo.v1, ultimo.c1, FIM});
+            if (ultimo.c1 < CapitulosDoLivro(livros.primeiro))
+                primeiro.append({false, ultimo.c1 + 1, 0, FIM, 0});
+        } else {
+            primeiro.append({false, ultimo.c1, 0, FIM, 0});
+        }
+        Escrever(livros, primeiro);
+        for (int livro = livros.primeiro + 1; livro < ate.primeiro; ++livro)
+            m_canonica << AliasCanonico(livro);
+        QList<Trecho> segundo = trechosAte;
+        if (!segundo.isEmpty()) {
+            Trecho &comeco = segundo.first();
+            if (comeco.versiculos && comeco.c1 == comeco.c2 && !(comeco.c1 == 1 && comeco.v1 == 1))
+                comeco = {true, 1, 1, comeco.c1, comeco.v2};
+            else if (!comeco.versiculos)
+                comeco.c1 = 1;
+        }
+        Escrever(ate, segundo);
+        return true;
+    }
+
     void LerPecas()
     {
         Livros livros;
@@ -258,31 +385,53 @@ private:
             if (!exigeLivro)
                 m_inicioTrecho = m_pos;   // after «,» or «e» a message quotes the piece before too
             PularAbertura();
+            // A piece that shows a «:» is chapter:verse whatever the notation chosen («Gn 1:1-5,7»).
+            m_catolica = m_catolicaOpcao && !TemDoisPontosNaPeca();
             // After «,», «e» or «(» a short word that is mostly something else («e», «a», «v.»,
             // «de») is not taken for the book it begins: «Jo 3:16, e 5» is no reference to Ester.
             if (exigeLivro && EhPalavra(0, PALAVRAS_SOLTAS))
                 NaoEntendi();
             Livros nomeados;
-            if (LerLivro(nomeados, true)) {
+            qsizetype depoisDoLivro = -1;   // «capítulo 3 de João»: the numbers come before the book
+            if (const qsizetype k = CapituloAntesDoLivro(); k > 0) {
+                const qsizetype corpo = m_pos;
+                m_pos += k;
+                LerLivro(nomeados, true);
                 livros = nomeados;
+                depoisDoLivro = m_pos;
+                m_pos = corpo;
+            } else if (LerLivro(nomeados, true)) {
+                livros = nomeados;
+                // «Evangelho de Lucas (15,11-32)», «Primeira Carta de João, capítulo 4».
+                if ((EhSinal(0, u'(') && EhNumero(1)) || (EhSinal(0, u',') && EhPalavraAntesDeNumero(1, PALAVRAS_CAPITULO)))
+                    ++m_pos;
             } else if (EhNumero(0) && livros.Um() && !exigeLivro) {
                 // More numbers of the book named before: «Gn 1:1; 5» is chapter 5 of Gênesis.
             } else if (EhNumero(0) && livros.primeiro != 0 && !exigeLivro) {
                 // The builder would take these for the whole Bible, a reader for the books before.
                 Recusar(u"Não está claro de que livro são os números em «%1»: escreva o nome do livro antes deles."_s
                             .arg(TextoFicha().toString()), true);
+            } else if (EhNumero(0) && F()->numero <= 9 && (PodeSerNomeDeLivro(1) || (EhSinal(1, u'.') && PodeSerNomeDeLivro(2)))) {
+                // «1 Xyz 1:1»: a numbered book this reader does not know.
+                const qsizetype nome = EhPalavra(1) ? 1 : 2;
+                Recusar(u"Não conheço nenhum livro da Bíblia chamado «%1»."_s.arg(Texto(m_pos, m_pos + nome).toString()), true);
             } else if (EhNumero(0) && livros.primeiro == 0) {
-                Recusar(u"A referência «%1» começa por números, sem o nome do livro."_s.arg(m_texto.trimmed()), false);
+                // «1-3» is no range of books: the builder would read it as one, from I Samuel.
+                Recusar(u"A referência «%1» começa por números, sem o nome do livro."_s.arg(m_texto.trimmed()), EhSinal(1, u'-'));
             } else {
                 NaoEntendi();
             }
             const bool umCapitulo = livros.Um() && TemUmSoCapitulo(livros.primeiro);
             const QList<Trecho> trechos = LerCorpo(umCapitulo);
+            if (depoisDoLivro >= 0)
+                m_pos = depoisDoLivro;
             Validar(livros, trechos);
-            Escrever(livros, trechos);
+            if (!LerOutroLivroDoTrecho(livros, trechos))
+                Escrever(livros, trechos);
 
             while (EhSinal(0, u')'))
                 ++m_pos;
+            PularRefrao();
             PularComentario();
             PularTraducao();
             while (EhSinal(0, u')'))
@@ -297,7 +446,7 @@ private:
                     return;
                 continue;
             }
-            if (EhSinal(0, u',') || EhPalavra(0, {u"E"}) || EhSinal(0, u'(')) {
+            if (EhSinal(0, u',') || EhPalavra(0, PALAVRAS_E) || EhSinal(0, u'(')) {
                 // The numbers after «,» and «e» went with the piece; what follows is a new book.
                 ++m_pos;
                 exigeLivro = true;
@@ -333,13 +482,22 @@ private:
             m_pos += 2;
     }
 
-    // An ordinal before a book: «1», «1º», «1a», «I», «Primeira». 0 when there is none.
+    // A word that may follow an ordinal as the name of a book: not «e», «a», «ss», «v.», «cap.»
+    // or a translation («Jo 3:16 e 1 ss» has no book after its «1»).
+    bool PodeSerNomeDeLivro(qsizetype k) const
+    {
+        return EhPalavra(k) && !EhPalavra(k, {u"E", u"OU", u"A", u"ATE", u"AO", u"S"}) && !EhPalavra(k, PALAVRAS_SEGUINTES)
+            && !EhPalavra(k, PALAVRAS_VERSICULO) && !EhPalavra(k, PALAVRAS_CAPITULO) && !EhPalavra(k, TRADUCOES);
+    }
+
+    // An ordinal before a book: «1», «1º», «1a», «1.», «2a.», «1.ª», «I», «I.», «Primeira», and «l»
+    // typed for «1» («l Co»). 1 to 4 (4 only names a book as «4 Reinos»). 0 when there is none.
     int LerOrdinal()
     {
-        if (EhNumero(0) && F()->numero >= 1 && F()->numero <= 3) {
+        if (EhNumero(0) && F()->numero >= 1 && F()->numero <= 4) {
             const int ordinal = int(F()->numero);
-            if (F(1) && F(1)->tipo == TipoFicha::Ordinal && EhPalavra(2)) {
-                m_pos += 2;
+            if (F(1) && F(1)->tipo == TipoFicha::Ordinal && (EhPalavra(2) || (EhSinal(2, u'.') && EhPalavra(3)))) {
+                m_pos += 2;   // «1º Reis», «1º. Reis»
                 PularPonto();
                 return ordinal;
             }
@@ -347,22 +505,31 @@ private:
                 m_pos += 3;   // «1.ª Coríntios», as in Portugal
                 return ordinal;
             }
-            if (EhPalavra(1) && F(1)->colada && (F(1)->dobrada == u"O" || F(1)->dobrada == u"A") && EhPalavra(2)) {
-                m_pos += 2;
+            if (EhPalavra(1) && F(1)->colada && (F(1)->dobrada == u"O" || F(1)->dobrada == u"A")
+                && (EhPalavra(2) || (EhSinal(2, u'.') && EhPalavra(3)))) {
+                m_pos += 2;   // «2a Reis», «2a. Reis»
                 PularPonto();
                 return ordinal;
             }
-            if (EhPalavra(1) && !EhPalavra(1, {u"E", u"A", u"ATE", u"AO", u"S", u"SS"}) && !EhPalavra(1, PALAVRAS_VERSICULO)
-                && !EhPalavra(1, PALAVRAS_CAPITULO) && !EhPalavra(1, TRADUCOES)) {
+            if (EhSinal(1, u'.') && F(1)->colada && PodeSerNomeDeLivro(2)) {
+                m_pos += 2;   // «1. Samuel», the usual form in Portugal
+                return ordinal;
+            }
+            if (PodeSerNomeDeLivro(1)) {
                 ++m_pos;
                 return ordinal;
             }
             return 0;
         }
-        if (EhPalavra(0) && OrdinalPorExtenso(F()->dobrada) != 0 && EhPalavra(1)) {
-            const int ordinal = OrdinalPorExtenso(F()->dobrada);
+        if (!EhPalavra(0))
+            return 0;
+        int ordinal = OrdinalPorExtenso(F()->dobrada);
+        // «l Co 13»: a lower-case L for the digit one, before the name of a numbered book.
+        if (ordinal == 0 && TextoFicha() == u"l" && EhPalavra(1) && ProcurarLivroNumerado(1, F(1)->dobrada).Livro != 0)
+            ordinal = 1;
+        if (ordinal != 0 && (EhPalavra(1) || (EhSinal(1, u'.') && EhPalavra(2)))) {
             ++m_pos;
-            PularPonto();
+            PularPonto();   // «I. Pedro»
             return ordinal;
         }
         return 0;
@@ -530,11 +697,15 @@ private:
         return m_catolica && EhSinal(0, u',');
     }
 
-    // «16a», «16b»: part of a verse; the whole verse is given.
+    // «16a», «11ab», «12bcd»: parts of a verse; the whole verse is given.
     void PularParteDoVersiculo()
     {
-        if (EhPalavra(0) && F()->colada && F()->dobrada.size() == 1 && QStringView(u"ABCD").contains(F()->dobrada[0]))
-            ++m_pos;
+        if (!EhPalavra(0) || !F()->colada || F()->dobrada.size() > 4)
+            return;
+        for (const QChar letra : F()->dobrada)
+            if (!QStringView(u"ABCDE").contains(letra))
+                return;
+        ++m_pos;
     }
 
     // «s» after a number: it and the next; «ss», «seg.»: to the end.
@@ -573,7 +744,8 @@ private:
 
     // One item of a list: a chapter, a chapter and its verses, a verse of the chapter in hand,
     // each perhaps a range, with «s», «ss» or a part letter after it.
-    void LerElemento(QList<Trecho> &trechos, Modo &modo, qint64 &capitulo, bool umCapitulo)
+    // itemDeLista: it follows a «.» of a Catholic verse list («Jo 20,19.21.22»), so it is a verse.
+    void LerElemento(QList<Trecho> &trechos, Modo &modo, qint64 &capitulo, bool umCapitulo, bool itemDeLista = false)
     {
         bool forcaCapitulo = false;
         bool forcaVersiculo = false;
@@ -598,7 +770,7 @@ private:
         }
         const qint64 numero = ExigirNumero();
         Trecho trecho;
-        if (!forcaVersiculo && SeparadorCapitulo(true)) {
+        if (!forcaVersiculo && SeparadorCapitulo(!itemDeLista)) {
             ++m_pos;
             capitulo = numero;
             trecho = Versiculo(numero, ExigirNumero());
@@ -633,7 +805,8 @@ private:
             trechos.append(trecho);
             return;
         }
-        if (ComecaIntervalo()) {
+        // «1 Sm 30 - 2 Sm 1»: the number after the dash begins a book, not the end of a range.
+        if (ComecaIntervalo() && !ComecaLivro(EhSinal(0, u'-') ? Repetidos(u'-') : 1)) {
             m_pos += EhSinal(0, u'-') ? Repetidos(u'-') : 1;
             const qint64 ate = ExigirNumero();
             if (SeparadorCapitulo(false)) {
@@ -695,8 +868,17 @@ private:
         qint64 capitulo = 0;
         LerElemento(trechos, modo, capitulo, umCapitulo);
         while (true) {
+            bool itemDeLista = false;
+            bool opcional = false;
+            const qsizetype virgulas = Repetidos(u',');
             if (m_catolica && EhSinal(0, u'.') && modo == Modo::Versiculos && EhNumero(1)) {
                 ++m_pos;   // «Ex 3,1-8.13-15»
+                itemDeLista = true;
+            } else if (modo == Modo::Versiculos && EhSinal(virgulas, u'(') && EhNumero(virgulas + 1)) {
+                m_pos += virgulas + 1;   // verses that may be read too: «Sl 80:1-7, (17-19)», «Is 9:1-4 [5-7]»
+                opcional = true;
+            } else if (!EhNumero(0) && ComecaElemento(0)) {
+                // «Mt 3:4 cap. 6», «Êx 1:1 vv. 3»: the word says what the number is.
             } else if (EhSinal(0, u',') && ComecaElemento(Repetidos(u',')) && !ComecaLivro(Repetidos(u','))) {
                 m_pos += Repetidos(u',');   // «Jo 3:16,,17» is a slip for «Jo 3:16,17»
             } else if (EhPalavra(0, {u"E"}) && EhPalavra(1, PALAVRAS_SEGUINTES)) {
@@ -705,12 +887,17 @@ private:
                 Trecho &ultimo = trechos.last();
                 (ultimo.versiculos ? ultimo.v2 : ultimo.c2) = FIM;
                 continue;
-            } else if (EhPalavra(0, {u"E"}) && ComecaElemento(1) && !ComecaLivro(1)) {
+            } else if (EhPalavra(0, PALAVRAS_E) && ComecaElemento(1) && !ComecaLivro(1)) {
                 ++m_pos;   // «Sl 23:1 e 4» is verse 4 of the same psalm; «Sl 23 e 24» two psalms
             } else {
                 break;
             }
-            LerElemento(trechos, modo, capitulo, umCapitulo);
+            LerElemento(trechos, modo, capitulo, umCapitulo, itemDeLista);
+            if (opcional) {
+                if (!EhSinal(0, u')'))
+                    NaoEntendi();
+                ++m_pos;
+            }
         }
         return trechos;
     }
@@ -765,7 +952,8 @@ private:
 
     QString m_texto;
     QList<Ficha> m_fichas;
-    bool m_catolica;
+    bool m_catolicaOpcao;   // the notation chosen
+    bool m_catolica;        // the notation of the piece in hand
     qint16 m_livroPadrao;
     EstadoPrograma m_estadoCatalogo;   // what the catalogue reads «Caps» from
     qsizetype m_pos = 0;

@@ -20,59 +20,62 @@ struct LinhaNomes {
 };
 
 // Names and abbreviations of the Almeida translations, of the Catholic Bibles (CNBB, Jerusalém,
-// Ave-Maria) and of European Portuguese, without accents. The catalogue is asked first, so the
-// names it already knows («Gn», «Jo», «Jó») keep their meaning; these are what it lacks.
+// Ave-Maria) and of European Portuguese, without accents; and the OSIS book ids that other Bible
+// software prints («Matt», «Phlm», «Rev»). The catalogue is asked first, so the names it already
+// knows («Gn», «Jo», «Jó») keep their meaning; these are what it lacks.
 const LinhaNomes NOMES[] = {
     {1, 1, {u"GENESIS", u"GN", u"GEN"}},
     {2, 2, {u"EXODO", u"EX", u"EXO", u"EXOD"}},
     {3, 3, {u"LEVITICO", u"LV", u"LEV"}},
     {4, 4, {u"NUMEROS", u"NM", u"NUM"}},
     {5, 5, {u"DEUTERONOMIO", u"DEUTERONOMIOS", u"DT", u"DEUT"}},
-    {6, 6, {u"JOSUE", u"JS", u"JOS"}},
-    {7, 7, {u"JUIZES", u"JZ", u"JUI", u"JUIZ"}},
+    {6, 6, {u"JOSUE", u"JS", u"JOS", u"JOSH"}},
+    {7, 7, {u"JUIZES", u"JZ", u"JUI", u"JUIZ", u"JUDG"}},
     {8, 8, {u"RUTE", u"RT", u"RUTH"}},
     {15, 15, {u"ESDRAS", u"ED", u"ESD"}},
     {16, 16, {u"NEEMIAS", u"NE", u"NEEM"}},
-    {17, 17, {u"ESTER", u"ET", u"EST"}},
+    {17, 17, {u"ESTER", u"ET", u"EST", u"ESTH"}},
     {18, 18, {u"JOB"}},   // European Portuguese; «Jo» without its accent stays João
-    {19, 19, {u"SALMOS", u"SALMO", u"SL", u"SAL", u"SLM", u"SLS"}},
+    {19, 19, {u"SALMOS", u"SALMO", u"SL", u"SAL", u"SLM", u"SLS", u"PS",
+              u"SI"}},   // «SI»: a capital I typed for the l of «Sl»,
     {20, 20, {u"PROVERBIOS", u"PV", u"PR", u"PROV"}},
-    {21, 21, {u"ECLESIASTES", u"EC", u"ECL", u"COELET", u"COHELET", u"QOHELET", u"QOELET", u"QO"}},
+    {21, 21, {u"ECLESIASTES", u"EC", u"ECL", u"COELET", u"COHELET", u"QOHELET", u"QOELET", u"QO", u"ECCL"}},
     {22, 22, {u"CANTARES", u"CANTICOS", u"CANTICO", u"CT", u"CNT", u"CANT", u"CANTICO DOS CANTICOS",
-              u"CANTICOS DOS CANTICOS", u"CANTARES DE SALOMAO", u"CANTICO DE SALOMAO"}},
+              u"CANTICOS DOS CANTICOS", u"CANTARES DE SALOMAO", u"CANTICO DE SALOMAO", u"SONG"}},
     {23, 23, {u"ISAIAS", u"IS", u"ISA"}},
     {24, 24, {u"JEREMIAS", u"JR", u"JER"}},
     {25, 25, {u"LAMENTACOES", u"LM", u"LAM", u"LAMENTACOES DE JEREMIAS"}},
-    {26, 26, {u"EZEQUIEL", u"EZ", u"EZEQ"}},
+    {26, 26, {u"EZEQUIEL", u"EZ", u"EZEQ", u"EZEK"}},
     {27, 27, {u"DANIEL", u"DN", u"DAN"}},
-    {28, 28, {u"OSEIAS", u"OS"}},
+    {28, 28, {u"OSEIAS", u"OS", u"HOS"}},
     {29, 29, {u"JOEL", u"JL"}},
     {30, 30, {u"AMOS", u"AM"}},
-    {31, 31, {u"OBADIAS", u"OB", u"ABDIAS", u"AB", u"ABD"}},
-    {32, 32, {u"JONAS", u"JN", u"JON"}},
-    {33, 33, {u"MIQUEIAS", u"MQ", u"MIQ"}},
-    {34, 34, {u"NAUM", u"NA"}},
+    {31, 31, {u"OBADIAS", u"OB", u"ABDIAS", u"AB", u"ABD", u"OBAD"}},
+    {32, 32, {u"JONAS", u"JN", u"JON", u"JONAH"}},
+    {33, 33, {u"MIQUEIAS", u"MQ", u"MIQ", u"MIC"}},
+    {34, 34, {u"NAUM", u"NA", u"NAH"}},
     {35, 35, {u"HABACUQUE", u"HABACUC", u"HC", u"HAB"}},
-    {36, 36, {u"SOFONIAS", u"SF", u"SOF"}},
-    {37, 37, {u"AGEU", u"AG"}},
-    {38, 38, {u"ZACARIAS", u"ZC", u"ZAC"}},
+    {36, 36, {u"SOFONIAS", u"SF", u"SOF", u"ZEPH"}},
+    {37, 37, {u"AGEU", u"AG", u"HAG"}},
+    {38, 38, {u"ZACARIAS", u"ZC", u"ZAC", u"ZECH"}},
     {39, 39, {u"MALAQUIAS", u"ML", u"MAL"}},
-    {40, 40, {u"MATEUS", u"MT", u"MAT"}},
-    {41, 41, {u"MARCOS", u"MC", u"MR", u"MRC"}},
-    {42, 42, {u"LUCAS", u"LC", u"LUC"}},
-    {43, 43, {u"JOAO", u"JO"}},
-    {44, 44, {u"ATOS", u"ACTOS", u"AT", u"ACT", u"ATOS DOS APOSTOLOS", u"ACTOS DOS APOSTOLOS"}},
+    {40, 40, {u"MATEUS", u"MT", u"MAT", u"MATT"}},
+    {41, 41, {u"MARCOS", u"MC", u"MR", u"MRC", u"MARK"}},
+    {42, 42, {u"LUCAS", u"LC", u"LUC", u"LUKE"}},
+    {43, 43, {u"JOAO", u"JO", u"JOHN"}},
+    {44, 44, {u"ATOS", u"ACTOS", u"AT", u"ACT", u"ACTS", u"ATOS DOS APOSTOLOS", u"ACTOS DOS APOSTOLOS"}},
     {45, 45, {u"ROMANOS", u"RM", u"ROM"}},
     {48, 48, {u"GALATAS", u"GL", u"GAL"}},
-    {49, 49, {u"EFESIOS", u"EF", u"EFES"}},
-    {50, 50, {u"FILIPENSES", u"FP", u"FL", u"FIL", u"FILIP"}},
+    {49, 49, {u"EFESIOS", u"EF", u"EFES", u"EPH"}},
+    {50, 50, {u"FILIPENSES", u"FP", u"FL", u"FIL", u"FILIP", u"PHIL"}},
     {51, 51, {u"COLOSSENSES", u"CL", u"COL"}},
     {56, 56, {u"TITO", u"TT", u"TIT"}},
-    {57, 57, {u"FILEMOM", u"FILEMON", u"FM", u"FLM", u"FILEM"}},
+    {57, 57, {u"FILEMOM", u"FILEMON", u"FM", u"FLM", u"FILEM", u"PHLM"}},
     {58, 58, {u"HEBREUS", u"HB", u"HEB"}},
-    {59, 59, {u"TIAGO", u"TG", u"TIA"}},
-    {65, 65, {u"JUDAS", u"JD", u"JUD"}},
-    {66, 66, {u"APOCALIPSE", u"AP", u"APOC", u"APC", u"APOCALIPSE DE JOAO", u"APOCALIPSE DE SAO JOAO"}},
+    {59, 59, {u"TIAGO", u"TG", u"TIA", u"JAS"}},
+    {65, 65, {u"JUDAS", u"JD", u"JUD", u"JUDE"}},
+    {66, 66, {u"APOCALIPSE", u"AP", u"APOC", u"APC", u"APOCALIPSE DE JOAO", u"APOCALIPSE DE SAO JOAO",
+              u"REV"}},
     // Groups of books, the testaments and the whole Bible.
     {1, 5, {u"PENTATEUCO"}},
     {40, 43, {u"EVANGELHOS"}},
@@ -107,14 +110,17 @@ struct Familia {
 
 const Familia FAMILIAS[] = {
     {u"Samuel", {9, 10}, {u"SAMUEL"}, {u"SM", u"SML"}},
-    {u"Reis", {11, 12}, {u"REIS"}, {u"RS"}},
-    {u"Crônicas", {13, 14}, {u"CRONICAS", u"PARALIPOMENOS"}, {u"CR", u"CRN"}},
+    {u"Reis", {11, 12}, {u"REIS"}, {u"RS", u"KGS"}},
+    {u"Crônicas", {13, 14}, {u"CRONICAS", u"PARALIPOMENOS"}, {u"CR", u"CRN", u"CHR"}},
     {u"Coríntios", {46, 47}, {u"CORINTIOS"}, {u"CO"}},
-    {u"Tessalonicenses", {52, 53}, {u"TESSALONICENSES"}, {u"TS"}},
+    {u"Tessalonicenses", {52, 53}, {u"TESSALONICENSES"}, {u"TS", u"THESS", u"TH"}},
     {u"Timóteo", {54, 55}, {u"TIMOTEO"}, {u"TM"}},
-    {u"Pedro", {60, 61}, {u"PEDRO"}, {u"PE", u"PD"}},
-    {u"João", {62, 63, 64}, {u"JOAO"}, {u"JO"}},
-    {u"Macabeus", {}, {u"MACABEUS"}, {u"MC", u"MAC", u"MCB"}},
+    {u"Pedro", {60, 61}, {u"PEDRO"}, {u"PE", u"PD", u"PET"}},
+    {u"João", {62, 63, 64}, {u"JOAO"}, {u"JO", u"JOHN", u"JN"}},
+    {u"Macabeus", {}, {u"MACABEUS"}, {u"MC", u"MAC", u"MCB", u"MACC"}},
+    // The Greek naming of Samuel and Kings, in Catholic and older texts: only in full, so that
+    // «1 Re» stays I Reis.
+    {u"Reinos", {9, 10, 11, 12}, {}, {u"REINOS"}},
 };
 
 const std::array<int, 66> CAPITULOS = {
@@ -154,8 +160,7 @@ struct Indice {
             QStringList existentes;
             for (int livro : familia.livros)
                 existentes << NomeDoLivro(livro);
-            const QString lista = existentes.size() == 2 ? existentes.join(u" ou "_s)
-                                                          : existentes.mid(0, 2).join(u", "_s) + u" ou "_s + existentes.last();
+            const QString lista = existentes.mid(0, existentes.size() - 1).join(u", "_s) + u" ou "_s + existentes.last();
             for (const char16_t *nome : familia.nomes)
                 Acrescentar(QString::fromUtf16(nome), {EspecieNome::SemNumero, *familia.livros.begin(), 0, lista});
         }

@@ -58,6 +58,8 @@ private Q_SLOTS:
     void intervalos() { Conferir(); }
     void listas_data();
     void listas() { Conferir(); }
+    void impressos_data();
+    void impressos() { Conferir(); }
     void eDepoisDeVersiculo_data();
     void eDepoisDeVersiculo() { Conferir(); }
     void testamentos_data();
@@ -225,6 +227,29 @@ void TesteReferenciasUsuais::listas_data()
     });
 }
 
+// As references are printed in leaflets, reading plans and other programs' output.
+void TesteReferenciasUsuais::impressos_data()
+{
+    Colunas();
+    Casos({
+        {u"Gn 50 - Êx 2", u"1:50; 2:1-2"}, {u"Gn 50:25 - Êx 1:3", u"1:50:25-26; 2:1:1-3"},
+        {u"Jó 42:16 - Sl 2:2", u"18:42:16-17; 19:1; 19:2:1-2"}, {u"Ml 4:5 - Mt 1:2", u"39:4:5-6; 40:1:1-2"},
+        {u"1 Sm 31:13 - 2 Sm 1:1", u"9:31:13; 10:1:1"}, {u"Ob 21 - Jn 1:2", u"31:1:21; 32:1:1-2"},
+        {u"Rt 4:22 - 2 Sm 1:1", u"8:4:22; 9; 10:1:1"},
+        {u"1. Samuel 3:1", u"9:3:1"}, {u"2a. Reis 5:1", u"12:5:1"}, {u"I. Pedro 2:1", u"60:2:1"},
+        {u"4 Reinos 2:11", u"12:2:11"}, {u"1Kgs 1:1", u"11:1:1"}, {u"Matt 5:3", u"40:5:3"}, {u"Rev 22:21", u"66:22:21"},
+        {u"l Co 13:4", u"46:13:4"}, {u"SI 23:1", u"19:23:1"}, {u"Leitura: Is 55:6-9", u"23:55:6-9"},
+        {u"- Lc 16:10a", u"42:16:10"}, {u"Mc 1:7-11ab", u"41:1:7-11"}, {u"Mt 3:4 cap. 6", u"40:3:4; 40:6"},
+        {u"Hb 10:16-25 ou Hb 4:14-16", u"58:10:16-25; 58:4:14-16"}, {u"Is 9:1-4 [5-7]", u"23:9:1-7"},
+        {u"Sl 80:1-7, (17-19)", u"19:80:1-7; 19:80:17-19"}, {u"Primeira Carta de João, capítulo 4", u"62:4"},
+    });
+    // The Catholic notation of leaflets, with a «:» piece beside it and a psalm's refrain after it.
+    Casos({
+        {u"Jo 20,19.21.22", u"43:20:19; 43:20:21-22"}, {u"Sl 22,1-3 (R. 1)", u"19:22:1-3"},
+        {u"Gn 1:1-5,7", u"1:1:1-5; 1:1:7"}, {u"Evangelho de Lucas (15,11-32)", u"42:15:11-32"},
+    }, true);
+}
+
 void TesteReferenciasUsuais::eDepoisDeVersiculo_data()
 {
     Colunas();
@@ -267,8 +292,7 @@ void TesteReferenciasUsuais::formasDoConstrutorInalteradas_data()
         {u"Gn", 0}, {u"VT", 0}, {u"NT 5", 0}, {u"Bíblia 150", 0}, {u"Tudo 150", 0}, {u"B 150", 0}, {u"T 150", 0},
         {u"N 28", 0}, {u"Velho 150", 0}, {u"Gn-Dt", 0}, {u"Jd 3", 0}, {u"Jd 3-5", 0}, {u"Ob 1:3", 0},
         {u"Gn 1:1; 2:3", 0}, {u"Gn 1:1; 5", 0}, {u"Gn 1:1 e Ex 20:1-17", 0}, {u"Gn 1; Jo 1;3.16", 0},
-        {u"3:16", 0}, {u"5", 0}, {u"5", 65}, {u"Caps 3", 19}, {u"Capítulos 3-5", 19}, {u"1-3", 0}, {u"2-5", 0},
-        {u"Gn-", 0}, {u".", 0}, {u"Mi 3", 0}, {u"Gn 1:1 e 1 Jo 2", 0}, {u"Gn 1:1; 1 Jo 2", 0}, {u"Sl 119 ss", 0},
+        {u"3:16", 0}, {u"5", 0}, {u"5", 65}, {u"Caps 3", 19}, {u"Capítulos 3-5", 19}, {u".", 0}, {u"Mi 3", 0}, {u"Gn 1:1 e 1 Jo 2", 0}, {u"Gn 1:1; 1 Jo 2", 0}, {u"Sl 119 ss", 0},
         {u"  gn 1 : 1 ; ex 2 .", 0}, {u"Gn 1:1-5, 7", 0}, {u"Mt 5 - 7", 0}, {u"Gn 1:1--3", 0}, {u"Jo 3:16,,17", 0},
         {u"Cf Gn 1:1", 0}, {u"(Gn 1:1)", 0}, {u"CF Jo 3", 0}, {u"Gn 1:1...", 0}, {u"Sl 23;", 0}, {u"Gn 1. 1", 0},
         {u"Gn. 1", 0}, {u"Jo 14:1-3,6,27", 0}, {u"Sl 23 e 117", 0}, {u"Jo 1:1; 3:16; 14:6", 0}, {u"Lev 19:18", 0},
@@ -317,6 +341,12 @@ void TesteReferenciasUsuais::naoEntendidas_data()
         {u"Sl 23(22),1", false, u"Não entendi «22» em «Sl 23(22»."},
         // The builder reads these as typed, and the engine refuses that reading.
         {u"Jo 3:16:", false, u"A referência «Jo 3:16:» terminou antes do esperado."},
+        // The builder's readings of these were wrong answers given in silence (Gênesis to João;
+        // I Samuel to III João; nothing found): now refused.
+        {u"Gn-", false, u"A referência «Gn-» terminou antes do esperado."},
+        {u"1-3", false, u"A referência «1-3» começa por números, sem o nome do livro."},
+        {u"2-5", false, u"A referência «2-5» começa por números, sem o nome do livro."},
+        {u"1 Xyz 1:1", false, u"Não conheço nenhum livro da Bíblia chamado «1 Xyz»."},
     };
     for (const auto &caso : casos)
         QTest::addRow("%s", qPrintable(QString::fromUtf16(caso.referencia)))

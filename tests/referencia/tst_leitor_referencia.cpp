@@ -65,6 +65,36 @@ void TesteLeitorReferencia::canonica_data()
         {u"Jó 1:1", u"JÓ 1:1"}, {u"Jud 3", u"JUDAS 1:3"}, {u"Mt 5:1-12", u"MATEUS 5:1-12"},
         {u"Jo 3:16; 1-3", u"JOÃO 3:16;JOÃO 1-3"},
     });
+    // Forms of printed and copied text: ordinals with a full stop, the Greek naming of Samuel and
+    // Kings, OSIS ids, a letter typed for a digit and the reverse, labels and list marks around
+    // a reference, parts of a verse, words after a verse, alternatives, optional verses, a
+    // psalm's refrain, ranges from one book into another.
+    Casos({
+        {u"1. Samuel 3", u"1SAMUEL 3"}, {u"2a. Reis 5", u"2REIS 5"}, {u"1.ª Coríntios 13", u"1CORÍNTIOS 13"},
+        {u"I. Pedro 2", u"1PEDRO 2"}, {u"1º. Reis 3", u"1REIS 3"}, {u"1 Reinos 3", u"1SAMUEL 3"},
+        {u"2 Reinos 1", u"2SAMUEL 1"}, {u"3 Reinos 1", u"1REIS 1"}, {u"4 Reinos 2:11", u"2REIS 2:11"},
+        {u"Gen 1:1", u"GÊNESIS 1:1"}, {u"Exod 3", u"ÊXODO 3"}, {u"Matt 5:3", u"MATEUS 5:3"},
+        {u"1Kgs 1:1", u"1REIS 1:1"}, {u"2Chr 7:14", u"2CRÔNICAS 7:14"}, {u"Phlm 4", u"FILEMON 1:4"},
+        {u"Rev 22:21", u"APOCALIPSE 22:21"}, {u"1Thess 5:17", u"1TESSALONICENSES 5:17"}, {u"Ps 23", u"SALMOS 23"},
+        {u"l Co 13", u"1CORÍNTIOS 13"}, {u"SI 23", u"SALMOS 23"},
+        {u"Leitura: Is 55:6-9", u"ISAÍAS 55:6-9"}, {u"Texto base: Jo 3:16", u"JOÃO 3:16"},
+        {u"Primeira leitura: At 2:1-11", u"ATOS 2:1-11"}, {u"- Lc 16:10a", u"LUCAS 16:10"},
+        {u"• Lc 16:10", u"LUCAS 16:10"}, {u"Sl 139:23-24 -", u"SALMOS 139:23-24"},
+        {u"Mt 5:1-12 (NVI):", u"MATEUS 5:1-12"}, {u"Jo 3:11ab", u"JOÃO 3:11"},
+        {u"Is 6:1-2a,3-8", u"ISAÍAS 6:1-2,3-8"}, {u"Mc 1:11ab", u"MARCOS 1:11"}, {u"Gn 2:12bcd", u"GÊNESIS 2:12"},
+        {u"Mt 3:4 cap. 6", u"MATEUS 3:4;MATEUS 6"}, {u"Êx 1:1 vv. 3", u"ÊXODO 1:1,3"},
+        {u"Jo 3:16 vss. 17-18", u"JOÃO 3:16,17-18"}, {u"Jo 3:16 e sig.", u"JOÃO 3:16-200"},
+        {u"Hb 10:16-25 ou Hb 4:14-16", u"HEBREUS 10:16-25;HEBREUS 4:14-16"}, {u"Sl 23 ou 24", u"SALMOS 23;SALMOS 24"},
+        {u"Sl 80:1-7, (17-19)", u"SALMOS 80:1-7,17-19"}, {u"Is 9:1-4 [5-7]", u"ISAÍAS 9:1-4,5-7"},
+        {u"Sl 23:1-6 (R. 1)", u"SALMOS 23:1-6"}, {u"Sl 23:1-6 (R/. 1a)", u"SALMOS 23:1-6"},
+        {u"Primeira Carta de João, capítulo 4", u"1JOÃO 4"}, {u"capítulo 3 de João", u"JOÃO 3"},
+        {u"Evangelho de Lucas (15)", u"LUCAS 15"},
+        {u"Gn 50 - Êx 2", u"GÊNESIS 50-200;ÊXODO 1-2"}, {u"Jó 41 - Sl 1", u"JÓ 41-200;SALMOS 1"},
+        {u"1 Sm 30 - 2 Sm 1", u"1SAMUEL 30-200;2SAMUEL 1"}, {u"Mt 28:20-Mc 1:1", u"MATEUS 28:20-200;MARCOS 1:1"},
+        {u"Gn 50:26 - Êx 1:5", u"GÊNESIS 50:26-200;ÊXODO 1:1-5"},
+        {u"Gn 49:28 - Lv 1:2", u"GÊNESIS 49:28-200;GÊNESIS 50-200;ÊXODO;LEVÍTICO 1:1-2"},
+        {u"Jd 24 até Ap 1:3", u"JUDAS 1:24-200;APOCALIPSE 1:1-3"},
+    });
     // 1. Names and abbreviations the table lacks, full titles, European spellings, no accents.
     Casos({
         {u"Fp 4:13", u"FILIPENSES 4:13"}, {u"Hc 2:4", u"HABACUQUE 2:4"}, {u"Fm 4", u"FILEMON 1:4"},
@@ -181,6 +211,11 @@ void TesteLeitorReferencia::catolica_data()
         {u"Mt 5,7", u"MATEUS 5:7"}, {u"Jd 3", u"JUDAS 1:3"}, {u"Jo 3:16", u"JOÃO 3:16"}, {u"Jo 3.16", u"JOÃO 3:16"},
         {u"Sl 23", u"SALMOS 23"}, {u"Jo 3,16 e 17", u"JOÃO 3:16,17"}, {u"Mt 5,1-7,29", u"MATEUS 5:1-200;MATEUS 6;MATEUS 7:1-29"},
         {u"Ab 1,4", u"OBADIAS 1:4"}, {u"Jo 3, 16", u"JOÃO 3:16"}, {u"Mc 1,1; Lc 1,1", u"MARCOS 1:1;LUCAS 1:1"},
+        // Each number after a «.» of a verse list is a verse: once «21.22» was chapter 21, verse 22.
+        {u"Jo 20,19.21.22", u"JOÃO 20:19,21,22"}, {u"At 2,1.4.11", u"ATOS 2:1,4,11"},
+        // A piece that shows «:» is chapter:verse in either notation: once this was Gn 1:1 to 5:7.
+        {u"Gn 1:1-5,7", u"GÊNESIS 1:1-5,7"}, {u"Jo 3,16; Rm 5:8,10", u"JOÃO 3:16;ROMANOS 5:8,10"},
+        {u"Sl 22,1-3 (R. 1)", u"SALMOS 22:1-3"}, {u"Evangelho de Lucas (15,11-32)", u"LUCAS 15:11-32"},
     });
 }
 
@@ -226,7 +261,17 @@ void TesteLeitorReferencia::recusas_data()
         {u"Gn 1:a", false, u"Não entendi «:a» em «Gn 1:a»."},
         {u"Jo 3:16 bla", false, u"Não entendi «bla» em «Jo 3:16 bla»."},
         {u"Jo 3:16 Rm 5:8", false, u"Não entendi «Rm» em «Jo 3:16 Rm»."},
-        {u"Mt 28:20-Mc 1:1", false, u"Não entendi «-Mc» em «Mt 28:20-Mc»."},
+        // A range glued to nothing, and bare numbers as a range: the builder's readings of these
+        // (Gênesis to João; I Samuel to III João) were wrong answers given in silence.
+        {u"Gn-", false, u"A referência «Gn-» terminou antes do esperado."},
+        {u"Jo 3:16-", false, u"A referência «Jo 3:16-» terminou antes do esperado."},
+        {u"1-3", false, u"A referência «1-3» começa por números, sem o nome do livro."},
+        {u"2-5", false, u"A referência «2-5» começa por números, sem o nome do livro."},
+        // A numbered book nobody has: refused like an unnumbered one.
+        {u"1 Xyz 1:1", false, u"Não conheço nenhum livro da Bíblia chamado «1 Xyz»."},
+        {u"2. Xyz 3", false, u"Não conheço nenhum livro da Bíblia chamado «2. Xyz»."},
+        {u"5 Reinos 1", false, u"Não conheço nenhum livro da Bíblia chamado «5 Reinos»."},
+        {u"Êx 2 - Gn 50", false, u"O trecho «Êx 2 - Gn» vai de um livro a outro que vem antes dele: escreva primeiro o que vem antes na Bíblia."},
         {u"Sl 23(22),1", false, u"Não entendi «22» em «Sl 23(22»."},
         {u"Atos de coragem", false, u"Não entendi «de» em «Atos de»."},
         {u"O Senhor é o meu pastor", false, u"Não entendi «Senhor» em «O Senhor»."},
@@ -262,10 +307,7 @@ void TesteLeitorReferencia::duvidosas_data()
     QTest::addColumn<QString>("mensagem");
     // Forms no reader writes, whose meaning comes from the builder's rules: it reads them as typed.
     const struct { const char16_t *digitado; const char16_t *mensagem; } casos[] = {
-        {u"1-3", u"A referência «1-3» começa por números, sem o nome do livro."},
-        {u"2-5", u"A referência «2-5» começa por números, sem o nome do livro."},
         {u"3:16", u"A referência «3:16» começa por números, sem o nome do livro."},
-        {u"Gn-", u"A referência «Gn-» terminou antes do esperado."},
         {u".", u"A referência «.» terminou antes do esperado."},
         {u"Jo 3:", u"A referência «Jo 3:» terminou antes do esperado."},
         {u"cf.", u"A referência «cf.» terminou antes do esperado."},
