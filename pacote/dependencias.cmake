@@ -21,7 +21,10 @@ endif()
 # root (and so its own libraries) when it follows $ORIGIN; neither may stay in the package.
 file(WRITE "${_raiz}/debian/control" "")
 file(MAKE_DIRECTORY "${_raiz}/DEBIAN")
-execute_process(COMMAND dpkg-shlibdeps -l${CPACK_QUILTORA_PASTA_PRIVADA} -O ${_binarios}
+# (--ignore-missing-info: a library that no package owns, such as one built by hand under
+# /usr/local, leaves it out of Depends instead of stopping the package; tst_pacote checks that
+# every library the binaries need is accounted for.)
+execute_process(COMMAND dpkg-shlibdeps -l${CPACK_QUILTORA_PASTA_PRIVADA} --ignore-missing-info -O ${_binarios}
                 WORKING_DIRECTORY "${_raiz}"
                 OUTPUT_VARIABLE _saida ERROR_VARIABLE _erros RESULT_VARIABLE _resultado
                 OUTPUT_STRIP_TRAILING_WHITESPACE)
