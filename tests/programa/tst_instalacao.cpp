@@ -68,7 +68,7 @@ void TesteInstalacao::arquivosNosLugares_data()
     QTest::newRow("tipo de arquivo") << u"share/mime/packages/quiltora.xml"_s;
     QTest::newRow("ícone") << u"share/icons/hicolor/scalable/apps/quiltora.svg"_s;
     QTest::newRow("ícone pequeno") << u"share/icons/hicolor/48x48/apps/quiltora.png"_s;
-    QTest::newRow("página de manual") << u"share/man/man1/quiltora.1"_s;
+    QTest::newRow("página de manual") << u"share/man/man1/quiltora.1.gz"_s;
     QTest::newRow("Bíblia padrão") << u"share/quiltora/BIBLIA.BBL"_s;
     QTest::newRow("Almeida 1911") << u"share/quiltora/ALMEIDA1911.BBL"_s;
     QTest::newRow("metainfo") << u"share/metainfo/%1.metainfo.xml"_s.arg(QStringLiteral(QUILTORA_APPSTREAM_ID));

@@ -1,10 +1,13 @@
 // The Debian package: `cpack -G DEB` makes quiltora_<versão>_<arquitetura>.deb whose Depends name
 // the package of every library the program needs, which carries the program, both Bibles, the
-// desktop entry, MIME type, icons, manual page, copyright and a valid AppStream metainfo, and no
-// cache of the desktop's own. Installed with `dpkg --root` into an empty root, the program runs
-// from there (the host's libraries standing in for the Depends) and prints from its Bíblia Livre.
+// desktop entry, MIME type, icons, manual page, copyright, changelog and a valid AppStream metainfo
+// (with a screenshot kept in the repository), no cache of the desktop's own and no maintainer
+// script, and in which lintian finds no error and no warning. Installed with `dpkg --root` into an
+// empty root, the program runs from there (the host's libraries standing in for the Depends) and
+// prints from its Bíblia Livre.
 // A whole clean Debian system is scripts/verificar_pacote_debian.sh's job (it needs root and the
 // network).
+#include <QDateTime>
 #include <QDir>
 #include <QHash>
 #include <QProcess>
@@ -12,6 +15,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -48,6 +54,29 @@ QString PacoteDaBiblioteca(const QString &caminho)
     return {};
 }
 
+// The lines of a checker's report that start with one of the given marks («E: », «W: »), less those
+// that name one of the tags to ignore.
+QStringList Problemas(const QByteArray &relatorio, const QStringList &marcas, const QStringList &ignorar = {})
+{
+    QStringList problemas;
+    for (const QString &linha : QString::fromUtf8(relatorio).split(u'\n')) {
+        const bool marcada =
+            std::any_of(marcas.begin(), marcas.end(), [&](const QString &marca) { return linha.startsWith(marca); });
+        const bool ignorada = std::any_of(ignorar.begin(), ignorar.end(), [&](const QString &etiqueta) {
+            return linha.contains(u' ' + etiqueta + u' ') || linha.endsWith(u' ' + etiqueta);
+        });
+        if (marcada && !ignorada)
+            problemas << linha;
+    }
+    return problemas;
+}
+
+QByteArray LerArquivo(const QString &caminho)
+{
+    QFile arquivo(caminho);
+    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
+}
+
 } // namespace
 
 class TestePacote : public QObject {
@@ -59,7 +88,13 @@ private Q_SLOTS:
     void conteudo_data();
     void conteudo();
     void nadaForaDeUsrNemCaches();
+    void semScriptsDoMantenedor();
+    void lintianSemErrosNemAvisos();
+    void compactadoComoODebianPede_data();
+    void compactadoComoODebianPede();
+    void changelogDaVersao();
     void metainfoValida();
+    void capturaDeTelaNoRepositorio();
     void entradaDesktopValida();
     void instaladoImprime_data();
     void instaladoImprime();
@@ -179,10 +214,11 @@ void TestePacote::conteudo_data()
     QTest::newRow("tipo de arquivo") << u"./usr/share/mime/packages/quiltora.xml"_s;
     QTest::newRow("ícone") << u"./usr/share/icons/hicolor/scalable/apps/quiltora.svg"_s;
     QTest::newRow("ícone pequeno") << u"./usr/share/icons/hicolor/48x48/apps/quiltora.png"_s;
-    QTest::newRow("página de manual") << u"./usr/share/man/man1/quiltora.1"_s;
+    QTest::newRow("página de manual") << u"./usr/share/man/man1/quiltora.1.gz"_s;
     QTest::newRow("metainfo") << u"./usr/share/metainfo/%1.metainfo.xml"_s.arg(QStringLiteral(QUILTORA_APPSTREAM_ID));
     QTest::newRow("copyright") << u"./usr/share/doc/quiltora/copyright"_s;
     QTest::newRow("leia-me das Bíblias") << u"./usr/share/doc/quiltora/README.md"_s;
+    QTest::newRow("changelog") << u"./usr/share/doc/quiltora/changelog.gz"_s;
 }
 
 void TestePacote::conteudo()
@@ -204,19 +240,129 @@ void TestePacote::nadaForaDeUsrNemCaches()
     }
 }
 
+// The program's libraries are private (lib/quiltora, found through RUNPATH): nothing for ldconfig
+// to do, and the desktop's caches have triggers of their own. The control archive holds the
+// control file and the checksums only.
+void TestePacote::semScriptsDoMantenedor()
+{
+    const Resultado controle = Rodar(u"dpkg-deb"_s, {u"--ctrl-tarfile"_s, m_pacote});
+    QCOMPARE(controle.Status, 0);
+    QProcess tar;
+    tar.start(u"tar"_s, {u"-t"_s});
+    tar.write(controle.Saida);
+    tar.closeWriteChannel();
+    QVERIFY(tar.waitForFinished());
+    QStringList arquivos;
+    for (const QByteArray &linha : tar.readAllStandardOutput().split('\n'))
+        if (!linha.isEmpty() && !linha.endsWith('/'))
+            arquivos << QString::fromUtf8(linha);
+    arquivos.sort();
+    QCOMPARE(arquivos, (QStringList{u"./control"_s, u"./md5sums"_s}));
+}
+
+// Debian's own checker: informational and pedantic notes may stay, errors and warnings may not.
+void TestePacote::lintianSemErrosNemAvisos()
+{
+    const QString lintian = QStandardPaths::findExecutable(u"lintian"_s);
+    QVERIFY2(!lintian.isEmpty(), "lintian não está instalado (scripts/preparar.sh o instala)");
+    const Resultado verificar = Rodar(lintian, {u"--no-cfg"_s, m_pacote});
+    QVERIFY2(verificar.Status >= 0, verificar.Erros.constData());
+    const QStringList problemas = Problemas(verificar.Saida + '\n' + verificar.Erros, {u"E: "_s, u"W: "_s});
+    QVERIFY2(problemas.isEmpty(), qPrintable(problemas.join(u'\n')));
+}
+
+// Manual pages and changelogs go compressed with `gzip -9n`: the gzip header names no file and
+// carries no time stamp, and says the best compression was used.
+void TestePacote::compactadoComoODebianPede_data()
+{
+    QTest::addColumn<QString>("caminho");
+    QTest::newRow("página de manual") << u"/usr/share/man/man1/quiltora.1.gz"_s;
+    QTest::newRow("changelog") << u"/usr/share/doc/quiltora/changelog.gz"_s;
+}
+
+void TestePacote::compactadoComoODebianPede()
+{
+    QFETCH(QString, caminho);
+    const QByteArray dados = LerArquivo(m_raiz + caminho);
+    QVERIFY2(dados.size() > 18, qPrintable(caminho));
+    QCOMPARE(dados.left(3), QByteArray("\x1f\x8b\x08"));      // gzip, deflate
+    QCOMPARE(int(dados.at(3)), 0);                            // no name, no comment, no extra field
+    QCOMPARE(dados.mid(4, 4), QByteArray(4, '\0'));           // no time stamp
+    QCOMPARE(int(dados.at(8)), 2);                            // -9
+    const Resultado descompactar = Rodar(u"gzip"_s, {u"--test"_s, m_raiz + caminho});
+    QVERIFY2(descompactar.Status == 0, descompactar.Erros.constData());
+}
+
+// A native package's changelog, in Debian's format: one entry for the project's version, dated by
+// the release the AppStream metainfo names.
+void TestePacote::changelogDaVersao()
+{
+    const Resultado descompactar = Rodar(u"gzip"_s, {u"--decompress"_s, u"--stdout"_s,
+                                                      m_raiz + u"/usr/share/doc/quiltora/changelog.gz"_s});
+    QCOMPARE(descompactar.Status, 0);
+    const QString changelog = m_pasta.filePath(u"changelog"_s);
+    QFile arquivo(changelog);
+    QVERIFY(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(descompactar.Saida);
+    arquivo.close();
+
+    const Resultado campos = Rodar(u"dpkg-parsechangelog"_s, {u"--file"_s, changelog, u"--count"_s, u"1"_s});
+    QVERIFY2(campos.Status == 0, campos.Erros.constData());
+    const QString texto = QString::fromUtf8(campos.Saida);
+    QVERIFY2(texto.contains(u"\nSource: quiltora\n"_s) || texto.startsWith(u"Source: quiltora\n"_s), qPrintable(texto));
+    QVERIFY2(texto.contains(u"\nVersion: " QUILTORA_VERSAO "\n"_s), qPrintable(texto));
+    const QRegularExpressionMatch instante = QRegularExpression(u"\nTimestamp: (\\d+)\n"_s).match(texto);
+    QVERIFY2(instante.hasMatch(), qPrintable(texto));
+    const QString data = QDateTime::fromSecsSinceEpoch(instante.captured(1).toLongLong(), Qt::UTC)
+                             .date().toString(Qt::ISODate);
+
+    const QByteArray metainfo = LerArquivo(
+        m_raiz + u"/usr/share/metainfo/%1.metainfo.xml"_s.arg(QStringLiteral(QUILTORA_APPSTREAM_ID)));
+    QVERIFY2(metainfo.contains("<release version=\"" QUILTORA_VERSAO "\" date=\"" + data.toUtf8() + "\""),
+             qPrintable(data));
+}
+
 void TestePacote::metainfoValida()
 {
     const QString validador = QStandardPaths::findExecutable(u"appstreamcli"_s);
     QVERIFY2(!validador.isEmpty(), "appstreamcli não está instalado (scripts/preparar.sh o instala)");
     const QString metainfo =
         m_raiz + u"/usr/share/metainfo/%1.metainfo.xml"_s.arg(QStringLiteral(QUILTORA_APPSTREAM_ID));
-    const Resultado validar = Rodar(validador, {u"validate"_s, u"--no-net"_s, metainfo});
+    const Resultado validar = Rodar(validador, {u"validate"_s, u"--no-net"_s, u"--pedantic"_s, metainfo});
+    // The addresses are not reached from here (--no-net), nor anywhere while the project has none
+    // but the reserved .example one: those are the only notes let through.
+    const QStringList problemas = Problemas(validar.Saida + '\n' + validar.Erros, {u"E: "_s, u"W: "_s},
+                                            {u"url-not-reachable"_s, u"screenshot-image-not-found"_s});
+    QVERIFY2(problemas.isEmpty(), qPrintable(problemas.join(u'\n')));
     QVERIFY2(validar.Status == 0, (validar.Saida + validar.Erros).constData());
-    QFile arquivo(metainfo);
-    QVERIFY(arquivo.open(QIODevice::ReadOnly));
-    const QByteArray texto = arquivo.readAll();
+    const QByteArray texto = LerArquivo(metainfo);
+    QVERIFY(texto.contains("<id>" QUILTORA_APPSTREAM_ID "</id>"));
     QVERIFY(texto.contains("<release version=\"" QUILTORA_VERSAO "\""));
     QVERIFY(texto.contains("<launchable type=\"desktop-id\">quiltora.desktop</launchable>"));
+    QVERIFY(texto.contains("<content_rating type=\"oars-1.1\"/>"));
+}
+
+// The metainfo's screenshot is the PNG kept in the repository under the same path, with the width
+// and height the file has.
+void TestePacote::capturaDeTelaNoRepositorio()
+{
+    const QString metainfo = QString::fromUtf8(LerArquivo(
+        m_raiz + u"/usr/share/metainfo/%1.metainfo.xml"_s.arg(QStringLiteral(QUILTORA_APPSTREAM_ID))));
+    const QRegularExpressionMatch imagem =
+        QRegularExpression(u"<image type=\"source\" width=\"(\\d+)\" height=\"(\\d+)\">([^<]+)</image>"_s).match(metainfo);
+    QVERIFY2(imagem.hasMatch(), qPrintable(metainfo));
+    const QUrl endereco(imagem.captured(3));
+    QCOMPARE(endereco.scheme(), u"https"_s);
+    const QString caminho = QStringLiteral(QUILTORA_FONTES) + endereco.path();
+    const QByteArray png = LerArquivo(caminho);
+    QVERIFY2(png.startsWith("\x89PNG\r\n\x1a\n") && png.mid(12, 4) == "IHDR", qPrintable(caminho));
+    const auto numero = [&](int onde) {
+        return (quint32(quint8(png.at(onde))) << 24) | (quint32(quint8(png.at(onde + 1))) << 16) |
+               (quint32(quint8(png.at(onde + 2))) << 8) | quint32(quint8(png.at(onde + 3)));
+    };
+    QCOMPARE(numero(16), imagem.captured(1).toUInt());
+    QCOMPARE(numero(20), imagem.captured(2).toUInt());
+    QVERIFY2(png.size() < 512 * 1024, qPrintable(u"%1: %2 bytes"_s.arg(caminho).arg(png.size())));
 }
 
 void TestePacote::entradaDesktopValida()
