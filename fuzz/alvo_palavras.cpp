@@ -40,7 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
     opcoes.Multipla = (modo >> 2) & 1;
     opcoes.IgnorarAcentos = (modo >> 3) & 1;
     opcoes.RefazerConsulta = -1;
-    CriterioTexto(palavras, opcoes.Minuciosa, opcoes.Multipla);
+    // A malformed pattern among the words is refused when the criteria are built, with 3075.
+    try {
+        CriterioTexto(palavras, opcoes.Minuciosa, opcoes.Multipla);
+    } catch (const ErroNumerado &erro) {
+        Exigir(erro.Numero == 3075 && !erro.Detalhe.isEmpty(), "palavras mal formadas dão 3075 com o motivo");
+    }
 
     MensagensMemoria mensagens;
     AndamentoMemoria andamento(estado);

@@ -1,6 +1,7 @@
 // Query assembly and opening of the result set.
 #include "pesquisa/consulta_biblia.h"
 
+#include "banco/padrao_jet.h"
 #include "nucleo/erros.h"
 #include "referencia/criterio.h"
 #include "referencia/leitor_referencia.h"
@@ -16,6 +17,13 @@ namespace {
 // blank anchors the start of a word.
 QString TermoLike(QStringView termo, const QString &delimitador)
 {
+    // The term is checked alone: between the word delimiters an unclosed «[» would open a class
+    // that swallows the closing delimiter, and «[» alone would find every verse.
+    const QStringView proprio = delimitador.isEmpty() ? termo : ApararVista(termo);
+    if (!PadraoJet::Compilar(proprio.toString().toStdU32String()))
+        throw ErroNumerado{Erros::ConsultaInvalida,
+                           u"Não entendi «%1» nas palavras a encontrar: falta o «]» que fecha o «[», ou a faixa entre "
+                           "colchetes vai de trás para a frente (escreva «[a-z]», não «[z-a]»)."_s.arg(proprio)};
     QString comparado = delimitador.isEmpty() ? u" Texto LIKE '*"_s : u" (' ' || Texto || ' ') LIKE '*"_s;
     QString padrao = delimitador + (delimitador.isEmpty() ? termo : ApararVista(termo)).toString() + delimitador;
     padrao.replace(u'\'', u"''"_s);   // an apostrophe stays text, in the term and in the class

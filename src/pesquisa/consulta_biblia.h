@@ -14,6 +14,7 @@ QString DelimitadorPalavra(qint16 minuciosa);
 // Criteria on the verse text for a words text of terms split at ";" (a term with blanks inside
 // searched as one phrase; in exact search the blanks around a term dropped, in thorough search
 // kept). "" for an empty words text. Accents are the engine's matter: the text is the same.
+// Throws ErroNumerado 3075, saying which term, for a malformed pattern («[», «[z-a]»).
 QString CriterioTexto(const QString &palavras, qint16 minuciosa, qint16 multipla);
 
 // The reference criteria for a reference as typed: read as Portuguese readers write it («Fp 4.13»,

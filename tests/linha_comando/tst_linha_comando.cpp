@@ -113,7 +113,7 @@ void TesteLinhaComando::imprimir_data()
     QTest::newRow("livro desconhecido") << QStringList{u"--imprimir"_s, u"Xyz 3"_s, b, t} << 2 << QString()
         << u"Erro Durante a Pesquisa: 3075.\nNão conheço nenhum livro da Bíblia chamado «Xyz».\n"_s;
     QTest::newRow("palavras recusadas") << QStringList{u"--imprimir"_s, u"Gn 1@[a"_s, b, t, u"--minuciosa"_s, u"1"_s} << 2 << QString()
-        << u"Erro Durante a Pesquisa: 3075.\nA expressão da consulta não é válida: verifique a referência e as palavras digitadas.\n"_s;
+        << u"Erro Durante a Pesquisa: 3075.\nNão entendi «[a» nas palavras a encontrar: falta o «]» que fecha o «[»"_s;
     QTest::newRow("forma nova de referência") << QStringList{u"--imprimir"_s, u"cf. Jo3:16 (ARA)"_s, b, t, u"--referencia"_s, u"0"_s}
         << 0 << u"João 3: 16\n"_s << QString();
     QTest::newRow("notação católica") << QStringList{u"--imprimir"_s, u"Gn 1,2"_s, b, t, u"--referencia"_s, u"0"_s, u"--catolica"_s, u"1"_s}

@@ -40,6 +40,8 @@ private Q_SLOTS:
     void toda_biblia_sem_textos();
     void consultaRecusada();
     void semBibliaAberta();
+    void palavrasMalFormadas_data();
+    void palavrasMalFormadas();
     void bibliaReal_data();
     void bibliaReal();
 
@@ -196,6 +198,35 @@ void TesteConsultaBiblia::consultaRecusada()
     for (const QString &referencia : {u"Gn ?"_s, u"Gn 1,:x"_s, u"Gn 1:@a"_s, u"Gn 1 OR 1=1) --"_s})
         AbrirConsulta(ambiente.contexto, opcoes, referencia, QString());
     QCOMPARE(ambiente.mensagens.Lista.size(), 5);
+}
+
+// A malformed pattern among the words is refused with 3075 in both kinds of search; between the
+// word delimiters an unclosed «[» once became a class that found the whole Bible.
+void TesteConsultaBiblia::palavrasMalFormadas_data()
+{
+    QTest::addColumn<QString>("palavras");
+    QTest::addColumn<int>("minuciosa");
+    for (const int minuciosa : {0, 1})
+        for (const QString &palavras : {u"["_s, u"a["_s, u"[z-a]"_s, u"amor;["_s, u"  [ "_s, u"[!"_s})
+            QTest::addRow("%s (minuciosa %d)", qPrintable(palavras), minuciosa) << palavras << minuciosa;
+}
+
+void TesteConsultaBiblia::palavrasMalFormadas()
+{
+    QFETCH(QString, palavras);
+    QFETCH(int, minuciosa);
+    Ambiente ambiente;
+    ambiente.banco.Abrir(m_biblia);
+    Opcoes opcoes;
+    opcoes.Minuciosa = qint16(minuciosa);
+    AbrirConsulta(ambiente.contexto, opcoes, QString(), u"amor"_s);
+    Consulta *anterior = ambiente.banco.ConsultaAtual();
+    AbrirConsulta(ambiente.contexto, opcoes, QString(), palavras);
+    QCOMPARE(ambiente.banco.ConsultaAtual(), anterior);
+    QCOMPARE(ambiente.mensagens.Lista.size(), 1);
+    QVERIFY2(ambiente.mensagens.Lista[0].Texto.startsWith(u"Erro Durante a Pesquisa: 3075.\r\n"_s),
+             qPrintable(ambiente.mensagens.Lista[0].Texto));
+    QCOMPARE(ambiente.estado.ErroNaConsulta, qint16(-1));
 }
 
 void TesteConsultaBiblia::semBibliaAberta()
