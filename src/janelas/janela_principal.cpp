@@ -145,6 +145,10 @@ void QLTR::CriarPainel()
     SV = CriarCaixa(Frame2, u"SV"_s, u"Sempre Visível"_s, 4320, 570, 1500, 270);
     CAT = CriarCaixa(Frame2, u"CAT"_s, u"Monitorar Conteúdo da Área de Transferência para Pesquisa"_s, 150, 870, 5655, 270);
     NC = CriarCaixa(Frame2, u"NC"_s, u"Notação Católica (Jo 3,16)"_s, 150, 1170, 3500, 270);
+    // Three states: off, on, and in between the automatic notation, read from each reference.
+    NC->setTristate(true);
+    NC->setToolTip(u"Marcada: «Jo 3,16» é o capítulo 3, versículo 16. Desmarcada: a vírgula separa capítulos. "
+                   "Meio marcada (Automática, o padrão): cada referência é lida pelo que mostra."_s);
 
     Frame1 = CriarMoldura(this, u"Frame1"_s, u" Formatação: "_s, Fonte(ARIAL, 9.75, true), 255, 3450, 5895, 2205);
     FASPAS = CriarMoldura(Frame1, u"FASPAS"_s, u" Aspas: "_s, Fonte(TIMES, 11.25), 150, 240, 1665, 1545);

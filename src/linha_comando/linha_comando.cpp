@@ -68,7 +68,7 @@ int UsoIncorreto(QTextStream &erros, const QString &motivo)
     erros << "quiltora: " << motivo << "\n"
           << "Uso: quiltora --imprimir 'REFERÊNCIA@PALAVRAS' [--biblia ARQUIVO] [--referencia 0-6] [--aspas 0-4]\n"
           << "                [--quebra-linha 0|1] [--minuciosa 0|1] [--multipla 0|1] [--estatisticas 0|1]\n"
-          << "                [--catolica 0|1]\n"
+          << "                [--catolica 0|1|auto]\n"
           << "                [--ignorar-acentos 0|1]\n"
           << "Veja: quiltora --help\n";
     erros.flush();
@@ -105,6 +105,10 @@ std::optional<PedidoImpressao> LerPedido(const QStringList &argumentos, QTextStr
             pedido.biblia = valor;
             continue;
         }
+        if (argumento == u"--catolica"_s && valor == u"auto"_s) {
+            pedido.opcoes.append({&Opcoes::Catolica, qint16(2)});
+            continue;
+        }
         const OpcaoNumerica *opcao = nullptr;
         for (const OpcaoNumerica &candidata : OPCOES_NUMERICAS)
             if (argumento == QStringView(candidata.nome))
@@ -116,8 +120,9 @@ std::optional<PedidoImpressao> LerPedido(const QStringList &argumentos, QTextStr
         bool ok = false;
         const int numero = valor.toInt(&ok);
         if (!ok || numero < 0 || numero > opcao->maximo) {
-            status = UsoIncorreto(erros, u"valor inválido para %1: «%2» (use de 0 a %3)."_s
-                                             .arg(argumento, valor).arg(opcao->maximo));
+            const QString validos = opcao->campo == &Opcoes::Catolica ? u"use 0, 1 ou auto"_s
+                                                                       : u"use de 0 a %1"_s.arg(opcao->maximo);
+            status = UsoIncorreto(erros, u"valor inválido para %1: «%2» (%3)."_s.arg(argumento, valor, validos));
             return std::nullopt;
         }
         pedido.opcoes.append({opcao->campo, qint16(numero)});
@@ -160,8 +165,11 @@ QString TextoAjudaLinhaComando()
            u"  --ignorar-acentos 0|1   1: «coracao» acha «coração» e «fe» acha «fé» (o padrão);\n"
            u"                          0: os acentos contam («e» não acha «é»)\n"
            u"  --estatisticas 1        pesquisa completa, com a contagem e o bloco de estatísticas\n"
-           u"  --catolica 0|1          notação católica: «Jo 3,16» é capítulo 3, versículo 16, e «.» separa\n"
-           u"                          versículos («Ex 3,1-8.13-15»)\n"
+           u"  --catolica 0|1|auto     notação católica: 1: «Jo 3,16» é capítulo 3, versículo 16, e «.» separa\n"
+           u"                          versículos («Ex 3,1-8.13-15»); 0: a vírgula separa capítulos; auto (o\n"
+           u"                          padrão): cada referência é lida pelo que mostra («Rm 14,7-9» é católica,\n"
+           u"                          «Gn 1:1-5,7» não), e a leitura de uma ambígua («Mt 5,7») é dita na saída\n"
+           u"                          de erros\n"
            u"\n"
            u"Saída: 0 quando encontra versículos; 1 quando nenhum versículo é encontrado; 2 para um erro\n"
            u"numerado (referência que não forma uma consulta válida, nenhuma Bíblia aberta); 64 para\n"
@@ -242,6 +250,8 @@ int ExecutarImpressao(const QStringList &argumentos, QTextStream &saida, QTextSt
     }
 
     const bool algumTexto = saidaResultado.Concluir();
+    if (!estado.NotaDaLeitura.isEmpty())
+        erros << "quiltora: " << estado.NotaDaLeitura << "\n";
     if (mensagens.Status() != ImpressaoConcluida)
         return mensagens.Status();
     return algumTexto ? ImpressaoConcluida : ImpressaoNadaEncontrado;

@@ -125,7 +125,9 @@ void LerOpcoes(Configuracao &configuracao, EstadoPrograma &estado)
     LerCampo(configuracao, u"MARCARPALAVRAS"_s, opcoes.MarcarPalavras);
     LerCampo(configuracao, u"QUEBRALINHA"_s, opcoes.QuebraLinha);
     LerCampo(configuracao, u"LIVROPADRÃO"_s, estado.LivroPadrao);
-    LerCampo(configuracao, u"CATOLICA"_s, opcoes.Catolica);
+    // 0 and 1 as ever; a user who never chose gets 2, the notation read from each reference.
+    opcoes.Catolica = ConverterInteiro16(
+        LerConfig(configuracao, QString::fromUtf16(SECAO_PESQUISA), u"CATOLICA"_s, u"2"_s));
     // Starts at 0 like every field, but a user who never chose gets the forgiving search.
     opcoes.IgnorarAcentos = ConverterInteiro16(
         LerConfig(configuracao, QString::fromUtf16(SECAO_PESQUISA), u"IGNORARACENTOS"_s, u"1"_s));

@@ -29,6 +29,7 @@ struct EstadoPrograma {
     QString TituloPrograma = QString::fromUtf16(TITULO_PROGRAMA);
     Opcoes OpcoesPesquisa;
     qint16 LivroPadrao = 0;          // book last named by letters in a reference
+    QString NotaDaLeitura;           // how the last reference was read when it could be read two ways
     qint16 PesquisaCancelada = 0;    // -1 once the user asked to stop the running search
     qint16 ErroNaConsulta = 0;       // -1 when the engine refused the last query
     QString UltimoTextoClipboard;    // our own last clipboard text, so the monitor ignores it

@@ -59,9 +59,10 @@ QString CriterioDaReferenciaDigitada(const QString &referencia, const Opcoes &op
 {
     if (referencia.isEmpty())
         return QString();
-    const LeituraReferencia leitura = LerReferencia(referencia, opcoes.Catolica != 0, estado.LivroPadrao);
+    const LeituraReferencia leitura = LerReferencia(referencia, NotacaoDaOpcao(opcoes.Catolica), estado.LivroPadrao);
     switch (leitura.Resultado) {
     case ResultadoLeitura::Entendida:
+        estado.NotaDaLeitura = leitura.Nota;
         return CriterioReferencia(leitura.Canonica, estado);
     case ResultadoLeitura::Recusada:
         throw ErroNumerado{Erros::ConsultaInvalida, leitura.Mensagem};
@@ -80,6 +81,7 @@ QString CriterioDaReferenciaDigitada(const QString &referencia, const Opcoes &op
 void AbrirConsulta(ContextoPesquisa &contexto, Opcoes &opcoes, QString referencia, QString palavras)
 {
     EstadoPrograma &estado = contexto.Estado;
+    estado.NotaDaLeitura.clear();
     try {
         const QString r = CriterioDaReferenciaDigitada(referencia, opcoes, estado);
         const QString w = CriterioTexto(palavras, opcoes.Minuciosa, opcoes.Multipla);

@@ -114,7 +114,8 @@ void CorrerPesquisa(ContextoPesquisa &contexto, ControleResultado &controle, Opc
                               transferencia);
 
         andamento.DefinirAmpulheta(false);
-        mostrarStatus(estado.TituloPrograma);
+        // A reference that could be read two ways says, in the status, how it was read.
+        mostrarStatus(estado.NotaDaLeitura.isEmpty() ? estado.TituloPrograma : estado.NotaDaLeitura);
     } catch (const ErroNumerado &erro) {
         switch (erro.Numero) {
         case Erros::NenhumRegistro:

@@ -26,7 +26,7 @@ PedidoClipboard AvaliarTextoClipboard(const QString &textoLido, EstadoPrograma &
 
     // Try the query on a copy of the state: a text that is no reference must not move the
     // default book either. What the reader refuses is no request: the monitor stays silent.
-    const LeituraReferencia leitura = LerReferencia(novo, estado.OpcoesPesquisa.Catolica != 0, estado.LivroPadrao);
+    const LeituraReferencia leitura = LerReferencia(novo, NotacaoDaOpcao(estado.OpcoesPesquisa.Catolica), estado.LivroPadrao);
     if (leitura.Resultado == ResultadoLeitura::Recusada)
         return PedidoClipboard::NaoEReferencia;
     EstadoPrograma prova = estado;

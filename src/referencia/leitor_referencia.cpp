@@ -67,9 +67,9 @@ bool Entre(const QString &palavra, std::initializer_list<const char16_t *> lista
 
 class Leitor {
 public:
-    Leitor(const QString &referencia, bool catolica, qint16 livroPadrao)
-        : m_texto(PrepararReferencia(referencia)), m_fichas(DividirEmFichas(m_texto)),
-          m_catolicaOpcao(catolica), m_catolica(catolica), m_livroPadrao(livroPadrao)
+    Leitor(const QString &referencia, Notacao notacao, qint16 livroPadrao)
+        : m_texto(PrepararReferencia(referencia)), m_fichas(DividirEmFichas(m_texto)), m_notacao(notacao),
+          m_catolicaOpcao(notacao == Notacao::Catolica), m_catolica(m_catolicaOpcao), m_livroPadrao(livroPadrao)
     {
     }
 
@@ -82,10 +82,11 @@ public:
             LerPecas();
             leitura.Resultado = ResultadoLeitura::Entendida;
             leitura.Canonica = m_canonica.join(u';');
+            leitura.Nota = m_nota;
         } catch (const Recusa &recusa) {
             // With the Catholic notation the builder's reading of «,» and «.» would be wrong; of
             // a text without them it is the same.
-            const bool leituraDoConstrutor = !m_catolicaOpcao || (!m_texto.contains(u',') && !m_texto.contains(u'.'));
+            const bool leituraDoConstrutor = m_notacao == Notacao::Protestante || (!m_texto.contains(u',') && !m_texto.contains(u'.'));
             leitura.Resultado = recusa.definitiva || !leituraDoConstrutor ? ResultadoLeitura::Recusada
                                                                           : ResultadoLeitura::Duvidosa;
             leitura.Mensagem = recusa.mensagem;
@@ -301,6 +302,39 @@ private:
             m_pos += k + 1;
     }
 
+    // The automatic notation: a piece with «:» is chapter:verse; «14,7-9», «20,19.21» and
+    // «52,13-53,12» only make sense the Catholic way; a lone «5,7» could be either, and is read
+    // as chapter and verse, with a note saying so. Anything else reads the same both ways.
+    bool CatolicaPelaForma()
+    {
+        if (TemDoisPontosNaPeca())
+            return false;
+        bool virgula = false;
+        qsizetype fim = 0;
+        while (F(fim) && !EhSeparadorPecas(fim))
+            ++fim;
+        for (qsizetype k = 0; k + 2 < fim + 1; ++k) {
+            if (!EhNumero(k) || !EhSinal(k + 1, u',') || !EhNumero(k + 2))
+                continue;
+            if ((EhSinal(k + 3, u'-') || EhSinal(k + 3, u'.')) && EhNumero(k + 4))
+                return true;
+            virgula = true;
+        }
+        if (!virgula)
+            return false;
+        qsizetype inicio = 0;
+        while (inicio < fim && !EhNumero(inicio))
+            ++inicio;
+        QString peca = Texto(m_pos, m_pos + fim - 1).toString().trimmed();
+        QString numeros = Texto(m_pos + inicio, m_pos + fim - 1).toString().trimmed();
+        const QString nota = u"«%1» foi lida na notação católica (capítulo,versículo); para uma lista de capítulos, "
+                             "separe-os com «;» (como em «%2»)."_s
+                                 .arg(peca, Texto(m_pos, m_pos + inicio - 1).toString().trimmed() + u' '
+                                                + QString(numeros).replace(u',', u"; "_s));
+        m_nota = m_nota.isEmpty() ? nota : m_nota + u' ' + nota;
+        return true;
+    }
+
     bool TemDoisPontosNaPeca() const
     {
         for (qsizetype k = 0; F(k) && !EhSeparadorPecas(k); ++k)
@@ -386,7 +420,7 @@ private:
                 m_inicioTrecho = m_pos;   // after «,» or «e» a message quotes the piece before too
             PularAbertura();
             // A piece that shows a «:» is chapter:verse whatever the notation chosen («Gn 1:1-5,7»).
-            m_catolica = m_catolicaOpcao && !TemDoisPontosNaPeca();
+            m_catolica = m_notacao == Notacao::Automatica ? CatolicaPelaForma() : m_catolicaOpcao && !TemDoisPontosNaPeca();
             // After «,», «e» or «(» a short word that is mostly something else («e», «a», «v.»,
             // «de») is not taken for the book it begins: «Jo 3:16, e 5» is no reference to Ester.
             if (exigeLivro && EhPalavra(0, PALAVRAS_SOLTAS))
@@ -952,7 +986,9 @@ private:
 
     QString m_texto;
     QList<Ficha> m_fichas;
-    bool m_catolicaOpcao;   // the notation chosen
+    Notacao m_notacao;
+    QString m_nota;
+    bool m_catolicaOpcao;   // the notation chosen is the Catholic one
     bool m_catolica;        // the notation of the piece in hand
     qint16 m_livroPadrao;
     EstadoPrograma m_estadoCatalogo;   // what the catalogue reads «Caps» from
@@ -964,12 +1000,17 @@ private:
 
 } // namespace
 
-LeituraReferencia LerReferencia(const QString &referencia, bool catolica, qint16 livroPadrao)
+Notacao NotacaoDaOpcao(qint16 catolica)
 {
-    return Leitor(referencia, catolica, livroPadrao).Ler();
+    return catolica == 1 ? Notacao::Catolica : catolica == 2 ? Notacao::Automatica : Notacao::Protestante;
+}
+
+LeituraReferencia LerReferencia(const QString &referencia, Notacao notacao, qint16 livroPadrao)
+{
+    return Leitor(referencia, notacao, livroPadrao).Ler();
 }
 
 bool ComecaComLivro(const QString &texto, qint16 livroPadrao)
 {
-    return Leitor(texto, false, livroPadrao).ComecaComLivro();
+    return Leitor(texto, Notacao::Protestante, livroPadrao).ComecaComLivro();
 }

@@ -19,13 +19,25 @@ struct LeituraReferencia {
     ResultadoLeitura Resultado = ResultadoLeitura::Duvidosa;
     QString Canonica;
     QString Mensagem;
+    QString Nota;   // how a reference that could be read two ways was read ("" when it could not)
 };
 
-// Reads a non-empty reference. With catolica, "," separates chapter and verse and "." the items
-// of a verse list («Ex 3,1-8.13-15»); without it they keep the builder's meanings. livroPadrao is
-// the book «Caps» stands for (the last one named before); a piece naming a book moves it on for
-// the pieces after it, as the builder will.
-LeituraReferencia LerReferencia(const QString &referencia, bool catolica, qint16 livroPadrao);
+// How "," and "." are read between numbers: the builder's way (a list of chapters), the Catholic
+// way (chapter,verse and a verse list), or by what each piece shows. The option CATOLICA: 0, 1, 2.
+enum class Notacao { Protestante, Catolica, Automatica };
+Notacao NotacaoDaOpcao(qint16 catolica);
+
+// Reads a non-empty reference. In the Catholic notation "," separates chapter and verse and "."
+// the items of a verse list («Ex 3,1-8.13-15»), except in a piece that shows a «:» («Gn
+// 1:1-5,7»); in the Protestant one they keep the builder's meanings. The automatic one reads a
+// piece the Catholic way when it shows a Catholic shape («Rm 14,7-9», «Jo 20,19.21.22»), and
+// «Mt 5,7» too, saying so in Nota. livroPadrao is the book «Caps» stands for (the last one named
+// before); a piece naming a book moves it on for the pieces after it, as the builder will.
+LeituraReferencia LerReferencia(const QString &referencia, Notacao notacao, qint16 livroPadrao);
+inline LeituraReferencia LerReferencia(const QString &referencia, bool catolica, qint16 livroPadrao)
+{
+    return LerReferencia(referencia, catolica ? Notacao::Catolica : Notacao::Protestante, livroPadrao);
+}
 
 // Does the text begin with the name of a book in any form the reader knows («Fp», «1 Sm», «Jo3:16»,
 // «Primeira Coríntios», «(Jo», «cf. Rm»)? The names of testaments, of groups of books and of the

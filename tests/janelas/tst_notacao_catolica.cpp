@@ -17,6 +17,8 @@ private Q_SLOTS:
     void pesquisa_data();
     void pesquisa();
     void gravadaAoFechar();
+    void automatica_data();
+    void automatica();
 
 private:
     QTemporaryDir m_pasta;
@@ -57,6 +59,7 @@ void TesteNotacaoCatolica::pesquisa_data()
     QTest::addColumn<QString>("inicio");
     QTest::newRow("marcada: capítulo e versículo") << true << u"Jo 3,16"_s << u"João 3: 16"_s;
     QTest::newRow("marcada: listas com ponto") << true << u"Ex 3,1-2.5"_s << u"Êxodo 3: 1, 2, 5"_s;
+    QTest::newRow("marcada: dois-pontos valem") << true << u"Gn 1:1-2,4"_s << u"Gênesis 1: 1, 2, 4"_s;
     QTest::newRow("desmarcada: dois capítulos") << false << u"Jo 3,16"_s << u"João 3: 1, 2, 3"_s;
     QTest::newRow("desmarcada: abreviação nova") << false << u"Fp 4.13"_s << u"Filipenses 4: 13"_s;
 }
@@ -75,10 +78,14 @@ void TesteNotacaoCatolica::pesquisa()
     auto janela = ambiente.AbrirJanela();
     QVERIFY(!janela->NC->isChecked());
     if (catolica) {
+        // Three states, in the order off, automatic, on.
         opcoes.RefazerConsulta = 0;
         janela->NC->click();
-        QCOMPARE(opcoes.Catolica, qint16(1));
+        QCOMPARE(opcoes.Catolica, qint16(2));
+        QCOMPARE(janela->NC->checkState(), Qt::PartiallyChecked);
         QCOMPARE(opcoes.RefazerConsulta, qint16(-1));
+        janela->NC->click();
+        QCOMPARE(opcoes.Catolica, qint16(1));
     }
     Digitar(Editor(janela->Ref[0]), referencia);
     QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Return);
@@ -100,8 +107,49 @@ void TesteNotacaoCatolica::gravadaAoFechar()
     janela->NC->click();
     QCOMPARE(ambiente.estado.OpcoesPesquisa.Catolica, qint16(0));
     janela->NC->click();
+    QCOMPARE(ambiente.estado.OpcoesPesquisa.Catolica, qint16(2));
+    janela->NC->click();
     janela->close();
     QCOMPARE(config.Ler(u"PESQUISA"_s, u"CATOLICA"_s), u"1"_s);
+}
+
+// The automatic notation (the box half checked, the default for new users): each reference read by
+// what it shows, and the reading of one that could go either way said in the status.
+void TesteNotacaoCatolica::automatica_data()
+{
+    QTest::addColumn<QString>("referencia");
+    QTest::addColumn<QString>("inicio");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("forma católica") << u"Rm 14,7-9"_s << u"Romanos 14: 7, 8, 9"_s << QString();
+    QTest::newRow("lista católica") << u"Jo 20,19.21.22"_s << u"João 20: 19, 21, 22"_s << QString();
+    QTest::newRow("dois-pontos") << u"Gn 1:1-2,4"_s << u"Gênesis 1: 1, 2, 4"_s << QString();
+    QTest::newRow("ambígua") << u"Mt 5,7"_s << u"Mateus 5: 7"_s
+                             << u"«Mt 5,7» foi lida na notação católica (capítulo,versículo); para uma lista de "
+                                "capítulos, separe-os com «;» (como em «Mt 5; 7»)."_s;
+}
+
+void TesteNotacaoCatolica::automatica()
+{
+    QFETCH(QString, referencia);
+    QFETCH(QString, inicio);
+    QFETCH(QString, status);
+    ConfiguracaoMemoria config;
+    AmbienteJanelas ambiente(config);
+    Opcoes &opcoes = ambiente.estado.OpcoesPesquisa;
+    opcoes.Arquivo = m_livre;
+    opcoes.Referencia = 0;
+    opcoes.Catolica = 2;
+    auto janela = ambiente.AbrirJanela();
+    QCOMPARE(janela->NC->checkState(), Qt::PartiallyChecked);
+    Digitar(Editor(janela->Ref[0]), referencia);
+    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Return);
+    VisuRap *resultado = janela->Resultado().Existente();
+    QVERIFY(resultado);
+    QVERIFY2(ambiente.mensagens.Lista.isEmpty(), qPrintable(ambiente.mensagens.Lista.value(0).Texto));
+    QVERIFY2(resultado->Controle().Texto().startsWith(inicio), qPrintable(resultado->Controle().Texto().left(80)));
+    // The note is in the status, never in the text.
+    QVERIFY(!resultado->Controle().Texto().contains(u"notação"_s));
+    QCOMPARE(ambiente.estado.NotaDaLeitura, status);
 }
 
 QTEST_MAIN(TesteNotacaoCatolica)

@@ -29,8 +29,8 @@ namespace {
 const QString PESQUISA = u"PESQUISA"_s;
 const QString VISUALIZATEXTO = u"VISUALIZATEXTO"_s;
 
-// The ten option keys, in the order they are read and written (CATOLICA, always 0 here, has a
-// test of its own).
+// The ten option keys, in the order they are read and written (CATOLICA, 0 here when written and
+// asked with its own default 2 when read, has a test of its own).
 const QStringList CHAVES_OPCOES = {u"ARQUIVO"_s, u"MINUCIOSA"_s, u"MULTIPLA"_s, u"ESTATISTICAS"_s,
                                    u"ASPAS"_s, u"REFERENCIA"_s, u"MARCARPALAVRAS"_s,
                                    u"QUEBRALINHA"_s, u"LIVROPADRÃO"_s, u"CATOLICA"_s};
@@ -349,10 +349,10 @@ void TesteConfiguracoes::lerOpcoesSemChaves_data()
     QTest::addColumn<QList<int>>("numeros");
     QTest::addColumn<QStringList>("padroes");
     QTest::newRow("primeira execução") << QString() << QList<int>{0, 0, 0, 0, 0, 0, 0, 0}
-                                       << QStringList{u""_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s};
+                                       << QStringList{u""_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"2"_s};
     QTest::newRow("valores atuais como padrão") << u"/dados/Bíblia.bbl"_s << QList<int>{1, 0, 1, 3, 6, -1, 1, 19}
                                                 << QStringList{u"/dados/Bíblia.bbl"_s, u"1"_s, u"0"_s, u"1"_s, u"3"_s,
-                                                               u"6"_s, u"-1"_s, u"1"_s, u"19"_s, u"0"_s};
+                                                               u"6"_s, u"-1"_s, u"1"_s, u"19"_s, u"2"_s};
 }
 
 // Missing keys leave every field where it was; each key is asked with its field's text as default.

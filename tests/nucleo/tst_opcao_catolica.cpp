@@ -22,7 +22,8 @@ void TesteOpcaoCatolica::padrao()
     ConfiguracaoMemoria configuracao;
     EstadoPrograma estado;
     LerOpcoes(configuracao, estado);
-    QCOMPARE(estado.OpcoesPesquisa.Catolica, qint16(0));
+    // Who never chose gets the automatic notation, read from each reference.
+    QCOMPARE(estado.OpcoesPesquisa.Catolica, qint16(2));
 }
 
 void TesteOpcaoCatolica::lida_data()
@@ -34,7 +35,8 @@ void TesteOpcaoCatolica::lida_data()
     QTest::newRow("ligada") << u"1"_s << 0 << 1 << 0;
     QTest::newRow("desligada") << u"0"_s << 1 << 0 << 0;
     QTest::newRow("com brancos") << u" 1 "_s << 0 << 1 << 0;
-    QTest::newRow("ausente fica como está") << QString() << 1 << 1 << 0;
+    QTest::newRow("ausente: a automática") << QString() << 1 << 2 << 0;
+    QTest::newRow("automática") << u"2"_s << 0 << 2 << 0;
     QTest::newRow("não é número") << u"sim"_s << 1 << 1 << int(Erros::TiposIncompativeis);
     QTest::newRow("fora de 16 bits") << u"40000"_s << 0 << 0 << int(Erros::Estouro);
 }

@@ -18,6 +18,8 @@ private Q_SLOTS:
     void canonica();
     void catolica_data();
     void catolica();
+    void automatica_data();
+    void automatica();
     void recusas_data();
     void recusas();
     void duvidosas_data();
@@ -226,6 +228,48 @@ void TesteLeitorReferencia::catolica()
     const LeituraReferencia leitura = LerReferencia(digitado, true, 0);
     QCOMPARE(leitura.Mensagem, QString());
     QCOMPARE(leitura.Canonica, esperada);
+}
+
+void TesteLeitorReferencia::automatica_data()
+{
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("esperada");
+    QTest::addColumn<QString>("nota");
+    const auto nota = [](const char16_t *peca, const char16_t *lista) {
+        return u"«%1» foi lida na notação católica (capítulo,versículo); para uma lista de capítulos, separe-os com "
+               "«;» (como em «%2»)."_s.arg(QString::fromUtf16(peca), QString::fromUtf16(lista));
+    };
+    const struct { const char16_t *digitado; const char16_t *esperada; QString nota; } casos[] = {
+        // Shapes that only make sense one way: read so, in silence.
+        {u"Rm 14,7-9", u"ROMANOS 14:7-9", {}},
+        {u"Jo 20,19.21.22", u"JOÃO 20:19,21,22", {}},
+        {u"Is 52,13-53,12", u"ISAÍAS 52:13-200;ISAÍAS 53:1-12", {}},
+        {u"Gn 1:1-5,7", u"GÊNESIS 1:1-5,7", {}},
+        {u"Jo 3:16", u"JOÃO 3:16", {}},
+        {u"Mt 5-7", u"MATEUS 5-7", {}},
+        {u"Jo 3.16", u"JOÃO 3:16", {}},
+        // Each piece by itself.
+        {u"Rm 14,7-9; Gn 1:1-5,7", u"ROMANOS 14:7-9;GÊNESIS 1:1-5,7", {}},
+        // Either way: read as chapter and verse, and said.
+        {u"Mt 5,7", u"MATEUS 5:7", nota(u"Mt 5,7", u"Mt 5; 7")},
+        {u"Leitura: Sl 23,1", u"SALMOS 23:1", nota(u"Sl 23,1", u"Sl 23; 1")},
+    };
+    for (const auto &caso : casos)
+        QTest::addRow("%s", qPrintable(QString::fromUtf16(caso.digitado)))
+            << QString::fromUtf16(caso.digitado) << QString::fromUtf16(caso.esperada) << caso.nota;
+}
+
+void TesteLeitorReferencia::automatica()
+{
+    QFETCH(QString, digitado);
+    QFETCH(QString, esperada);
+    QFETCH(QString, nota);
+    const LeituraReferencia leitura = LerReferencia(digitado, Notacao::Automatica, 0);
+    QCOMPARE(leitura.Mensagem, QString());
+    QCOMPARE(leitura.Canonica, esperada);
+    QCOMPARE(leitura.Nota, nota);
+    // The options as stored: 0, 1 and 2.
+    QCOMPARE(int(NotacaoDaOpcao(2)), int(Notacao::Automatica));
 }
 
 void TesteLeitorReferencia::recusas_data()
