@@ -446,6 +446,26 @@ void BancoBiblia::Abrir(const QString &caminho)
     m_banco = nova.Soltar();
     m_caminho = caminho;
     m_informacoes = std::move(informacoes);
+    m_capitulos.clear();
+}
+
+int BancoBiblia::CapitulosDoLivro(int livro)
+{
+    if (!m_banco)
+        return 0;
+    if (const auto lembrado = m_capitulos.find(livro); lembrado != m_capitulos.end())
+        return lembrado->second;
+    int capitulos = 0;
+    Instrucao consulta;
+    m_selects = 0;   // the connection's guard allows one SELECT and no function: no MAX here
+    if (sqlite3_prepare_v2(m_banco, "SELECT [Capítulo] FROM [Versículos] WHERE [Livro] = ? ORDER BY [Capítulo] DESC LIMIT 1", -1, &consulta.stmt,
+                           nullptr) == SQLITE_OK) {
+        sqlite3_bind_int(consulta.stmt, 1, livro);
+        if (sqlite3_step(consulta.stmt) == SQLITE_ROW)
+            capitulos = sqlite3_column_int(consulta.stmt, 0);
+    }
+    m_capitulos[livro] = capitulos;
+    return capitulos;
 }
 
 void BancoBiblia::Fechar()
@@ -454,6 +474,7 @@ void BancoBiblia::Fechar()
     sqlite3_close_v2(m_banco);
     m_banco = nullptr;
     m_informacoes.clear();
+    m_capitulos.clear();
 }
 
 bool BancoBiblia::Aberto() const

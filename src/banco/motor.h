@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -88,6 +89,10 @@ public:
     // pairs from its optional "Informações" table; empty when there is none.
     std::vector<std::pair<QString, QString>> Informacoes() const { return m_informacoes; }
 
+    // How many chapters the open Bible has of a book (its highest chapter number), 0 for a book
+    // it does not have or with no file open. Asked of the file once per book and remembered.
+    int CapitulosDoLivro(int livro);
+
 private:
     sqlite3 *m_banco = nullptr;
     int m_selects = 0;   // SELECTs the authorizer has seen in the statement being prepared
@@ -95,6 +100,7 @@ private:
     QString m_caminho;
     std::unique_ptr<Consulta> m_consultaAtual;
     std::vector<std::pair<QString, QString>> m_informacoes;
+    std::map<int, int> m_capitulos;
 };
 
 // Would the engine run this query? Checked against an empty in-memory Bible with the same

@@ -55,11 +55,16 @@ QString CriterioTexto(const QString &palavras, qint16 minuciosa, qint16 multipla
     return criterio + u')';
 }
 
-QString CriterioDaReferenciaDigitada(const QString &referencia, const Opcoes &opcoes, EstadoPrograma &estado)
+QString CriterioDaReferenciaDigitada(const QString &referencia, const Opcoes &opcoes, EstadoPrograma &estado,
+                                     BancoBiblia *banco)
 {
     if (referencia.isEmpty())
         return QString();
-    const LeituraReferencia leitura = LerReferencia(referencia, NotacaoDaOpcao(opcoes.Catolica), estado.LivroPadrao);
+    CapitulosDaBiblia capitulos;
+    if (banco && banco->Aberto())
+        capitulos = [banco](int livro) { return banco->CapitulosDoLivro(livro); };
+    const LeituraReferencia leitura
+        = LerReferencia(referencia, NotacaoDaOpcao(opcoes.Catolica), estado.LivroPadrao, capitulos);
     switch (leitura.Resultado) {
     case ResultadoLeitura::Entendida:
         estado.NotaDaLeitura = leitura.Nota;
@@ -83,7 +88,7 @@ void AbrirConsulta(ContextoPesquisa &contexto, Opcoes &opcoes, QString referenci
     EstadoPrograma &estado = contexto.Estado;
     estado.NotaDaLeitura.clear();
     try {
-        const QString r = CriterioDaReferenciaDigitada(referencia, opcoes, estado);
+        const QString r = CriterioDaReferenciaDigitada(referencia, opcoes, estado, &contexto.Banco);
         const QString w = CriterioTexto(palavras, opcoes.Minuciosa, opcoes.Multipla);
         if (r.isEmpty() && w.isEmpty()) {
             contexto.Banco.AbrirConjunto(u"SELECT * FROM Versículos ORDER BY [Livro],[Capítulo],[Versículo]"_s);

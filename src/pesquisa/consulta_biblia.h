@@ -20,8 +20,11 @@ QString CriterioTexto(const QString &palavras, qint16 minuciosa, qint16 multipla
 // The reference criteria for a reference as typed: read as Portuguese readers write it («Fp 4.13»,
 // «Jo 3,16» with the Catholic notation), then built by CriterioReferencia, which moves
 // estado.LivroPadrao. A reference that cannot be read raises ConsultaInvalida with what was not
-// understood in its Detalhe. "" for an empty reference.
-QString CriterioDaReferenciaDigitada(const QString &referencia, const Opcoes &opcoes, EstadoPrograma &estado);
+// understood in its Detalhe. "" for an empty reference. With an open Bible, the chapters are
+// checked against the ones it has.
+class BancoBiblia;
+QString CriterioDaReferenciaDigitada(const QString &referencia, const Opcoes &opcoes, EstadoPrograma &estado,
+                                     BancoBiblia *banco = nullptr);
 
 // Opens ConsultaAtual for a reference and words and clears RefazerConsulta; the words compared
 // with or without accents as IgnorarAcentos says. Failures are told

@@ -67,8 +67,9 @@ bool Entre(const QString &palavra, std::initializer_list<const char16_t *> lista
 
 class Leitor {
 public:
-    Leitor(const QString &referencia, Notacao notacao, qint16 livroPadrao)
-        : m_texto(PrepararReferencia(referencia)), m_fichas(DividirEmFichas(m_texto)), m_notacao(notacao),
+    Leitor(const QString &referencia, Notacao notacao, qint16 livroPadrao, const CapitulosDaBiblia &capitulos = {})
+        : m_texto(PrepararReferencia(referencia)), m_fichas(DividirEmFichas(m_texto)), m_capitulosDaBiblia(capitulos),
+          m_notacao(notacao),
           m_catolicaOpcao(notacao == Notacao::Catolica), m_catolica(m_catolicaOpcao), m_livroPadrao(livroPadrao)
     {
     }
@@ -390,7 +391,7 @@ private:
         const Trecho ultimo = primeiro.takeLast();
         if (ultimo.versiculos) {
             primeiro.append({true, ultimo.c1, ultimo.v1, ultimo.c1, FIM});
-            if (ultimo.c1 < CapitulosDoLivro(livros.primeiro))
+            if (ultimo.c1 < CapitulosNaBiblia(livros.primeiro))
                 primeiro.append({false, ultimo.c1 + 1, 0, FIM, 0});
         } else {
             primeiro.append({false, ultimo.c1, 0, FIM, 0});
@@ -938,9 +939,18 @@ private:
 
     // --- Checks and writing -----------------------------------------------------------------
 
+    // The open Bible's count where it gives one, else the most any common numbering has.
+    int CapitulosNaBiblia(int livro) const
+    {
+        if (m_capitulosDaBiblia)
+            if (const int daBiblia = m_capitulosDaBiblia(livro); daBiblia > 0)
+                return daBiblia;
+        return CapitulosDoLivro(livro);
+    }
+
     void Validar(const Livros &livros, const QList<Trecho> &trechos) const
     {
-        const int capitulos = livros.Um() ? CapitulosDoLivro(livros.primeiro) : 0;
+        const int capitulos = livros.Um() ? CapitulosNaBiblia(livros.primeiro) : 0;
         for (const Trecho &trecho : trechos) {
             if (trecho.c1 == 0 || trecho.c2 == 0)
                 Recusar(u"Não existe o capítulo 0 (em «%1»)."_s.arg(Peca()), true);
@@ -986,6 +996,7 @@ private:
 
     QString m_texto;
     QList<Ficha> m_fichas;
+    CapitulosDaBiblia m_capitulosDaBiblia;
     Notacao m_notacao;
     QString m_nota;
     bool m_catolicaOpcao;   // the notation chosen is the Catholic one
@@ -1005,9 +1016,10 @@ Notacao NotacaoDaOpcao(qint16 catolica)
     return catolica == 1 ? Notacao::Catolica : catolica == 2 ? Notacao::Automatica : Notacao::Protestante;
 }
 
-LeituraReferencia LerReferencia(const QString &referencia, Notacao notacao, qint16 livroPadrao)
+LeituraReferencia LerReferencia(const QString &referencia, Notacao notacao, qint16 livroPadrao,
+                                const CapitulosDaBiblia &capitulosDaBiblia)
 {
-    return Leitor(referencia, notacao, livroPadrao).Ler();
+    return Leitor(referencia, notacao, livroPadrao, capitulosDaBiblia).Ler();
 }
 
 bool ComecaComLivro(const QString &texto, qint16 livroPadrao)

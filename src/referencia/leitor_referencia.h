@@ -8,6 +8,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 enum class ResultadoLeitura {
     Entendida,   // Canonica holds the reference in the criteria builder's own syntax
     Recusada,    // Mensagem says what was not understood and why; nothing is to be looked up
@@ -33,7 +35,12 @@ Notacao NotacaoDaOpcao(qint16 catolica);
 // piece the Catholic way when it shows a Catholic shape («Rm 14,7-9», «Jo 20,19.21.22»), and
 // «Mt 5,7» too, saying so in Nota. livroPadrao is the book «Caps» stands for (the last one named
 // before); a piece naming a book moves it on for the pieces after it, as the builder will.
-LeituraReferencia LerReferencia(const QString &referencia, Notacao notacao, qint16 livroPadrao);
+// capitulosDaBiblia: how many chapters the open Bible has of a book (0: it does not say); the
+// chapters are checked against it, and a refusal quotes it. Without it, the most any common
+// numbering gives.
+using CapitulosDaBiblia = std::function<int(int livro)>;
+LeituraReferencia LerReferencia(const QString &referencia, Notacao notacao, qint16 livroPadrao,
+                                const CapitulosDaBiblia &capitulosDaBiblia = {});
 inline LeituraReferencia LerReferencia(const QString &referencia, bool catolica, qint16 livroPadrao)
 {
     return LerReferencia(referencia, catolica ? Notacao::Catolica : Notacao::Protestante, livroPadrao);

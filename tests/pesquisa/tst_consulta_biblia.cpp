@@ -42,6 +42,8 @@ private Q_SLOTS:
     void semBibliaAberta();
     void palavrasMalFormadas_data();
     void palavrasMalFormadas();
+    void capitulosDaBibliaAberta_data();
+    void capitulosDaBibliaAberta();
     void bibliaReal_data();
     void bibliaReal();
 
@@ -227,6 +229,44 @@ void TesteConsultaBiblia::palavrasMalFormadas()
     QVERIFY2(ambiente.mensagens.Lista[0].Texto.startsWith(u"Erro Durante a Pesquisa: 3075.\r\n"_s),
              qPrintable(ambiente.mensagens.Lista[0].Texto));
     QCOMPARE(ambiente.estado.ErroNaConsulta, qint16(-1));
+}
+
+// The chapters a reference names are checked against the open Bible, and a refusal quotes it: a
+// Daniel of 12 chapters once got «Daniel tem 14 capítulos» (and nothing found for Dn 13).
+void TesteConsultaBiblia::capitulosDaBibliaAberta_data()
+{
+    QTest::addColumn<QString>("referencia");
+    QTest::addColumn<QString>("recusa");   // "" when the query opens
+    QTest::newRow("capítulo que ela tem") << u"Dn 12"_s << QString();
+    QTest::newRow("além do último") << u"Dn 13"_s << u"Daniel tem 12 capítulos: não existe o capítulo 13 (em «Dn 13»)."_s;
+    QTest::newRow("livro de um capítulo nela") << u"Gn 2:1"_s
+                                                << u"Gênesis tem um só capítulo: não existe o capítulo 2 (em «Gn 2:1»)."_s;
+    // A book it lacks is checked against the usual count: nothing is found, nothing refused.
+    QTest::newRow("livro que ela não tem") << u"Ml 4"_s << QString();
+    QTest::newRow("nem na contagem usual") << u"Ml 5"_s << u"Malaquias tem 4 capítulos: não existe o capítulo 5 (em «Ml 5»)."_s;
+}
+
+void TesteConsultaBiblia::capitulosDaBibliaAberta()
+{
+    QFETCH(QString, referencia);
+    QFETCH(QString, recusa);
+    QTemporaryDir pasta;
+    QVERIFY(pasta.isValid());
+    const QString biblia = biblia_teste::CriarBiblia(pasta.filePath(u"doze.BBL"_s), {
+        {1, 1, 1, u"a"_s, false}, {27, 1, 1, u"b"_s, false}, {27, 12, 13, u"c"_s, false}});
+    Ambiente ambiente;
+    ambiente.banco.Abrir(biblia);
+    Opcoes opcoes;
+    opcoes.RefazerConsulta = -1;
+    AbrirConsulta(ambiente.contexto, opcoes, referencia, QString());
+    if (recusa.isEmpty()) {
+        QCOMPARE(opcoes.RefazerConsulta, qint16(0));
+        QCOMPARE(ambiente.mensagens.Lista.size(), 0);
+    } else {
+        QCOMPARE(opcoes.RefazerConsulta, qint16(-1));
+        QCOMPARE(ambiente.mensagens.Lista.size(), 1);
+        QCOMPARE(ambiente.mensagens.Lista[0].Texto, u"Erro Durante a Pesquisa: 3075.\r\n"_s + recusa);
+    }
 }
 
 void TesteConsultaBiblia::semBibliaAberta()
