@@ -484,8 +484,23 @@ bool BancoBiblia::Aberto() const
 
 void BancoBiblia::AbrirConjunto(const QString &sql, bool ignorarAcentos)
 {
+    AbrirConjuntos(QStringList{sql}, ignorarAcentos);
+}
+
+void BancoBiblia::AbrirConjuntos(const QStringList &sqls, bool ignorarAcentos)
+{
     if (!m_banco)
         throw ErroNumerado{Erros::NenhumaBibliaAberta};
+    auto consulta = std::make_unique<Consulta>();
+    std::set<std::tuple<qint64, qint64, qint64>> vistos;   // only with more than one statement
+    for (const QString &sql : sqls)
+        LerConjunto(sql, ignorarAcentos, *consulta, sqls.size() > 1 ? &vistos : nullptr);
+    m_consultaAtual = std::move(consulta);
+}
+
+void BancoBiblia::LerConjunto(const QString &sql, bool ignorarAcentos, Consulta &consulta,
+                              std::set<std::tuple<qint64, qint64, qint64>> *vistos)
+{
     const QByteArray texto = sql.toUtf8();
     m_selects = 0;
     m_ignorarAcentos = ignorarAcentos;
@@ -510,19 +525,21 @@ void BancoBiblia::AbrirConjunto(const QString &sql, bool ignorarAcentos)
     if (livro < 0 || capitulo < 0 || versiculo < 0 || colunaTexto < 0)
         throw ErroNumerado{Erros::ConsultaInvalida};
 
-    auto consulta = std::make_unique<Consulta>();
     int passo;
     while ((passo = sqlite3_step(instrucao.stmt)) == SQLITE_ROW) {
+        if (vistos
+            && !vistos->emplace(sqlite3_column_int64(instrucao.stmt, livro), sqlite3_column_int64(instrucao.stmt, capitulo),
+                                sqlite3_column_int64(instrucao.stmt, versiculo)).second)
+            continue;
         const bool nulo = sqlite3_column_type(instrucao.stmt, colunaTexto) == SQLITE_NULL;
         // Text first, then its length: the order SQLite asks for.
         const auto *texto = nulo ? nullptr : reinterpret_cast<const char *>(sqlite3_column_text(instrucao.stmt, colunaTexto));
         if (!nulo && !texto)
             throw ErroNumerado{Erros::MemoriaInsuficiente};
-        consulta->Acrescentar(sqlite3_column_int64(instrucao.stmt, livro), sqlite3_column_int64(instrucao.stmt, capitulo),
+        consulta.Acrescentar(sqlite3_column_int64(instrucao.stmt, livro), sqlite3_column_int64(instrucao.stmt, capitulo),
                               sqlite3_column_int64(instrucao.stmt, versiculo), texto,
                               nulo ? 0 : sqlite3_column_bytes(instrucao.stmt, colunaTexto));
     }
     if (passo != SQLITE_DONE)
         throw ErroNumerado{NumeroDoErroSqlite(passo)};
-    m_consultaAtual = std::move(consulta);
 }

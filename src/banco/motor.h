@@ -5,9 +5,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <map>
+#include <set>
+#include <tuple>
 #include <memory>
 #include <vector>
 
@@ -82,6 +85,10 @@ public:
     // ignorarAcentos the query's LIKE compares letters by their plain forms («coracao» LIKE
     // «Coração»); the query text is the same either way.
     void AbrirConjunto(const QString &sql, bool ignorarAcentos = false);
+    // The same for several SELECTs, their rows one after the other in one result set; a verse
+    // that an earlier one gave already is not repeated. All or nothing: on failure the current
+    // result set stays.
+    void AbrirConjuntos(const QStringList &sqls, bool ignorarAcentos = false);
     // The current result set, nullptr before the first success or after closing.
     Consulta *ConsultaAtual() const { return m_consultaAtual.get(); }
 
@@ -101,6 +108,9 @@ private:
     std::unique_ptr<Consulta> m_consultaAtual;
     std::vector<std::pair<QString, QString>> m_informacoes;
     std::map<int, int> m_capitulos;
+
+    void LerConjunto(const QString &sql, bool ignorarAcentos, Consulta &consulta,
+                     std::set<std::tuple<qint64, qint64, qint64>> *vistos);
 };
 
 // Would the engine run this query? Checked against an empty in-memory Bible with the same

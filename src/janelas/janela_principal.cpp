@@ -145,6 +145,9 @@ void QLTR::CriarPainel()
     SV = CriarCaixa(Frame2, u"SV"_s, u"Sempre Visível"_s, 4320, 570, 1500, 270);
     CAT = CriarCaixa(Frame2, u"CAT"_s, u"Monitorar Conteúdo da Área de Transferência para Pesquisa"_s, 150, 870, 5655, 270);
     NC = CriarCaixa(Frame2, u"NC"_s, u"Notação Católica (Jo 3,16)"_s, 150, 1170, 3500, 270);
+    OD = CriarCaixa(Frame2, u"OD"_s, u"Ordem Digitada"_s, 3840, 1170, 1800, 270);
+    OD->setToolTip(u"Marcada: as referências de uma lista vêm na ordem em que foram digitadas. "
+                   "Desmarcada: na ordem da Bíblia."_s);
     // Three states: off, on, and in between the automatic notation, read from each reference.
     NC->setTristate(true);
     NC->setToolTip(u"Marcada: «Jo 3,16» é o capítulo 3, versículo 16. Desmarcada: a vírgula separa capítulos. "
@@ -212,6 +215,10 @@ void QLTR::LigarEventos()
     ligarCaixa(NC, [&opcoes](qint16 valor) {
         opcoes.RefazerConsulta = -1;
         opcoes.Catolica = valor;
+    });
+    ligarCaixa(OD, [&opcoes](qint16 valor) {
+        opcoes.RefazerConsulta = -1;
+        opcoes.OrdemDigitada = valor;
     });
     ligarCaixa(POV, [&opcoes](qint16 valor) {
         opcoes.RefazerConsulta = -1;
@@ -350,6 +357,7 @@ void QLTR::DefineOpções()
     DefinirValorCaixa(IA, opcoes.IgnorarAcentos);
     DefinirValorCaixa(VE, opcoes.Estatisticas);
     DefinirValorCaixa(NC, opcoes.Catolica);
+    DefinirValorCaixa(OD, opcoes.OrdemDigitada);
     DefinirValorCaixa(CAT, ConverterInteiro16(LerConfig(m_servicos.Config, Secao(), u"AT"_s, u"0"_s)));
     DefinirValorCaixa(SV, ConverterInteiro16(LerConfig(m_servicos.Config, Secao(), u"SempreVisível"_s, u"0"_s)));
 }

@@ -94,6 +94,7 @@ public:
     QCheckBox *CAT = nullptr;
     QCheckBox *IA = nullptr;   // «Ignorar Acentos»
     QCheckBox *NC = nullptr;   // the Catholic notation of references
+    QCheckBox *OD = nullptr;   // a list of references in the order typed
     QGroupBox *Frame1 = nullptr;
     QGroupBox *FASPAS = nullptr;
     QRadioButton *ASPAS[4] = {};

@@ -55,6 +55,7 @@ const OpcaoNumerica OPCOES_NUMERICAS[] = {
     {u"--multipla", &Opcoes::Multipla, 1}, {u"--estatisticas", &Opcoes::Estatisticas, 1},
     {u"--catolica", &Opcoes::Catolica, 1},
     {u"--ignorar-acentos", &Opcoes::IgnorarAcentos, 1},
+    {u"--ordem-digitada", &Opcoes::OrdemDigitada, 1},
 };
 
 struct PedidoImpressao {
@@ -69,7 +70,7 @@ int UsoIncorreto(QTextStream &erros, const QString &motivo)
           << "Uso: quiltora --imprimir 'REFERÊNCIA@PALAVRAS' [--biblia ARQUIVO] [--referencia 0-6] [--aspas 0-4]\n"
           << "                [--quebra-linha 0|1] [--minuciosa 0|1] [--multipla 0|1] [--estatisticas 0|1]\n"
           << "                [--catolica 0|1|auto]\n"
-          << "                [--ignorar-acentos 0|1]\n"
+          << "                [--ignorar-acentos 0|1] [--ordem-digitada 0|1]\n"
           << "Veja: quiltora --help\n";
     erros.flush();
     return ImpressaoUsoIncorreto;
@@ -170,6 +171,8 @@ QString TextoAjudaLinhaComando()
            u"                          padrão): cada referência é lida pelo que mostra («Rm 14,7-9» é católica,\n"
            u"                          «Gn 1:1-5,7» não), e a leitura de uma ambígua («Mt 5,7») é dita na saída\n"
            u"                          de erros\n"
+           u"  --ordem-digitada 0|1    1: as referências de uma lista vêm na ordem digitada («Rm 5:8; Jo 3:16»,\n"
+           u"                          o padrão); 0: na ordem da Bíblia\n"
            u"\n"
            u"Saída: 0 quando encontra versículos; 1 quando nenhum versículo é encontrado; 2 para um erro\n"
            u"numerado (referência que não forma uma consulta válida, nenhuma Bíblia aberta); 64 para\n"

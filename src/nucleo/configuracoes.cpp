@@ -128,6 +128,9 @@ void LerOpcoes(Configuracao &configuracao, EstadoPrograma &estado)
     // 0 and 1 as ever; a user who never chose gets 2, the notation read from each reference.
     opcoes.Catolica = ConverterInteiro16(
         LerConfig(configuracao, QString::fromUtf16(SECAO_PESQUISA), u"CATOLICA"_s, u"2"_s));
+    // A new user gets the references in the order typed.
+    opcoes.OrdemDigitada = ConverterInteiro16(
+        LerConfig(configuracao, QString::fromUtf16(SECAO_PESQUISA), u"ORDEMDIGITADA"_s, u"1"_s));
     // Starts at 0 like every field, but a user who never chose gets the forgiving search.
     opcoes.IgnorarAcentos = ConverterInteiro16(
         LerConfig(configuracao, QString::fromUtf16(SECAO_PESQUISA), u"IGNORARACENTOS"_s, u"1"_s));
@@ -145,6 +148,7 @@ void GravarOpcoes(Configuracao &configuracao, const EstadoPrograma &estado)
     GravarCampo(configuracao, u"MARCARPALAVRAS"_s, opcoes.MarcarPalavras);
     GravarCampo(configuracao, u"QUEBRALINHA"_s, opcoes.QuebraLinha);
     GravarCampo(configuracao, u"LIVROPADRÃO"_s, estado.LivroPadrao);
+    GravarCampo(configuracao, u"ORDEMDIGITADA"_s, opcoes.OrdemDigitada);
     GravarCampo(configuracao, u"CATOLICA"_s, opcoes.Catolica);
     GravarCampo(configuracao, u"IGNORARACENTOS"_s, opcoes.IgnorarAcentos);
 }

@@ -21,7 +21,8 @@ struct Opcoes {
     qint16 QuebraLinha = 0;       // one verse per line
     qint16 MarcarPalavras = 0;    // colour the words found
     qint16 IgnorarAcentos = 0;    // words match with or without accents («coracao», «coração»)
-    qint16 Catolica = 0;          // Catholic notation: «Jo 3,16» is chapter 3, verse 16
+    qint16 Catolica = 0;          // Catholic notation: «Jo 3,16» is chapter 3, verse 16; 2: by each reference
+    qint16 OrdemDigitada = 0;     // a list of references comes out in the order typed, not the Bible's
     qint16 RefazerConsulta = 0;   // the query must be built again before the next full search
 };
 

@@ -56,7 +56,7 @@ QString CriterioTexto(const QString &palavras, qint16 minuciosa, qint16 multipla
 }
 
 QString CriterioDaReferenciaDigitada(const QString &referencia, const Opcoes &opcoes, EstadoPrograma &estado,
-                                     BancoBiblia *banco)
+                                     BancoBiblia *banco, QStringList *pecas)
 {
     if (referencia.isEmpty())
         return QString();
@@ -68,6 +68,15 @@ QString CriterioDaReferenciaDigitada(const QString &referencia, const Opcoes &op
     switch (leitura.Resultado) {
     case ResultadoLeitura::Entendida:
         estado.NotaDaLeitura = leitura.Nota;
+        if (pecas && leitura.Canonica.contains(u';')) {
+            // Piece by piece, left to right, as the builder reads the whole (the book «Caps»
+            // stands for moves on the same way).
+            QStringList criterios;
+            for (const QString &peca : leitura.Canonica.split(u';'))
+                criterios << CriterioReferencia(peca, estado);
+            *pecas = criterios;
+            return u"("_s + criterios.join(u") OR ("_s) + u')';
+        }
         return CriterioReferencia(leitura.Canonica, estado);
     case ResultadoLeitura::Recusada:
         throw ErroNumerado{Erros::ConsultaInvalida, leitura.Mensagem};
@@ -88,12 +97,26 @@ void AbrirConsulta(ContextoPesquisa &contexto, Opcoes &opcoes, QString referenci
     EstadoPrograma &estado = contexto.Estado;
     estado.NotaDaLeitura.clear();
     try {
-        const QString r = CriterioDaReferenciaDigitada(referencia, opcoes, estado, &contexto.Banco);
+        QStringList pecas;
+        const QString r = CriterioDaReferenciaDigitada(referencia, opcoes, estado, &contexto.Banco,
+                                                       opcoes.OrdemDigitada != 0 ? &pecas : nullptr);
         const QString w = CriterioTexto(palavras, opcoes.Minuciosa, opcoes.Multipla);
         if (r.isEmpty() && w.isEmpty()) {
             contexto.Banco.AbrirConjunto(u"SELECT * FROM Versículos ORDER BY [Livro],[Capítulo],[Versículo]"_s);
             opcoes.RefazerConsulta = 0;
             contexto.Progresso.DefinirAmpulheta(false);
+            return;
+        }
+        // Past a few hundred pieces (no reading plan has so many) the one query in Bible order,
+        // with the engine's own limits.
+        if (pecas.size() > 1 && pecas.size() <= 500) {
+            // In the order typed: one query per piece, each in Bible order, a verse given once.
+            QStringList consultas;
+            for (const QString &peca : pecas)
+                consultas << u"SELECT * FROM [Versículos] WHERE "_s + (w.isEmpty() ? peca : u"("_s + peca + u") AND "_s + w)
+                                 + u" ORDER BY [Livro],[Capítulo],[Versículo]"_s;
+            contexto.Banco.AbrirConjuntos(consultas, opcoes.IgnorarAcentos != 0);
+            opcoes.RefazerConsulta = 0;
             return;
         }
         const QString criterio = w.isEmpty() ? r : r.isEmpty() ? w : u"("_s + r + u") AND "_s + w;

@@ -475,7 +475,7 @@ void TesteJanelaPrincipal::fecharSalvaEEncerra()
     esperadas << u"PESQUISA/ARQUIVO"_s << u"PESQUISA/MINUCIOSA"_s << u"PESQUISA/MULTIPLA"_s
               << u"PESQUISA/ESTATISTICAS"_s << u"PESQUISA/ASPAS"_s << u"PESQUISA/REFERENCIA"_s
               << u"PESQUISA/MARCARPALAVRAS"_s << u"PESQUISA/QUEBRALINHA"_s << u"PESQUISA/LIVROPADRÃO"_s
-              << u"PESQUISA/CATOLICA"_s << u"PESQUISA/IGNORARACENTOS"_s;
+              << u"PESQUISA/ORDEMDIGITADA"_s << u"PESQUISA/CATOLICA"_s << u"PESQUISA/IGNORARACENTOS"_s;
     QCOMPARE(chaves, esperadas);
     QCOMPARE(config.Valor(u"PESQUISA"_s, u"REFBIB0"_s), u"Jo 3:16"_s);
     QCOMPARE(config.Valor(u"PESQUISA"_s, u"ENC0"_s), u"amou"_s);

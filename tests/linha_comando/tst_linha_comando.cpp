@@ -120,6 +120,20 @@ void TesteLinhaComando::imprimir_data()
         << 0 << u"Gênesis 1: 2\n"_s << QString();
     QTest::newRow("sem a notação católica") << QStringList{u"--imprimir"_s, u"Gn 1,2"_s, b, t, u"--referencia"_s, u"0"_s, u"--catolica=0"_s}
         << 0 << u"Gênesis 1: 1, 2; Gênesis 2: 1\n"_s << QString();
+    QTest::newRow("notação automática: dita na saída de erros")
+        << QStringList{u"--imprimir"_s, u"Gn 1,2"_s, b, t, u"--referencia"_s, u"0"_s, u"--catolica"_s, u"auto"_s} << 0
+        << u"Gênesis 1: 2\n"_s << u"quiltora: «Gn 1,2» foi lida na notação católica (capítulo,versículo)"_s;
+    QTest::newRow("notação automática: forma católica")
+        << QStringList{u"--imprimir"_s, u"Gn 1,1-2"_s, b, t, u"--referencia"_s, u"0"_s, u"--catolica=auto"_s} << 0
+        << u"Gênesis 1: 1, 2\n"_s << QString();
+    QTest::newRow("ordem digitada") << QStringList{u"--imprimir"_s, u"Mi 3:1; Gn 1:1"_s, b, t, u"--referencia"_s, u"0"_s,
+                                                   u"--ordem-digitada"_s, u"1"_s}
+        << 0 << u"Miquéias 3: 1; Gênesis 1: 1\n"_s << QString();
+    QTest::newRow("ordem da Bíblia") << QStringList{u"--imprimir"_s, u"Mi 3:1; Gn 1:1"_s, b, t, u"--referencia"_s, u"0"_s,
+                                                    u"--ordem-digitada"_s, u"0"_s}
+        << 0 << u"Gênesis 1: 1; Miquéias 3: 1\n"_s << QString();
+    QTest::newRow("ordem digitada inválida") << QStringList{u"--imprimir"_s, u"Gn 1"_s, u"--ordem-digitada"_s, u"2"_s} << 64
+        << QString() << u"--ordem-digitada"_s;
     QTest::newRow("notação católica inválida") << QStringList{u"--imprimir"_s, u"Gn 1,2"_s, u"--catolica"_s, u"2"_s} << 64
         << QString() << u"--catolica"_s;
     QTest::newRow("sem Bíblia") << QStringList{u"--imprimir"_s, u"Jo 3:16"_s, b, m_pasta.filePath(u"nada.BBL"_s)} << 2 << QString()
@@ -153,7 +167,7 @@ void TesteLinhaComando::imprimir()
     QCOMPARE(execucao.status, status);
     QCOMPARE(execucao.saida, saida);
     QVERIFY2(execucao.erros.contains(erros), qPrintable(execucao.erros));
-    if (status == 0)
+    if (status == 0 && erros.isEmpty())
         QCOMPARE(execucao.erros, QString());
 }
 

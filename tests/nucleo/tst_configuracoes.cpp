@@ -369,6 +369,7 @@ void TesteConfiguracoes::lerOpcoesSemChaves()
     QList<ConfiguracaoMemoria::Acesso> esperados;
     for (qsizetype i = 0; i < CHAVES_OPCOES.size(); ++i)
         esperados.append({false, PESQUISA, CHAVES_OPCOES.at(i), padroes.at(i)});
+    esperados.append({false, PESQUISA, u"ORDEMDIGITADA"_s, u"1"_s});    // its own default: the order typed
     esperados.append({false, PESQUISA, u"IGNORARACENTOS"_s, u"1"_s});   // its own default, see tst_opcao_acentos
     QCOMPARE(configuracao.Acessos(), esperados);
 }
@@ -472,24 +473,28 @@ void TesteConfiguracoes::gravarOpcoes_data()
         << QStringList{u"PESQUISA/ARQUIVO=/dados/Bíblia.bbl"_s, u"PESQUISA/MINUCIOSA=-1"_s, u"PESQUISA/MULTIPLA=-1"_s,
                        u"PESQUISA/ESTATISTICAS=-1"_s, u"PESQUISA/ASPAS=-1"_s, u"PESQUISA/REFERENCIA=-1"_s,
                        u"PESQUISA/MARCARPALAVRAS=-1"_s, u"PESQUISA/QUEBRALINHA=-1"_s, u"PESQUISA/LIVROPADRÃO=-1"_s,
+                       u"PESQUISA/ORDEMDIGITADA=0"_s,
                        u"PESQUISA/CATOLICA=0"_s};
     QTest::newRow("primeira execução")
         << QString() << QList<int>{0, 0, 0, 0, 0, 0, 0, 0}
         << QStringList{u"PESQUISA/ARQUIVO="_s, u"PESQUISA/MINUCIOSA=0"_s, u"PESQUISA/MULTIPLA=0"_s,
                        u"PESQUISA/ESTATISTICAS=0"_s, u"PESQUISA/ASPAS=0"_s, u"PESQUISA/REFERENCIA=0"_s,
                        u"PESQUISA/MARCARPALAVRAS=0"_s, u"PESQUISA/QUEBRALINHA=0"_s, u"PESQUISA/LIVROPADRÃO=0"_s,
+                       u"PESQUISA/ORDEMDIGITADA=0"_s,
                        u"PESQUISA/CATOLICA=0"_s};
     QTest::newRow("cada campo no seu lugar")
         << u" a, b.bbl "_s << QList<int>{1, 0, 1, 3, 6, 0, 1, 43}
         << QStringList{u"PESQUISA/ARQUIVO= a, b.bbl "_s, u"PESQUISA/MINUCIOSA=1"_s, u"PESQUISA/MULTIPLA=0"_s,
                        u"PESQUISA/ESTATISTICAS=1"_s, u"PESQUISA/ASPAS=3"_s, u"PESQUISA/REFERENCIA=6"_s,
                        u"PESQUISA/MARCARPALAVRAS=0"_s, u"PESQUISA/QUEBRALINHA=1"_s, u"PESQUISA/LIVROPADRÃO=43"_s,
+                       u"PESQUISA/ORDEMDIGITADA=0"_s,
                        u"PESQUISA/CATOLICA=0"_s};
     QTest::newRow("extremos de 16 bits")
         << u"x"_s << QList<int>{-32768, 32767, 0, 4, 0, 0, 0, 66}
         << QStringList{u"PESQUISA/ARQUIVO=x"_s, u"PESQUISA/MINUCIOSA=-32768"_s, u"PESQUISA/MULTIPLA=32767"_s,
                        u"PESQUISA/ESTATISTICAS=0"_s, u"PESQUISA/ASPAS=4"_s, u"PESQUISA/REFERENCIA=0"_s,
                        u"PESQUISA/MARCARPALAVRAS=0"_s, u"PESQUISA/QUEBRALINHA=0"_s, u"PESQUISA/LIVROPADRÃO=66"_s,
+                       u"PESQUISA/ORDEMDIGITADA=0"_s,
                        u"PESQUISA/CATOLICA=0"_s};
 }
 
@@ -505,7 +510,7 @@ void TesteConfiguracoes::gravarOpcoes()
     GravarOpcoes(configuracao, estado);
     gravacoes.append(u"PESQUISA/IGNORARACENTOS=0"_s);   // after the others, see tst_opcao_acentos
     QCOMPARE(configuracao.Gravacoes(), gravacoes);
-    QCOMPARE(configuracao.QuantidadeDeChaves(), 11);
+    QCOMPARE(configuracao.QuantidadeDeChaves(), 12);
 
     EstadoPrograma lido = EstadoCom(u"outro"_s, {5, 5, 5, 5, 5, 5, 5, 5});
     LerOpcoes(configuracao, lido);
@@ -680,7 +685,7 @@ void TesteConfiguracoes::arquivoGravadoPeloQt()
     linhas.removeAll(QByteArray());
     QList<QByteArray> esperadas = {
         "[PESQUISA]", "ARQUIVO=\"/dados/Bíblia Almeida, revista.bbl\"", "MINUCIOSA=1", "MULTIPLA=0",
-        "ESTATISTICAS=-1", "ASPAS=2", "REFERENCIA=6", "MARCARPALAVRAS=0", "QUEBRALINHA=1", "LIVROPADR%C3O=19", "CATOLICA=0",
+        "ESTATISTICAS=-1", "ASPAS=2", "REFERENCIA=6", "MARCARPALAVRAS=0", "QUEBRALINHA=1", "LIVROPADR%C3O=19", "ORDEMDIGITADA=0", "CATOLICA=0",
         "IGNORARACENTOS=0", "SempreVis%EDvel=1", "[VISUALIZATEXTO]", "TOPO=\" 1215\"", "ESQUERDA=-120", "ALTURA=\" 1234.5\"",
         "LARGURA=\" 6000\""};
     // Qt orders the keys of a section its own way; the sections keep theirs.

@@ -60,6 +60,8 @@ private Q_SLOTS:
     void listas() { Conferir(); }
     void impressos_data();
     void impressos() { Conferir(); }
+    void ordemDigitada_data();
+    void ordemDigitada();
     void eDepoisDeVersiculo_data();
     void eDepoisDeVersiculo() { Conferir(); }
     void testamentos_data();
@@ -248,6 +250,40 @@ void TesteReferenciasUsuais::impressos_data()
         {u"Jo 20,19.21.22", u"43:20:19; 43:20:21-22"}, {u"Sl 22,1-3 (R. 1)", u"19:22:1-3"},
         {u"Gn 1:1-5,7", u"1:1:1-5; 1:1:7"}, {u"Evangelho de Lucas (15,11-32)", u"42:15:11-32"},
     }, true);
+}
+
+// A list of references comes out in the order typed (each piece in Bible order, a verse given
+// once); with the option off, in the Bible's order, as ever.
+void TesteReferenciasUsuais::ordemDigitada_data()
+{
+    QTest::addColumn<QString>("referencia");
+    QTest::addColumn<QString>("palavras");
+    QTest::addColumn<int>("ordem");
+    QTest::addColumn<QString>("esperados");   // book:chapter:verse, in the order expected
+    QTest::newRow("dois livros") << u"(Rm 5:8; Jo 3:16)"_s << QString() << 1 << u"45:5:8 43:3:16"_s;
+    QTest::newRow("na ordem da Bíblia") << u"(Rm 5:8; Jo 3:16)"_s << QString() << 0 << u"43:3:16 45:5:8"_s;
+    QTest::newRow("repetido uma vez") << u"Jo 3:16; Gn 1:1; Jo 3:16-17"_s << QString() << 1 << u"43:3:16 1:1:1 43:3:17"_s;
+    QTest::newRow("cada trecho em ordem") << u"Sl 23:2-3; Sl 23:1"_s << QString() << 1 << u"19:23:2 19:23:3 19:23:1"_s;
+    QTest::newRow("com «e» e vírgula") << u"Jo 3:16 e Gn 1:1, Rm 5:8"_s << QString() << 1 << u"43:3:16 1:1:1 45:5:8"_s;
+    QTest::newRow("palavras em cada trecho") << u"Jo 1:1-3; Gn 1:1-3"_s << u"Deus"_s << 1 << u"43:1:1 43:1:2 1:1:1 1:1:2 1:1:3"_s;
+    QTest::newRow("um trecho só") << u"Gn 1:3; Gn 1:1-2"_s << u"luz"_s << 1 << u"1:1:3"_s;
+}
+
+void TesteReferenciasUsuais::ordemDigitada()
+{
+    QFETCH(QString, referencia);
+    QFETCH(QString, palavras);
+    QFETCH(int, ordem);
+    QFETCH(QString, esperados);
+    AmbientePesquisa ambiente;
+    ambiente.estado.OpcoesPesquisa.OrdemDigitada = qint16(ordem);
+    ambiente.banco.Abrir(m_livre);
+    AbrirConsulta(ambiente.contexto, ambiente.estado.OpcoesPesquisa, referencia, palavras);
+    QVERIFY2(ambiente.mensagens.Lista.isEmpty(), qPrintable(ambiente.mensagens.Lista.value(0).Texto));
+    QStringList lidos;
+    for (const auto &[livro, capitulo, versiculo] : Todos(ambiente.banco.ConsultaAtual()))
+        lidos << u"%1:%2:%3"_s.arg(livro).arg(capitulo).arg(versiculo);
+    QCOMPARE(lidos.join(u' '), esperados);
 }
 
 void TesteReferenciasUsuais::eDepoisDeVersiculo_data()
