@@ -57,6 +57,12 @@ const std::initializer_list<const char16_t *> TRADUCOES = {
     u"NVI", u"NVT", u"ARA", u"ARC", u"ACF", u"AEC", u"NAA", u"NTLH", u"BLH", u"KJA", u"KJV", u"BKJ", u"BJ",
     u"TEB", u"CNBB", u"NBV", u"BV", u"TB", u"RA", u"RC", u"AA", u"VFL", u"JFA", u"ALMEIDA", u"OL", u"BPT"};
 
+// « Você quis dizer «Mateus»?», or nothing when no book is that close.
+QString VoceQuisDizer(const QString &livro)
+{
+    return livro.isEmpty() ? QString() : u" Você quis dizer «%1»?"_s.arg(livro);
+}
+
 bool Entre(const QString &palavra, std::initializer_list<const char16_t *> lista)
 {
     for (const char16_t *item : lista)
@@ -449,7 +455,9 @@ private:
             } else if (EhNumero(0) && F()->numero <= 9 && (PodeSerNomeDeLivro(1) || (EhSinal(1, u'.') && PodeSerNomeDeLivro(2)))) {
                 // «1 Xyz 1:1»: a numbered book this reader does not know.
                 const qsizetype nome = EhPalavra(1) ? 1 : 2;
-                Recusar(u"Não conheço nenhum livro da Bíblia chamado «%1»."_s.arg(Texto(m_pos, m_pos + nome).toString()), true);
+                Recusar(u"Não conheço nenhum livro da Bíblia chamado «%1».%2"_s
+                            .arg(Texto(m_pos, m_pos + nome).toString(),
+                                 VoceQuisDizer(LivroParecido(int(F()->numero), F(nome)->dobrada))), true);
             } else if (EhNumero(0) && livros.primeiro == 0) {
                 // «1-3» is no range of books: the builder would read it as one, from I Samuel.
                 Recusar(u"A referência «%1» começa por números, sem o nome do livro."_s.arg(m_texto.trimmed()), EhSinal(1, u'-'));
@@ -670,7 +678,8 @@ private:
                 } else if (usual.Especie == EspecieNome::ForaDoCanone) {
                     Recusar(u"«%1» (%2) não está entre os 66 livros desta Bíblia."_s.arg(digitada, usual.Nome), true);
                 } else {
-                    Recusar(u"Não conheço nenhum livro da Bíblia chamado «%1»."_s.arg(digitada), true);
+                    Recusar(u"Não conheço nenhum livro da Bíblia chamado «%1».%2"_s
+                                .arg(digitada, VoceQuisDizer(LivroParecido(0, palavra.dobrada))), true);
                 }
             }
         }

@@ -6,7 +6,10 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <vector>
 #include <initializer_list>
 
 using namespace Qt::StringLiterals;
@@ -254,6 +257,69 @@ LivroNumerado ProcurarLivroNumerado(int ordinal, QStringView dobrado)
     if (ordinal >= 1 && ordinal <= int(achada->livros.size()))
         resultado.Livro = achada->livros.begin()[ordinal - 1];
     return resultado;
+}
+
+namespace {
+
+// Edits between two folded words (insertions, deletions, substitutions, swaps of neighbours),
+// given up on past `limite`.
+int Distancia(QStringView a, QStringView b, int limite)
+{
+    if (std::abs(int(a.size()) - int(b.size())) > limite)
+        return limite + 1;
+    const qsizetype n = a.size(), m = b.size();
+    std::vector<std::vector<int>> d(std::size_t(n + 1), std::vector<int>(std::size_t(m + 1)));
+    for (qsizetype i = 0; i <= n; ++i)
+        d[std::size_t(i)][0] = int(i);
+    for (qsizetype j = 0; j <= m; ++j)
+        d[0][std::size_t(j)] = int(j);
+    for (qsizetype i = 1; i <= n; ++i)
+        for (qsizetype j = 1; j <= m; ++j) {
+            const std::size_t x = std::size_t(i), y = std::size_t(j);
+            int custo = std::min({d[x - 1][y] + 1, d[x][y - 1] + 1, d[x - 1][y - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                custo = std::min(custo, d[x - 2][y - 2] + 1);
+            d[x][y] = custo;
+        }
+    return d[std::size_t(n)][std::size_t(m)];
+}
+
+} // namespace
+
+QString LivroParecido(int ordinal, QStringView dobrado)
+{
+    if (dobrado.size() < 4 || dobrado.size() > 30)
+        return {};
+    const int limite = dobrado.size() <= 5 ? 1 : 2;
+    int melhor = limite + 1;
+    int livro = 0;
+    bool empate = false;
+    const auto considerar = [&](QStringView nome, int candidato) {
+        if (nome.size() < 4 || candidato == 0)
+            return;
+        const int distancia = Distancia(dobrado, nome, limite);
+        if (distancia < melhor) {
+            melhor = distancia;
+            livro = candidato;
+            empate = false;
+        } else if (distancia == melhor && candidato != livro) {
+            empate = true;
+        }
+    };
+    if (ordinal == 0) {
+        for (const LinhaNomes &linha : NOMES)
+            if (linha.primeiro == linha.ultimo)
+                for (const char16_t *nome : linha.nomes)
+                    considerar(QStringView(nome), linha.primeiro);
+    } else {
+        for (const Familia &familia : FAMILIAS)
+            if (ordinal >= 1 && ordinal <= int(familia.livros.size()))
+                for (const char16_t *nome : familia.nomes)
+                    considerar(QStringView(nome), familia.livros.begin()[ordinal - 1]);
+    }
+    if (livro == 0 || empate || melhor == 0)
+        return {};
+    return NomeDoLivro(livro);
 }
 
 int OrdinalPorExtenso(QStringView dobrado)

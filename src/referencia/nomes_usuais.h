@@ -41,6 +41,11 @@ struct LivroNumerado {
 };
 LivroNumerado ProcurarLivroNumerado(int ordinal, QStringView dobrado);
 
+// The book a mistyped name most likely meant, as the result names it («MATEIS» -> «Mateus»,
+// ordinal 1 and «CORINTOS» -> «I Coríntios»): one or two letters off a full name (one for names
+// of five letters or fewer), and only when one book is that close. "" otherwise.
+QString LivroParecido(int ordinal, QStringView dobrado);
+
 // The ordinal a folded word stands for: "PRIMEIRO"/"PRIMEIRA" 1, "II" 2, "TERCEIRA" 3 ... 0 for
 // none.
 int OrdinalPorExtenso(QStringView dobrado);

@@ -311,6 +311,13 @@ void TesteLeitorReferencia::recusas_data()
         {u"Jo 3:16-", false, u"A referência «Jo 3:16-» terminou antes do esperado."},
         {u"1-3", false, u"A referência «1-3» começa por números, sem o nome do livro."},
         {u"2-5", false, u"A referência «2-5» começa por números, sem o nome do livro."},
+        // A mistyped name: the book it most likely meant, when only one is that close.
+        {u"Mateis 5", false, u"Não conheço nenhum livro da Bíblia chamado «Mateis». Você quis dizer «Mateus»?"},
+        {u"Genisis 1:1", false, u"Não conheço nenhum livro da Bíblia chamado «Genisis». Você quis dizer «Gênesis»?"},
+        {u"Salmso 23", false, u"Não conheço nenhum livro da Bíblia chamado «Salmso». Você quis dizer «Salmos»?"},
+        {u"1 Corintos 13", false, u"Não conheço nenhum livro da Bíblia chamado «1 Corintos». Você quis dizer «I Coríntios»?"},
+        {u"2 Timotio 3", false, u"Não conheço nenhum livro da Bíblia chamado «2 Timotio». Você quis dizer «II Timóteo»?"},
+        {u"Jao 3", false, u"Não conheço nenhum livro da Bíblia chamado «Jao»."},
         // A numbered book nobody has: refused like an unnumbered one.
         {u"1 Xyz 1:1", false, u"Não conheço nenhum livro da Bíblia chamado «1 Xyz»."},
         {u"2. Xyz 3", false, u"Não conheço nenhum livro da Bíblia chamado «2. Xyz»."},
