@@ -15,6 +15,7 @@
 #include "referencia/trechos_referencia.h"
 #include "referencia/utilitarios_texto.h"
 
+#include <QHash>
 #include <QList>
 
 #include <initializer_list>
@@ -57,6 +58,60 @@ const std::initializer_list<const char16_t *> TRADUCOES = {
     u"NVI", u"NVT", u"ARA", u"ARC", u"ACF", u"AEC", u"NAA", u"NTLH", u"BLH", u"KJA", u"KJV", u"BKJ", u"BJ",
     u"TEB", u"CNBB", u"NBV", u"BV", u"TB", u"RA", u"RC", u"AA", u"VFL", u"JFA", u"ALMEIDA", u"OL", u"BPT"};
 
+// Numbers written out, 1 to 199: «três», «vinte e três», «cento e dezenove». 0 for no number word.
+int NumeroPorExtenso(QStringView dobrado)
+{
+    static const QHash<QString, int> numeros = [] {
+        QHash<QString, int> tabela;
+        const std::pair<const char16_t *, int> lista[] = {
+            {u"UM", 1}, {u"UMA", 1}, {u"DOIS", 2}, {u"DUAS", 2}, {u"TRES", 3}, {u"QUATRO", 4}, {u"CINCO", 5},
+            {u"SEIS", 6}, {u"SETE", 7}, {u"OITO", 8}, {u"NOVE", 9}, {u"DEZ", 10}, {u"ONZE", 11}, {u"DOZE", 12},
+            {u"TREZE", 13}, {u"CATORZE", 14}, {u"QUATORZE", 14}, {u"QUINZE", 15}, {u"DEZESSEIS", 16},
+            {u"DEZASSEIS", 16}, {u"DEZESSETE", 17}, {u"DEZASSETE", 17}, {u"DEZOITO", 18}, {u"DEZENOVE", 19},
+            {u"DEZANOVE", 19}, {u"VINTE", 20}, {u"TRINTA", 30}, {u"QUARENTA", 40}, {u"CINQUENTA", 50},
+            {u"SESSENTA", 60}, {u"SETENTA", 70}, {u"OITENTA", 80}, {u"NOVENTA", 90}, {u"CEM", 100}, {u"CENTO", 100},
+        };
+        for (const auto &[nome, valor] : lista)
+            tabela.insert(QString::fromUtf16(nome), valor);
+        return tabela;
+    }();
+    return numeros.value(dobrado.toString(), 0);
+}
+
+// Runs of number words become one number token: «cento e cinquenta» is 150. The parts must
+// come in order (hundreds, tens, units), joined by «e».
+QList<Ficha> JuntarNumerosPorExtenso(QList<Ficha> fichas)
+{
+    QList<Ficha> juntas;
+    for (qsizetype i = 0; i < fichas.size(); ++i) {
+        const int primeiro = fichas[i].tipo == TipoFicha::Palavra ? NumeroPorExtenso(fichas[i].dobrada) : 0;
+        if (primeiro == 0) {
+            juntas << fichas[i];
+            continue;
+        }
+        int total = primeiro;
+        int ordem = primeiro >= 100 ? 100 : primeiro >= 20 && primeiro % 10 == 0 ? 10 : 1;   // what may follow
+        qsizetype fim = i;
+        while (ordem > 1 && fim + 2 < fichas.size() && fichas[fim + 1].tipo == TipoFicha::Palavra
+               && fichas[fim + 1].dobrada == u"E" && fichas[fim + 2].tipo == TipoFicha::Palavra) {
+            const int parte = NumeroPorExtenso(fichas[fim + 2].dobrada);
+            if (parte == 0 || parte >= ordem || (ordem == 10 && parte >= 10) || (primeiro == 100 && fichas[i].dobrada == u"CEM"))
+                break;
+            total += parte;
+            fim += 2;
+            ordem = parte >= 20 && parte % 10 == 0 ? 10 : 1;
+        }
+        Ficha numero = fichas[i];
+        numero.tipo = TipoFicha::Numero;
+        numero.numero = total;
+        numero.fim = fichas[fim].fim;
+        numero.dobrada.clear();
+        juntas << numero;
+        i = fim;
+    }
+    return juntas;
+}
+
 // « Você quis dizer «Mateus»?», or nothing when no book is that close.
 QString VoceQuisDizer(const QString &livro)
 {
@@ -74,7 +129,8 @@ bool Entre(const QString &palavra, std::initializer_list<const char16_t *> lista
 class Leitor {
 public:
     Leitor(const QString &referencia, Notacao notacao, qint16 livroPadrao, const CapitulosDaBiblia &capitulos = {})
-        : m_texto(PrepararReferencia(referencia)), m_fichas(DividirEmFichas(m_texto)), m_capitulosDaBiblia(capitulos),
+        : m_texto(PrepararReferencia(referencia)), m_fichas(JuntarNumerosPorExtenso(DividirEmFichas(m_texto))),
+          m_capitulosDaBiblia(capitulos),
           m_notacao(notacao),
           m_catolicaOpcao(notacao == Notacao::Catolica), m_catolica(m_catolicaOpcao), m_livroPadrao(livroPadrao)
     {
