@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -31,7 +32,8 @@ Rota EscolherRota(const QString &argumento)
         return Rota::Janela;
     if (argumento.contains(u'@'))
         return Rota::PesquisaUnica;
-    return Rota::Arquivo;
+    // «quiltora 'Rm 8:28'»: what is no file is a reference, never a Bible path to remember.
+    return QFileInfo(argumento).isFile() ? Rota::Arquivo : Rota::PesquisaUnica;
 }
 
 void GravarPerfil(Configuracao &configuracao, const QString &programa)
@@ -44,7 +46,13 @@ void ExecutarPesquisaUnica(ServicosJanelas &servicos, const QString &argumento)
     EstadoPrograma &estado = servicos.Estado;
     IgnorarFalha([&] { LerOpcoes(servicos.Config, estado); });
     const QString referencia = Campo(argumento, u"@", 1);
-    const QString palavras = Campo(argumento, u"@", 2);
+    // Without «@» the whole text is the reference (Campo would repeat it as the words).
+    const QString palavras = argumento.contains(u'@') ? Campo(argumento, u"@", 2) : QString();
+    // Nothing stored yet: the Bible that ships, as the main window and --imprimir use (and, like
+    // --imprimir, without storing it).
+    const QString guardado = estado.OpcoesPesquisa.Arquivo;
+    if (estado.OpcoesPesquisa.Arquivo.isEmpty())
+        estado.OpcoesPesquisa.Arquivo = CaminhoBibliaPadrao();
     IgnorarFalha([&] { servicos.Banco.Abrir(estado.OpcoesPesquisa.Arquivo); });
 
     AcessoResultado resultado(servicos.Config, nullptr);
@@ -53,6 +61,7 @@ void ExecutarPesquisaUnica(ServicosJanelas &servicos, const QString &argumento)
     PesquisaRapida(contexto, janela.Controle(), estado.OpcoesPesquisa, referencia, palavras, -1);
     janela.OferecerCores(estado.UltimoTextoClipboard);
     janela.MostrarModal();
+    estado.OpcoesPesquisa.Arquivo = guardado;
     IgnorarFalha([&] { GravarOpcoes(servicos.Config, estado); });
 }
 
@@ -67,14 +76,28 @@ std::unique_ptr<QLTR> AbrirJanelaPrincipal(ServicosJanelas &servicos, const QStr
     } catch (const ErroNumerado &) {
         falhou = true;
     }
-    if (!argumento.isEmpty())
-        opcoes.Arquivo = argumento;   // as given: no trimming, quotation marks stay
-    else if (opcoes.Arquivo.isEmpty())
+    if (opcoes.Arquivo.isEmpty())
         opcoes.Arquivo = CaminhoBibliaPadrao();
-    try {
-        servicos.Banco.Abrir(opcoes.Arquivo);
-    } catch (const ErroNumerado &) {
-        falhou = true;
+    bool abriuArgumento = false;
+    if (!argumento.isEmpty()) {
+        // As given (no trimming, quotation marks stay), and kept only if it opens as a Bible: a
+        // file that is none must not become the Bible of every later search.
+        try {
+            servicos.Banco.Abrir(argumento);
+            opcoes.Arquivo = argumento;
+            abriuArgumento = true;
+        } catch (const ErroNumerado &erro) {
+            servicos.Avisos.Erro(u"«%1» não é um arquivo da Bíblia que o Quiltora consiga abrir (%2). Fica a Bíblia de "
+                                 "antes: %3"_s.arg(argumento, DescricaoErro(erro.Numero), opcoes.Arquivo),
+                                 u"Quiltora"_s);
+        }
+    }
+    if (!abriuArgumento) {
+        try {
+            servicos.Banco.Abrir(opcoes.Arquivo);
+        } catch (const ErroNumerado &) {
+            falhou = true;
+        }
     }
     if (falhou && argumento.isEmpty())
         servicos.Avisos.Informacao(QString::fromUtf16(MENSAGEM_INICIO), u"Quiltora"_s);

@@ -15,8 +15,8 @@
 
 enum class Rota {
     Janela,          // no argument
-    PesquisaUnica,   // the argument holds "@"
-    Arquivo,         // any other argument: a Bible file
+    PesquisaUnica,   // the argument holds "@", or names no file: a reference
+    Arquivo,         // an existing file: the Bible to open
 };
 
 inline constexpr char16_t MENSAGEM_INICIO[] =

@@ -81,6 +81,7 @@ private Q_SLOTS:
 private:
     QTemporaryDir m_pasta;
     QString m_biblia;
+    QString m_comEspaco;   // the same Bible, with a blank in its name
     QByteArray m_hash;
 };
 
@@ -90,6 +91,8 @@ void TesteInicio::initTestCase()
     QCOMPARE(QGuiApplication::primaryScreen()->logicalDotsPerInchY(), 96.0);
     QVERIFY(m_pasta.isValid());
     m_biblia = biblia_teste::CriarBiblia(m_pasta.filePath(u"teste.BBL"_s), biblia_teste::QuatroVersiculos());
+    m_comEspaco = m_pasta.filePath(u"minha Bíblia.BBL"_s);
+    QVERIFY(QFile::copy(m_biblia, m_comEspaco));
     m_hash = biblia_teste::Hash(m_biblia);
 }
 
@@ -111,9 +114,15 @@ void TesteInicio::rotas_data()
     QTest::newRow("só palavras") << QStringList{u"@graça"_s} << u"@graça"_s << int(Rota::PesquisaUnica);
     QTest::newRow("caminho com arroba é pesquisa") << QStringList{u"/tmp/a@b.BBL"_s} << u"/tmp/a@b.BBL"_s
                                                    << int(Rota::PesquisaUnica);
-    QTest::newRow("caminho") << QStringList{u"/tmp/Bíblia.BBL"_s} << u"/tmp/Bíblia.BBL"_s << int(Rota::Arquivo);
-    QTest::newRow("caminho com espaço em dois argumentos") << QStringList{u"/tmp/minha"_s, u"Bíblia.BBL"_s}
-                                                           << u"/tmp/minha Bíblia.BBL"_s << int(Rota::Arquivo);
+    QTest::newRow("arquivo") << QStringList{m_biblia} << m_biblia << int(Rota::Arquivo);
+    QTest::newRow("arquivo com espaço em dois argumentos") << QStringList{m_comEspaco.section(u' ', 0, 0),
+                                                                          m_comEspaco.section(u' ', 1)}
+                                                           << m_comEspaco << int(Rota::Arquivo);
+    // What names no file is a reference: once «quiltora 'Rm 8:28'» became the Bible file.
+    QTest::newRow("referência sem arroba") << QStringList{u"Rm 8:28"_s} << u"Rm 8:28"_s << int(Rota::PesquisaUnica);
+    QTest::newRow("caminho que não existe") << QStringList{u"/tmp/nada/Bíblia.BBL"_s} << u"/tmp/nada/Bíblia.BBL"_s
+                                            << int(Rota::PesquisaUnica);
+    QTest::newRow("pasta") << QStringList{QDir::tempPath()} << QDir::tempPath() << int(Rota::PesquisaUnica);
 }
 
 void TesteInicio::rotas()
@@ -238,27 +247,38 @@ void TesteInicio::arquivoPelaLinhaDeComando_data()
 {
     QTest::addColumn<bool>("entreAspas");
     QTest::newRow("caminho") << false;
-    QTest::newRow("caminho entre aspas: as aspas ficam") << true;
+    QTest::newRow("caminho entre aspas: não abre, não fica") << true;
 }
 
-// A file given on the command line (a .BBL opened from the file manager) is used as given and
-// is the remembered file after the window closes; no message when it cannot be opened.
+// A Bible file given on the command line (a .BBL opened from the file manager) is used as given
+// and is the remembered file after the window closes. One that does not open as a Bible is said
+// so and never remembered: the Bible of before stays (once a quoted path, or any text, became the
+// stored Bible and every later search failed with 91).
 void TesteInicio::arquivoPelaLinhaDeComando()
 {
     QFETCH(bool, entreAspas);
     PastaConfiguracao pasta;
     ConfiguracaoQt config;
-    config.Gravar(u"PESQUISA"_s, u"ARQUIVO"_s, u"/nao/existe.BBL"_s);
+    const QString antes = m_pasta.filePath(u"antes.BBL"_s);
+    QVERIFY(QFile::copy(m_biblia, antes) || QFileInfo::exists(antes));
+    config.Gravar(u"PESQUISA"_s, u"ARQUIVO"_s, antes);
     AmbienteJanelas ambiente(config);
     const QString argumento = entreAspas ? u'"' + m_biblia + u'"' : m_biblia;
     auto janela = ambiente.Iniciar(argumento);
-    QCOMPARE(ambiente.estado.OpcoesPesquisa.Arquivo, argumento);
-    QCOMPARE(janela->ArqBiblia->text(), argumento);
-    QCOMPARE(ambiente.banco.Aberto(), !entreAspas);
-    QVERIFY(ambiente.mensagens.Lista.isEmpty());
+    const QString esperado = entreAspas ? antes : argumento;
+    QCOMPARE(ambiente.estado.OpcoesPesquisa.Arquivo, esperado);
+    QCOMPARE(janela->ArqBiblia->text(), esperado);
+    QVERIFY(ambiente.banco.Aberto());
+    QCOMPARE(ambiente.banco.Caminho(), esperado);
+    QCOMPARE(ambiente.mensagens.Lista.size(), entreAspas ? 1 : 0);
+    if (entreAspas) {
+        QCOMPARE(ambiente.mensagens.Lista[0].Tipo, u"erro"_s);
+        QVERIFY2(ambiente.mensagens.Lista[0].Texto.startsWith(u"«"_s + argumento + u"» não é um arquivo da Bíblia"_s),
+                 qPrintable(ambiente.mensagens.Lista[0].Texto));
+    }
     janela->close();
     QSettings disco(pasta.ArquivoIni(), QSettings::IniFormat);
-    QCOMPARE(disco.value(u"PESQUISA/ARQUIVO"_s).toString(), argumento);
+    QCOMPARE(disco.value(u"PESQUISA/ARQUIVO"_s).toString(), esperado);
 }
 
 void TesteInicio::pesquisaUnica_data()
@@ -271,6 +291,8 @@ void TesteInicio::pesquisaUnica_data()
     QTest::newRow("referência e palavras, o resto ignorado") << u"Gn@terra@céus"_s << true
                                                              << u"Gênesis 1: 1, 2; Gênesis 2: 1"_s << QString();
     QTest::newRow("só palavras") << u"@amou"_s << true << u"João 3: 16"_s << QString();
+    // A text that names no file is a reference too, with no words.
+    QTest::newRow("referência sem arroba") << u"Jo 3:16"_s << true << u"João 3: 16"_s << QString();
     QTest::newRow("nada encontrado") << u"Ap 1:1@"_s << true << QString() << u"aviso"_s;
     QTest::newRow("sem arquivo lembrado") << u"Jo 3:16@"_s << false << QString() << u"erro"_s;
 }
