@@ -3,6 +3,7 @@
 
 #include "janelas/icones.h"
 
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -22,4 +23,14 @@ JanelaAjuda::JanelaAjuda(QWidget *dono)
     m_navegador->setOpenExternalLinks(true);   // web addresses go to the desktop's browser
     m_navegador->setSource(QUrl(u"qrc:/ajuda/ajuda.html"_s));
     resize(760, 640);
+}
+
+void JanelaAjuda::keyPressEvent(QKeyEvent *evento)
+{
+    // Esc closes the help, as it closes a dialog.
+    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
 }

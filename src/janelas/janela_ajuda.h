@@ -11,6 +11,9 @@ public:
     explicit JanelaAjuda(QWidget *dono = nullptr);
     QTextBrowser *Navegador() const { return m_navegador; }
 
+protected:
+    void keyPressEvent(QKeyEvent *evento) override;
+
 private:
     QTextBrowser *m_navegador;
 };

@@ -8,6 +8,7 @@
 #include "janelas/janelas_comuns.h"
 #include "janelas/posicionamento.h"
 
+#include <QShortcut>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -61,6 +62,8 @@ VisuRap::VisuRap(Configuracao &configuracao, QWidget *dono)
     resize(TwipsParaPixelsX(LARGURA_PROJETO - MOLDURA_LARGURA), TwipsParaPixelsY(ALTURA_PROJETO - MOLDURA_ALTURA));
     Carregar();
     m_acoes = new AcoesResultado(*this, *VR, m_controle, m_configuracao);
+    // Esc closes it, as a dialog (while a search writes into it, closeEvent refuses).
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 }
 
 void VisuRap::Carregar()

@@ -23,6 +23,7 @@ private Q_SLOTS:
     void janelaMinuscula();
     void fecharGuarda();
     void ocupadaNaoFecha();
+    void escFecha();
     void modal();
 };
 
@@ -155,6 +156,23 @@ void TesteJanelaResultado::ocupadaNaoFecha()
     janela.DefinirOcupada(false);
     janela.setAttribute(Qt::WA_DeleteOnClose, false);
     QVERIFY(janela.close());
+}
+
+// Esc closes the window, unless a search is writing into it.
+void TesteJanelaResultado::escFecha()
+{
+    ConfiguracaoMemoria config;
+    VisuRap janela(config);
+    janela.setAttribute(Qt::WA_DeleteOnClose, false);
+    janela.show();
+    janela.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    janela.DefinirOcupada(true);
+    QTest::keyClick(janela.VR, Qt::Key_Escape);
+    QVERIFY(janela.isVisible());
+    janela.DefinirOcupada(false);
+    QTest::keyClick(janela.VR, Qt::Key_Escape);
+    QVERIFY(!janela.isVisible());
 }
 
 void TesteJanelaResultado::modal()

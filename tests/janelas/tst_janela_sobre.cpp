@@ -177,6 +177,11 @@ void TesteJanelaSobre::link()
     QVERIFY(ajuda && ajuda->isVisible());
     QCOMPARE(ajuda->Navegador()->source(), QUrl(u"qrc:/ajuda/ajuda.html#oque"_s));
     QVERIFY(navegador.abertos.isEmpty());
+    // Esc closes the help.
+    ajuda->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(ajuda));
+    QTest::keyClick(ajuda->Navegador(), Qt::Key_Escape);
+    QTRY_VERIFY(!ajuda);
     janela->close();
     ambiente.banco.Fechar();
 }
