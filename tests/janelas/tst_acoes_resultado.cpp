@@ -250,7 +250,8 @@ void TesteAcoesResultado::zoomLembrado()
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
         janela.activateWindow();
         QTest::keyClick(janela.VR, Qt::Key_Plus, Qt::ControlModifier);
-        QTest::keyClick(janela.VR, Qt::Key_Plus, Qt::ControlModifier);
+        // Ctrl+= too, the same key without Shift on most keyboards.
+        QTest::keyClick(janela.VR, Qt::Key_Equal, Qt::ControlModifier);
         QCOMPARE(janela.VR->font().pointSizeF(), 13.25);
         QTest::keyClick(janela.VR, Qt::Key_Minus, Qt::ControlModifier);
         QCOMPARE(janela.VR->font().pointSizeF(), 12.25);
