@@ -1,8 +1,9 @@
 // The words path through the engine: CriterioTexto and the reference criteria joined into one
 // query, opened by AbrirConsulta on a small Bible. Whatever is typed, the outcome is a result set
 // (verses, or none: 3021 when the run moves to the last one) or the engine's refusal, 3075.
-// Input: a mode byte (bit 0 UTF-16, bit 1 Minuciosa, bit 2 Multipla, bit 3 IgnorarAcentos), the
-// words, a 0xFF byte (U+FFFF in UTF-16), the reference.
+// Input: a mode byte (bit 0 UTF-16, bit 1 Minuciosa, bit 2 Multipla, bit 3 IgnorarAcentos, bit 4
+// OrdemDigitada, bits 5-6 the notation: Protestant, Catholic, automatic), the words, a 0xFF byte
+// (U+FFFF in UTF-16), the reference.
 #include "biblia_fuzz.h"
 
 #include "apoio/duplos.h"
@@ -39,6 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
     opcoes.Minuciosa = (modo >> 1) & 1;
     opcoes.Multipla = (modo >> 2) & 1;
     opcoes.IgnorarAcentos = (modo >> 3) & 1;
+    opcoes.OrdemDigitada = (modo >> 4) & 1;
+    opcoes.Catolica = qint16(((modo >> 5) & 3) % 3);
     opcoes.RefazerConsulta = -1;
     // A malformed pattern among the words is refused when the criteria are built, with 3075.
     try {
