@@ -82,19 +82,49 @@ Especie EspecieDaColuna(const MdbColumn *coluna)
 
 using EntradasCatalogo = std::vector<std::unique_ptr<MdbCatalogEntry>>;
 
+// A table definition whose usage map libmdb can walk. libmdb 1.0 keeps a map of length 0 as a
+// null pointer and reads its first byte anyway; reads a type-0 map shorter than its 5-byte head
+// past its end; and ends the whole process (exit) when a type-1 map names a page the file does
+// not have. Such a table is damaged: nullptr, as for one libmdb could not read.
+MdbTableDef *LerTabela(MdbCatalogEntry *entrada, qint64 paginas)
+{
+    MdbTableDef *tabela = mdb_read_table(entrada);
+    if (!tabela)
+        return nullptr;
+    const unsigned char *mapa = tabela->usage_map;
+    const std::size_t tamanho = tabela->map_sz;
+    bool valido = mapa && tamanho >= 1;
+    if (valido && mapa[0] == 0) {
+        valido = tamanho >= 5;
+    } else if (valido && mapa[0] == 1) {
+        for (std::size_t i = 1; valido && i + 4 <= tamanho; i += 4) {
+            const quint32 pagina = quint32(mapa[i]) | quint32(mapa[i + 1]) << 8 | quint32(mapa[i + 2]) << 16
+                | quint32(mapa[i + 3]) << 24;
+            valido = pagina < paginas;   // 0 is «no page here», and page 0 is always in the file
+        }
+    } else {
+        valido = false;
+    }
+    if (!valido) {
+        mdb_free_tabledef(tabela);
+        return nullptr;
+    }
+    return tabela;
+}
+
 // The tables the catalogue lists (the system table MSysObjects, always on page 2): name and first
 // page, which is all the reader needs. libmdb's mdb_read_catalog also decodes every object's
 // property blob, and a damaged blob can keep it busy for minutes, printing millions of warnings;
 // so the catalogue is read here, without that column. Empty when the catalogue cannot be read or
 // does not list itself (then its rows were lost).
-EntradasCatalogo TabelasDoCatalogo(MdbHandle *mdb)
+EntradasCatalogo TabelasDoCatalogo(MdbHandle *mdb, qint64 paginas)
 {
     MdbCatalogEntry sistema{};
     sistema.mdb = mdb;
     sistema.object_type = MDB_TABLE;
     sistema.table_pg = 2;
     std::strcpy(sistema.object_name, "MSysObjects");
-    const std::unique_ptr<MdbTableDef, LiberarTabelaMdb> tabela(mdb_read_table(&sistema));
+    const std::unique_ptr<MdbTableDef, LiberarTabelaMdb> tabela(LerTabela(&sistema, paginas));
     if (!tabela || !mdb_read_columns(tabela.get()))
         return {};
     std::vector<char> id(MDB_BIND_SIZE), nome(MDB_BIND_SIZE), tipo(MDB_BIND_SIZE);
@@ -210,8 +240,10 @@ TabelaAccess::TabelaAccess(const QString &caminho, const QString &nome)
 
     NeutralizarAmbienteMdb();
     m_mdb.reset(mdb_open(QFile::encodeName(info.absoluteFilePath()).constData(), MDB_NOFLAGS));
+    // Whole pages only: a page the file ends inside is not there for libmdb to read.
+    const qint64 paginas = m_mdb ? info.size() / qMax<qint64>(1, m_mdb->fmt->pg_size) : 0;
     if (m_mdb)
-        m_entradas = TabelasDoCatalogo(m_mdb.get());
+        m_entradas = TabelasDoCatalogo(m_mdb.get(), paginas);
     if (m_entradas.empty())
         throw ErroNumerado{Erros::FormatoNaoReconhecido};
     // Jet writes whole pages; a file that ends inside one was cut short, and libmdb would read
@@ -222,7 +254,7 @@ TabelaAccess::TabelaAccess(const QString &caminho, const QString &nome)
     MdbCatalogEntry *entrada = EntradaDaTabela(m_entradas, nome);
     if (!entrada)
         throw ErroNumerado{Erros::SemTabelaVersiculos};
-    m_tabela.reset(mdb_read_table(entrada));
+    m_tabela.reset(LerTabela(entrada, paginas));
     if (!m_tabela || !mdb_read_columns(m_tabela.get()))
         throw ErroNumerado{Erros::ArquivoCorrompido};
     m_campos.resize(m_tabela->num_cols);
