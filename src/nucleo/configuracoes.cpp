@@ -15,6 +15,7 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -27,10 +28,11 @@ bool EhDigito(QChar c)
     return c.unicode() >= u'0' && c.unicode() <= u'9';
 }
 
-void LerCampo(Configuracao &configuracao, const QString &chave, qint16 &campo)
+// A missing key leaves the field as it is, or gives it `padrao` when there is one.
+void LerCampo(Configuracao &configuracao, const QString &chave, qint16 &campo, std::optional<qint16> padrao = {})
 {
     campo = ConverterInteiro16(LerConfig(configuracao, QString::fromUtf16(SECAO_PESQUISA), chave,
-                                         QString::number(campo)));
+                                         QString::number(padrao.value_or(campo))));
 }
 
 void GravarCampo(Configuracao &configuracao, const QString &chave, qint16 campo)
@@ -125,15 +127,11 @@ void LerOpcoes(Configuracao &configuracao, EstadoPrograma &estado)
     LerCampo(configuracao, u"MARCARPALAVRAS"_s, opcoes.MarcarPalavras);
     LerCampo(configuracao, u"QUEBRALINHA"_s, opcoes.QuebraLinha);
     LerCampo(configuracao, u"LIVROPADRÃO"_s, estado.LivroPadrao);
-    // 0 and 1 as ever; a user who never chose gets 2, the notation read from each reference.
-    opcoes.Catolica = ConverterInteiro16(
-        LerConfig(configuracao, QString::fromUtf16(SECAO_PESQUISA), u"CATOLICA"_s, u"2"_s));
-    // A new user gets the references in the order typed.
-    opcoes.OrdemDigitada = ConverterInteiro16(
-        LerConfig(configuracao, QString::fromUtf16(SECAO_PESQUISA), u"ORDEMDIGITADA"_s, u"1"_s));
-    // Starts at 0 like every field, but a user who never chose gets the forgiving search.
-    opcoes.IgnorarAcentos = ConverterInteiro16(
-        LerConfig(configuracao, QString::fromUtf16(SECAO_PESQUISA), u"IGNORARACENTOS"_s, u"1"_s));
+    // These start at 0 like every field, but a user who never chose gets the notation read from
+    // each reference (0 and 1 as ever), the references in the order typed and the forgiving search.
+    LerCampo(configuracao, u"CATOLICA"_s, opcoes.Catolica, 2);
+    LerCampo(configuracao, u"ORDEMDIGITADA"_s, opcoes.OrdemDigitada, 1);
+    LerCampo(configuracao, u"IGNORARACENTOS"_s, opcoes.IgnorarAcentos, 1);
 }
 
 void GravarOpcoes(Configuracao &configuracao, const EstadoPrograma &estado)

@@ -68,14 +68,16 @@ QString CriterioDaReferenciaDigitada(const QString &referencia, const Opcoes &op
     switch (leitura.Resultado) {
     case ResultadoLeitura::Entendida:
         estado.NotaDaLeitura = leitura.Nota;
-        if (pecas && leitura.Canonica.contains(u';')) {
+        if (pecas) {
             // Piece by piece, left to right, as the builder reads the whole (the book «Caps»
-            // stands for moves on the same way).
-            QStringList criterios;
-            for (const QString &peca : leitura.Canonica.split(u';'))
-                criterios << CriterioReferencia(peca, estado);
-            *pecas = criterios;
-            return u"("_s + criterios.join(u") OR ("_s) + u')';
+            // stands for moves on the same way). Past a few hundred pieces (no reading plan has
+            // so many) the whole, in Bible order, with the engine's own limits.
+            const QStringList canonicas = leitura.Canonica.split(u';');
+            if (canonicas.size() > 1 && canonicas.size() <= 500) {
+                for (const QString &peca : canonicas)
+                    *pecas << CriterioReferencia(peca, estado);
+                return u"("_s + pecas->join(u") OR ("_s) + u')';
+            }
         }
         return CriterioReferencia(leitura.Canonica, estado);
     case ResultadoLeitura::Recusada:
@@ -107,9 +109,7 @@ void AbrirConsulta(ContextoPesquisa &contexto, Opcoes &opcoes, QString referenci
             contexto.Progresso.DefinirAmpulheta(false);
             return;
         }
-        // Past a few hundred pieces (no reading plan has so many) the one query in Bible order,
-        // with the engine's own limits.
-        if (pecas.size() > 1 && pecas.size() <= 500) {
+        if (!pecas.isEmpty()) {
             // In the order typed: one query per piece, each in Bible order, a verse given once.
             QStringList consultas;
             for (const QString &peca : pecas)

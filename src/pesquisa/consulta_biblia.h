@@ -22,7 +22,8 @@ QString CriterioTexto(const QString &palavras, qint16 minuciosa, qint16 multipla
 // estado.LivroPadrao. A reference that cannot be read raises ConsultaInvalida with what was not
 // understood in its Detalhe. "" for an empty reference. With an open Bible, the chapters are
 // checked against the ones it has.
-// With pecas, a reference of several pieces also gives each piece's criteria, in the order typed.
+// With pecas, a reference of several pieces (up to 500) also gives each piece's criteria, in the
+// order typed.
 class BancoBiblia;
 QString CriterioDaReferenciaDigitada(const QString &referencia, const Opcoes &opcoes, EstadoPrograma &estado,
                                      BancoBiblia *banco = nullptr, QStringList *pecas = nullptr);

@@ -376,7 +376,7 @@ private:
         qsizetype fim = 0;
         while (F(fim) && !EhSeparadorPecas(fim))
             ++fim;
-        for (qsizetype k = 0; k + 2 < fim + 1; ++k) {
+        for (qsizetype k = 0; k + 2 < fim; ++k) {
             if (!EhNumero(k) || !EhSinal(k + 1, u',') || !EhNumero(k + 2))
                 continue;
             if ((EhSinal(k + 3, u'-') || EhSinal(k + 3, u'.')) && EhNumero(k + 4))
@@ -388,8 +388,8 @@ private:
         qsizetype inicio = 0;
         while (inicio < fim && !EhNumero(inicio))
             ++inicio;
-        QString peca = Texto(m_pos, m_pos + fim - 1).toString().trimmed();
-        QString numeros = Texto(m_pos + inicio, m_pos + fim - 1).toString().trimmed();
+        const QString peca = Texto(m_pos, m_pos + fim - 1).toString().trimmed();
+        const QString numeros = Texto(m_pos + inicio, m_pos + fim - 1).toString().trimmed();
         const QString nota = u"«%1» foi lida na notação católica (capítulo,versículo); para uma lista de capítulos, "
                              "separe-os com «;» (como em «%2»)."_s
                                  .arg(peca, Texto(m_pos, m_pos + inicio - 1).toString().trimmed() + u' '
