@@ -281,20 +281,25 @@ private:
 
     // --- Pieces -----------------------------------------------------------------------------
 
-    // A label before a piece: a few words and a colon («Leitura:», «Texto base:», «Primeira
-    // leitura:», «Evangelho:»), unless the words are themselves the book («Jo: 3»).
+    // A label before a piece: a few words and a colon («Leitura:», «Texto base:», «1ª Leitura:»,
+    // «Evangelho:»), unless the words are themselves one book («Jo: 3»).
     bool PularRotulo()
     {
         qsizetype k = 0;
-        while (k < 5 && EhPalavra(k))
+        if (EhNumero(0) && F(1) && F(1)->tipo == TipoFicha::Ordinal)
+            k = 2;   // «1ª Leitura:», «2º Domingo:»
+        const qsizetype primeiraPalavra = k;
+        while (k < primeiraPalavra + 5 && EhPalavra(k))
             ++k;
-        if (k == 0 || !EhSinal(k, u':'))
+        if (k == primeiraPalavra || !EhSinal(k, u':'))
             return false;
         const qsizetype inicio = m_pos;
+        // «Evangelho» begins «Evangelhos», a group of books: as a label it is no book.
+        const bool titulo = EhPalavra(primeiraPalavra, PALAVRAS_TITULO);
         Livros livros;
         bool livro = false;
         try {
-            livro = LerUmLivro(livros, false, true) && m_pos == inicio + k;
+            livro = LerUmLivro(livros, false, true) && m_pos == inicio + k && (livros.Um() || !titulo);
         } catch (const Recusa &) {
         }
         m_pos = inicio;
