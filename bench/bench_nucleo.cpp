@@ -70,7 +70,7 @@ void ConsultaBibliaInteira(benchmark::State &estado)
 {
     Ambiente ambiente;
     for (auto _ : estado) {
-        ambiente.banco.AbrirConjunto(u"SELECT * FROM Versículos"_s + ORDEM);
+        ambiente.banco.Pesquisar({});
         benchmark::DoNotOptimize(ambiente.banco.ConsultaAtual()->ContagemRegistros());
     }
 }
@@ -132,7 +132,7 @@ BENCHMARK(PadraoHostil)->Unit(benchmark::kMillisecond);
 void FormatarBibliaInteira(benchmark::State &estado)
 {
     Ambiente ambiente;
-    ambiente.banco.AbrirConjunto(u"SELECT * FROM Versículos"_s + ORDEM);
+    ambiente.banco.Pesquisar({});
     Consulta &consulta = *ambiente.banco.ConsultaAtual();
     Opcoes opcoes;
     opcoes.Referencia = qint16(estado.range(0));
@@ -153,7 +153,7 @@ BENCHMARK(FormatarBibliaInteira)->DenseRange(0, 6)->Unit(benchmark::kMillisecond
 void JuntarTextos(benchmark::State &estado)
 {
     Ambiente ambiente;
-    ambiente.banco.AbrirConjunto(u"SELECT * FROM Versículos"_s + ORDEM);
+    ambiente.banco.Pesquisar({});
     Consulta &consulta = *ambiente.banco.ConsultaAtual();
     for (auto _ : estado) {
         QString texto;
@@ -167,7 +167,7 @@ BENCHMARK(JuntarTextos)->Unit(benchmark::kMillisecond);
 QString TextoBibliaInteira()
 {
     Ambiente ambiente;
-    ambiente.banco.AbrirConjunto(u"SELECT * FROM Versículos"_s + ORDEM);
+    ambiente.banco.Pesquisar({});
     Consulta &consulta = *ambiente.banco.ConsultaAtual();
     ControleResultadoMemoria controle;
     Opcoes opcoes;

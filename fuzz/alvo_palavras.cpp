@@ -1,6 +1,6 @@
-// The words path through the engine: CriterioTexto and the reference criteria joined into one
-// query, opened by AbrirConsulta on a small Bible. Whatever is typed, the outcome is a result set
-// (verses, or none: 3021 when the run moves to the last one) or the engine's refusal, 3075.
+// The words path through the engine: CriterioTexto's patterns and the reference's passages in one
+// request, opened by AbrirConsulta on a small Bible. Whatever is typed, the outcome is a result
+// set (verses, or none: 3021 when the run moves to the last one) or a refusal with 3075.
 // Input: a mode byte (bit 0 UTF-16, bit 1 Minuciosa, bit 2 Multipla, bit 3 IgnorarAcentos, bit 4
 // OrdemDigitada, bits 5-6 the notation: Protestant, Catholic, automatic), the words, a 0xFF byte
 // (U+FFFF in UTF-16), the reference.
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
     opcoes.OrdemDigitada = (modo >> 4) & 1;
     opcoes.Catolica = qint16(((modo >> 5) & 3) % 3);
     opcoes.RefazerConsulta = -1;
-    // A malformed pattern among the words is refused when the criteria are built, with 3075.
+    // A malformed pattern among the words is refused when the words are read, with 3075.
     try {
         CriterioTexto(palavras, opcoes.Minuciosa, opcoes.Multipla);
     } catch (const ErroNumerado &erro) {

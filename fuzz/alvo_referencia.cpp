@@ -1,63 +1,84 @@
-// The reference path as the program takes it: any text, any default book left by an earlier
-// reference, either notation. Input: LivroPadrao (2 bytes), a mode byte (bit 0: UTF-16, bit 1:
-// Catholic notation), the reference.
-#include "entrada_fuzz.h"
+// The reference path as the program takes it, from the text to the verses: any text, any default
+// book left by an earlier reference, any notation. Every input is either refused with a message
+// or gives passages the engine runs on a small Bible. Input: LivroPadrao (2 bytes), a mode byte
+// (bit 0: UTF-16, bits 1-2: the notation, Protestant, Catholic, automatic; bit 3: the order
+// typed), the reference.
+#include "biblia_fuzz.h"
 
-#include "referencia/criterio.h"
+#include "banco/motor.h"
+#include "nucleo/erros.h"
 #include "referencia/leitor_referencia.h"
-#include "referencia/normalizador.h"
 
 namespace {
 
-// The reader writes only book names, numbers and the builder's separators: nothing typed reaches
-// the criteria through it as it was typed.
-bool SoTextoCanonico(const QString &canonica)
+struct Ambiente {
+    BibliaFuzz biblia;
+    BancoBiblia banco;
+    Ambiente() { banco.Abrir(biblia.Caminho()); }
+};
+
+Ambiente &AmbienteUnico()
 {
-    for (const QChar c : canonica)
-        if (!(c.isUpper() || c.isDigit() || c == u' ' || c == u':' || c == u';' || c == u',' || c == u'-'))
-            return false;
-    return true;
+    static Ambiente ambiente;
+    return ambiente;
+}
+
+bool Numero(qint64 n)
+{
+    return n >= 1 || n == FIM;
+}
+
+// What a passage may hold: books of the Bible in order, numbers from 1 (or to the end).
+bool PassagemValida(const Passagem &p)
+{
+    if (p.LivroInicial < 1 || p.LivroFinal > 66 || p.LivroFinal < p.LivroInicial)
+        return false;
+    switch (p.Abrange) {
+    case Passagem::Alcance::Livros:
+        return true;
+    case Passagem::Alcance::Capitulos:
+        return p.CapituloInicial >= 1 && Numero(p.CapituloFinal) && (p.CapituloFinal == FIM || p.CapituloFinal >= p.CapituloInicial);
+    case Passagem::Alcance::Versiculos:
+        return (p.CapituloInicial >= 1 || p.CapituloInicial == QUALQUER_CAPITULO) && p.CapituloFinal == p.CapituloInicial
+            && p.VersiculoInicial >= 1 && Numero(p.VersiculoFinal)
+            && (p.VersiculoFinal == FIM || p.VersiculoFinal >= p.VersiculoInicial);
+    }
+    return false;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tamanho)
 {
+    Ambiente &ambiente = AmbienteUnico();
     EntradaFuzz entrada(dados, tamanho);
-    EstadoPrograma estado;
-    estado.LivroPadrao = entrada.Numero<qint16>();
+    const auto livroPadrao = entrada.Numero<qint16>();
     const quint8 modo = entrada.Numero<quint8>();
-    const bool utf16 = modo & 1;
-    const bool catolica = modo & 2;
-    const QString referencia = entrada.Textos(utf16).join(u';');
+    const QString referencia = entrada.Textos(modo & 1).join(u';');
+    const Notacao notacao = NotacaoDaOpcao(qint16(((modo >> 1) & 3) % 3));
 
-    // The builder normalizes what it is handed; handing it an already normalized text as well
-    // reaches shapes that typing alone rarely gives it.
-    EstadoPrograma outro = estado;
-    const QString normalizada = NormalizarReferencia(referencia);
-    const QString criterio = CriterioReferencia(referencia, outro);
-    const QString criterioNormalizada = CriterioReferencia(normalizada, outro);
-    // Only an empty reference has no criteria; anything else ends up in a WHERE clause.
-    Exigir(criterio.isEmpty() == referencia.isEmpty(), "critério vazio só para referência vazia");
-    Exigir(criterioNormalizada.isEmpty() == normalizada.isEmpty(), "critério vazio só para referência vazia");
-
-    if (referencia.isEmpty())
-        return 0;
-    const LeituraReferencia leitura = LerReferencia(referencia, catolica, estado.LivroPadrao);
-    switch (leitura.Resultado) {
-    case ResultadoLeitura::Entendida:
-        Exigir(!leitura.Canonica.isEmpty() && leitura.Mensagem.isEmpty(), "referência entendida tem texto canônico");
-        Exigir(SoTextoCanonico(leitura.Canonica), "o texto canônico só tem nomes, números e separadores");
-        Exigir(!CriterioReferencia(leitura.Canonica, estado).isEmpty(), "o texto canônico dá um critério");
-        break;
-    case ResultadoLeitura::Recusada:
-        Exigir(!leitura.Mensagem.isEmpty() && leitura.Canonica.isEmpty(), "a recusa diz o que não entendeu");
-        break;
-    case ResultadoLeitura::Duvidosa:
-        Exigir(leitura.Canonica.isEmpty(), "a dúvida não dá texto canônico");
-        break;
+    const LeituraReferencia leitura = LerReferencia(referencia, notacao, livroPadrao,
+                                                    [](int livro) { return AmbienteUnico().banco.CapitulosDoLivro(livro); });
+    if (leitura.Resultado == ResultadoLeitura::Recusada) {
+        Exigir(!leitura.Mensagem.isEmpty() && leitura.Passagens.isEmpty(), "a recusa diz o que não entendeu");
+    } else {
+        Exigir(!leitura.Passagens.isEmpty() && leitura.Mensagem.isEmpty(), "referência entendida dá passagens");
+        for (qsizetype i = 0; i < leitura.Passagens.size(); ++i) {
+            Exigir(PassagemValida(leitura.Passagens[i]), "passagem com livros, capítulos e versículos possíveis");
+            Exigir(i == 0 || leitura.Passagens[i].Peca >= leitura.Passagens[i - 1].Peca, "as partes seguem a ordem digitada");
+        }
+        PedidoPesquisa pedido;
+        pedido.Passagens = leitura.Passagens;
+        pedido.OrdemDigitada = modo & 8;
+        try {
+            ambiente.banco.Pesquisar(pedido);
+        } catch (const ErroNumerado &) {
+            Exigir(false, "as passagens lidas dão uma consulta que roda");
+        }
+        Exigir(ambiente.banco.ConsultaAtual() != nullptr, "a consulta dá um conjunto de resultados");
     }
     // The clipboard monitor's first-word test on the same text.
-    static_cast<void>(ComecaComLivro(referencia, estado.LivroPadrao));
+    static_cast<void>(ComecaComLivro(referencia, livroPadrao));
+    ambiente.biblia.ExigirIntacta();
     return 0;
 }

@@ -72,7 +72,7 @@ private:
         BancoBiblia banco;
         try {
             banco.Abrir(m_destino);
-            banco.AbrirConjunto(QStringLiteral("SELECT * FROM Versículos ORDER BY [Livro],[Capítulo],[Versículo]"));
+            banco.Pesquisar({});
         } catch (const ErroNumerado &) {
             Exigir(false, "a Bíblia gravada abre");
         }

@@ -18,6 +18,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
+#include <span>
+#include <string>
 #include <cstdlib>
 #include <cstring>
 
@@ -198,36 +201,6 @@ void PrepararConexao(sqlite3 *banco, int *contadorSelects, const bool *ignorarAc
     sqlite3_create_function_v2(banco, "like", 2, sinais, modo, FuncaoLike, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(banco, "like", 3, sinais, modo, FuncaoLike, nullptr, nullptr, nullptr);
     sqlite3_set_authorizer(banco, Autorizar, contadorSelects);
-}
-
-bool ConsultaAceitaPeloMotor(const QString &sql)
-{
-    // One empty Bible per thread, made on first use and kept for the life of the thread.
-    struct BibliaVazia {
-        sqlite3 *banco = nullptr;
-        int selects = 0;
-        BibliaVazia()
-        {
-            sqlite3_open_v2(":memory:", &banco, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-            sqlite3_db_config(banco, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
-            sqlite3_db_config(banco, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-            sqlite3_exec(banco, ESQUEMA_VERSICULOS, nullptr, nullptr, nullptr);
-            PrepararConexao(banco, &selects);
-        }
-        ~BibliaVazia() { sqlite3_close_v2(banco); }
-    };
-    thread_local BibliaVazia vazia;
-    const QByteArray texto = sql.toUtf8();
-    vazia.selects = 0;
-    Instrucao instrucao;
-    const char *resto = nullptr;
-    if (sqlite3_prepare_v2(vazia.banco, texto.constData(), int(texto.size()), &instrucao.stmt, &resto) != SQLITE_OK
-        || !instrucao.stmt || sqlite3_bind_parameter_count(instrucao.stmt) > 0 || !sqlite3_stmt_readonly(instrucao.stmt))
-        return false;
-    for (const char *c = resto; c && *c; ++c)
-        if (*c != ' ' && *c != '\t' && *c != '\r' && *c != '\n')
-            return false;
-    return sqlite3_step(instrucao.stmt) == SQLITE_DONE;
 }
 
 // ---- Consulta ---------------------------------------------------------------------------------
@@ -482,64 +455,203 @@ bool BancoBiblia::Aberto() const
     return m_banco != nullptr;
 }
 
-void BancoBiblia::AbrirConjunto(const QString &sql, bool ignorarAcentos)
+namespace {
+
+// A statement and its parameters, every value bound: numbers and the words' patterns.
+struct Sentenca {
+    QString sql;
+    std::vector<qint64> numeros;   // ?1, ?2 ... in order
+    QStringList padroes;           // after the numbers
+
+    QString Numero(qint64 valor)
+    {
+        numeros.push_back(valor);
+        return u"?"_s;
+    }
+};
+
+// No chapter or verse reaches this: the end of a stretch that runs to the end.
+constexpr qint64 SEM_FIM = std::numeric_limits<qint64>::max();
+
+// The numbers are bound in the order they are written, so each part of the text is made in turn.
+QString CondicaoDaPassagem(Sentenca &s, const Passagem &p)
 {
-    AbrirConjuntos(QStringList{sql}, ignorarAcentos);
+    const auto entre = [&s](const QString &coluna, qint64 de, qint64 ate) {
+        if (de == ate)
+            return coluna + u" = "_s + s.Numero(de);
+        QString c = coluna + u" BETWEEN "_s + s.Numero(de);
+        c += u" AND "_s + s.Numero(ate == FIM ? SEM_FIM : ate);
+        return c;
+    };
+    QString c = entre(u"[Livro]"_s, p.LivroInicial, p.LivroFinal);
+    switch (p.Abrange) {
+    case Passagem::Alcance::Livros:
+        break;
+    case Passagem::Alcance::Capitulos:
+        c += u" AND "_s + entre(u"[Capítulo]"_s, p.CapituloInicial, p.CapituloFinal);
+        break;
+    case Passagem::Alcance::Versiculos:
+        if (p.CapituloInicial != QUALQUER_CAPITULO)
+            c += u" AND "_s + entre(u"[Capítulo]"_s, p.CapituloInicial, p.CapituloInicial);
+        c += u" AND "_s + entre(u"[Versículo]"_s, p.VersiculoInicial, p.VersiculoFinal);
+        break;
+    }
+    return c;
 }
 
-void BancoBiblia::AbrirConjuntos(const QStringList &sqls, bool ignorarAcentos)
+// One SELECT of the verses: the passages (none: the whole Bible) and the words.
+Sentenca SentencaDe(std::span<const Passagem> passagens, const CriterioPalavras &palavras)
+{
+    Sentenca s;
+    s.sql = u"SELECT [Livro], [Capítulo], [Versículo], [Texto] FROM [Versículos]"_s;
+    QStringList condicoes;
+    if (!passagens.empty()) {
+        QStringList alternativas;
+        for (const Passagem &passagem : passagens)
+            alternativas << u"("_s + CondicaoDaPassagem(s, passagem) + u')';
+        condicoes << u"("_s + alternativas.join(u" OR "_s) + u')';
+    }
+    if (!palavras.Padroes.isEmpty()) {
+        const QString texto = palavras.Delimitado ? u"(' ' || [Texto] || ' ')"_s : u"[Texto]"_s;
+        QStringList termos;
+        for (const QString &padrao : palavras.Padroes) {
+            termos << texto + u" LIKE ?"_s;
+            s.padroes << padrao;
+        }
+        condicoes << u"("_s + termos.join(palavras.Qualquer ? u" OR "_s : u" AND "_s) + u')';
+    }
+    if (!condicoes.isEmpty())
+        s.sql += u" WHERE "_s + condicoes.join(u" AND "_s);
+    s.sql += u" ORDER BY [Livro], [Capítulo], [Versículo]"_s;
+    return s;
+}
+
+// Passages asked for once, in their first order (a list may name a verse many times over).
+Passagens SemRepetir(Passagens passagens)
+{
+    std::set<std::tuple<int, int, int, qint64, qint64, qint64, qint64>> vistas;
+    Passagens unicas;
+    for (const Passagem &p : passagens)
+        if (vistas.emplace(p.LivroInicial, p.LivroFinal, int(p.Abrange), p.CapituloInicial, p.CapituloFinal,
+                           p.VersiculoInicial, p.VersiculoFinal).second)
+            unicas << p;
+    return unicas;
+}
+
+// At most this many passages go into one statement: well inside SQLite's limits on parameters
+// and on the depth of an expression.
+constexpr qsizetype PASSAGENS_POR_SENTENCA = 200;
+
+} // namespace
+
+void BancoBiblia::Pesquisar(const PedidoPesquisa &pedido)
 {
     if (!m_banco)
         throw ErroNumerado{Erros::NenhumaBibliaAberta};
+    std::vector<Passagens> grupos;
+    if (pedido.OrdemDigitada && !pedido.Passagens.isEmpty()) {
+        for (const Passagem &p : pedido.Passagens) {
+            if (grupos.empty() || grupos.back().last().Peca != p.Peca)
+                grupos.emplace_back();
+            grupos.back() << p;
+        }
+        // A piece that repeats an earlier one adds nothing.
+        std::vector<Passagens> unicos;
+        std::set<std::vector<std::tuple<int, int, int, qint64, qint64, qint64, qint64>>> vistos;
+        for (const Passagens &grupo : grupos) {
+            std::vector<std::tuple<int, int, int, qint64, qint64, qint64, qint64>> chave;
+            for (const Passagem &p : SemRepetir(grupo))
+                chave.emplace_back(p.LivroInicial, p.LivroFinal, int(p.Abrange), p.CapituloInicial, p.CapituloFinal,
+                                   p.VersiculoInicial, p.VersiculoFinal);
+            if (vistos.insert(chave).second)
+                unicos.push_back(SemRepetir(grupo));
+        }
+        grupos = std::move(unicos);
+    } else {
+        grupos.push_back(SemRepetir(pedido.Passagens));
+    }
     auto consulta = std::make_unique<Consulta>();
     std::set<std::tuple<qint64, qint64, qint64>> vistos;   // only with more than one statement
-    for (const QString &sql : sqls)
-        LerConjunto(sql, ignorarAcentos, *consulta, sqls.size() > 1 ? &vistos : nullptr);
+    const bool variasSentencas = grupos.size() > 1 || grupos.front().size() > PASSAGENS_POR_SENTENCA;
+    for (const Passagens &grupo : grupos)
+        LerGrupo(grupo, pedido, *consulta, variasSentencas ? &vistos : nullptr);
     m_consultaAtual = std::move(consulta);
 }
 
-void BancoBiblia::LerConjunto(const QString &sql, bool ignorarAcentos, Consulta &consulta,
-                              std::set<std::tuple<qint64, qint64, qint64>> *vistos)
+namespace {
+
+// Runs a prepared statement, handing each row to destino(livro, capitulo, versiculo, texto, bytes)
+// (texto nullptr for a null text).
+template <typename Destino>
+void LerLinhas(sqlite3_stmt *stmt, Destino &&destino)
 {
-    const QByteArray texto = sql.toUtf8();
-    m_selects = 0;
-    m_ignorarAcentos = ignorarAcentos;
-    Instrucao instrucao;
-    const char *resto = nullptr;
-    const int preparado = sqlite3_prepare_v2(m_banco, texto.constData(), int(texto.size()), &instrucao.stmt, &resto);
-    if (preparado != SQLITE_OK)
-        throw ErroNumerado{NumeroDoErroSqlite(preparado)};
-    if (!instrucao.stmt)
-        throw ErroNumerado{Erros::ConsultaInvalida};   // nothing but blanks or comments
-    // One statement only, and no parameter left for SQLite to bind as NULL («Gn ?», «Gn :x»).
-    for (const char *c = resto; c && *c; ++c)
-        if (*c != ' ' && *c != '\t' && *c != '\r' && *c != '\n')
-            throw ErroNumerado{Erros::ConsultaInvalida};
-    if (sqlite3_bind_parameter_count(instrucao.stmt) > 0 || !sqlite3_stmt_readonly(instrucao.stmt))
-        throw ErroNumerado{Erros::ConsultaInvalida};
-
-    const int livro = IndiceDaColuna(instrucao.stmt, "Livro");
-    const int capitulo = IndiceDaColuna(instrucao.stmt, "Capítulo");
-    const int versiculo = IndiceDaColuna(instrucao.stmt, "Versículo");
-    const int colunaTexto = IndiceDaColuna(instrucao.stmt, "Texto");
-    if (livro < 0 || capitulo < 0 || versiculo < 0 || colunaTexto < 0)
-        throw ErroNumerado{Erros::ConsultaInvalida};
-
     int passo;
-    while ((passo = sqlite3_step(instrucao.stmt)) == SQLITE_ROW) {
-        if (vistos
-            && !vistos->emplace(sqlite3_column_int64(instrucao.stmt, livro), sqlite3_column_int64(instrucao.stmt, capitulo),
-                                sqlite3_column_int64(instrucao.stmt, versiculo)).second)
-            continue;
-        const bool nulo = sqlite3_column_type(instrucao.stmt, colunaTexto) == SQLITE_NULL;
+    while ((passo = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const bool nulo = sqlite3_column_type(stmt, 3) == SQLITE_NULL;
         // Text first, then its length: the order SQLite asks for.
-        const auto *texto = nulo ? nullptr : reinterpret_cast<const char *>(sqlite3_column_text(instrucao.stmt, colunaTexto));
+        const auto *texto = nulo ? nullptr : reinterpret_cast<const char *>(sqlite3_column_text(stmt, 3));
         if (!nulo && !texto)
             throw ErroNumerado{Erros::MemoriaInsuficiente};
-        consulta.Acrescentar(sqlite3_column_int64(instrucao.stmt, livro), sqlite3_column_int64(instrucao.stmt, capitulo),
-                              sqlite3_column_int64(instrucao.stmt, versiculo), texto,
-                              nulo ? 0 : sqlite3_column_bytes(instrucao.stmt, colunaTexto));
+        destino(sqlite3_column_int64(stmt, 0), sqlite3_column_int64(stmt, 1), sqlite3_column_int64(stmt, 2), texto,
+                nulo ? qsizetype(0) : qsizetype(sqlite3_column_bytes(stmt, 3)));
     }
     if (passo != SQLITE_DONE)
         throw ErroNumerado{NumeroDoErroSqlite(passo)};
+}
+
+} // namespace
+
+void BancoBiblia::LerGrupo(const Passagens &passagens, const PedidoPesquisa &pedido, Consulta &consulta,
+                           std::set<std::tuple<qint64, qint64, qint64>> *vistos)
+{
+    m_ignorarAcentos = pedido.IgnorarAcentos;
+    const auto acrescentar = [&](qint64 livro, qint64 capitulo, qint64 versiculo, const char *texto, qsizetype bytes) {
+        if (!vistos || vistos->emplace(livro, capitulo, versiculo).second)
+            consulta.Acrescentar(livro, capitulo, versiculo, texto, bytes);
+    };
+    // A long list goes in several statements, whose rows are then put in Bible order.
+    struct Linha {
+        qint64 livro, capitulo, versiculo;
+        std::string texto;
+        bool nulo;
+    };
+    std::vector<Linha> linhas;
+    const qsizetype total = qMax(qsizetype(1), passagens.size());
+    const bool partes = total > PASSAGENS_POR_SENTENCA;
+    for (qsizetype inicio = 0; inicio < total; inicio += PASSAGENS_POR_SENTENCA) {
+        const std::span<const Passagem> parte = passagens.isEmpty()
+            ? std::span<const Passagem>()
+            : std::span<const Passagem>(passagens).subspan(std::size_t(inicio),
+                                                            std::size_t(qMin(PASSAGENS_POR_SENTENCA, total - inicio)));
+        const Sentenca sentenca = SentencaDe(parte, pedido.Palavras);
+        const QByteArray sql = sentenca.sql.toUtf8();
+        m_selects = 0;
+        Instrucao instrucao;
+        const int preparado = sqlite3_prepare_v2(m_banco, sql.constData(), int(sql.size()), &instrucao.stmt, nullptr);
+        if (preparado != SQLITE_OK || !instrucao.stmt)
+            throw ErroNumerado{preparado != SQLITE_OK ? NumeroDoErroSqlite(preparado) : Erros::ConsultaInvalida};
+        int indice = 1;
+        for (const qint64 numero : sentenca.numeros)
+            sqlite3_bind_int64(instrucao.stmt, indice++, numero);
+        for (const QString &padrao : sentenca.padroes) {
+            const QByteArray utf8 = padrao.toUtf8();
+            sqlite3_bind_text(instrucao.stmt, indice++, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        }
+        if (!partes) {
+            LerLinhas(instrucao.stmt, acrescentar);
+            return;
+        }
+        LerLinhas(instrucao.stmt, [&](qint64 livro, qint64 capitulo, qint64 versiculo, const char *texto, qsizetype bytes) {
+            linhas.push_back({livro, capitulo, versiculo, texto ? std::string(texto, std::size_t(bytes)) : std::string(), !texto});
+        });
+    }
+    std::stable_sort(linhas.begin(), linhas.end(), [](const Linha &a, const Linha &b) {
+        return std::tie(a.livro, a.capitulo, a.versiculo) < std::tie(b.livro, b.capitulo, b.versiculo);
+    });
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        const Linha &l = linhas[i];
+        if (i > 0 && std::tie(l.livro, l.capitulo, l.versiculo) == std::tie(linhas[i - 1].livro, linhas[i - 1].capitulo, linhas[i - 1].versiculo))
+            continue;
+        acrescentar(l.livro, l.capitulo, l.versiculo, l.nulo ? nullptr : l.texto.data(), qsizetype(l.texto.size()));
+    }
 }

@@ -1,8 +1,10 @@
-// The Bible database engine: a Bible file opened read-only, queried with the SQL texts the query
-// assembly builds, its result set walked record by record. SQLite underneath; an Access file is
+// The Bible database engine: a Bible file opened read-only, searched with a PedidoPesquisa (the
+// engine writes its own statements from those values), its result set walked record by record. SQLite underneath; an Access file is
 // copied into an in-memory SQLite database when opened. Every failure leaves here as an
 // ErroNumerado, so no sqlite3 code escapes this folder.
 #pragma once
+
+#include "banco/pedido_pesquisa.h"
 
 #include <QString>
 #include <QStringList>
@@ -80,15 +82,9 @@ public:
     bool Aberto() const;
     QString Caminho() const { return m_caminho; }
 
-    // Runs one SELECT and makes its rows the current result set. 91 with no file open, 3075
-    // for a query the engine refuses; on failure the current result set stays. With
-    // ignorarAcentos the query's LIKE compares letters by their plain forms («coracao» LIKE
-    // «Coração»); the query text is the same either way.
-    void AbrirConjunto(const QString &sql, bool ignorarAcentos = false);
-    // The same for several SELECTs, their rows one after the other in one result set; a verse
-    // that an earlier one gave already is not repeated. All or nothing: on failure the current
-    // result set stays.
-    void AbrirConjuntos(const QStringList &sqls, bool ignorarAcentos = false);
+    // Looks up the passages and words asked for and makes the verses found the current result
+    // set. 91 with no file open; on failure the current result set stays.
+    void Pesquisar(const PedidoPesquisa &pedido);
     // The current result set, nullptr before the first success or after closing.
     Consulta *ConsultaAtual() const { return m_consultaAtual.get(); }
 
@@ -109,13 +105,9 @@ private:
     std::vector<std::pair<QString, QString>> m_informacoes;
     std::map<int, int> m_capitulos;
 
-    void LerConjunto(const QString &sql, bool ignorarAcentos, Consulta &consulta,
-                     std::set<std::tuple<qint64, qint64, qint64>> *vistos);
+    void LerGrupo(const Passagens &passagens, const PedidoPesquisa &pedido, Consulta &consulta,
+                  std::set<std::tuple<qint64, qint64, qint64>> *vistos);
 };
-
-// Would the engine run this query? Checked against an empty in-memory Bible with the same
-// guards, so the answer does not depend on which file is open (or whether one is).
-bool ConsultaAceitaPeloMotor(const QString &sql);
 
 // Registers the Jet LIKE, the read-only authorizer (counting SELECTs in *contadorSelects, which
 // the caller resets before each prepare) and the limits on a connection. The LIKE ignores accents

@@ -1,7 +1,7 @@
 // The collector between the format readers and the Bible file writer.
 #include "importacao/coletor.h"
 
-#include "referencia/catalogo.h"
+#include "referencia/nomes_usuais.h"
 
 using namespace Qt::StringLiterals;
 

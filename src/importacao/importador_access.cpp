@@ -31,7 +31,7 @@ void ImportarBanco(const QString &origem, ColetorVersiculos &coletor)
     BancoBiblia banco;
     try {
         banco.Abrir(origem);
-        banco.AbrirConjunto(u"SELECT * FROM Versículos ORDER BY [Livro],[Capítulo],[Versículo]"_s);
+        banco.Pesquisar({});   // every row, books outside the 66 too
     } catch (const ErroNumerado &erro) {
         throw ErroImportacao{u"%1 %2."_s.arg(origem, MotivoDoErro(erro.Numero))};
     }

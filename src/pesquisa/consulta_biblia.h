@@ -1,5 +1,5 @@
-// Query assembly: the words to find become LIKE criteria on the verse text, joined with the
-// reference criteria into the one query the engine runs.
+// Query assembly: the reference becomes passages and the words to find patterns, checked as
+// they are read; together they make the request the engine runs.
 #pragma once
 
 #include "pesquisa/contexto.h"
@@ -11,24 +11,25 @@
 // parentheses, brackets and braces.
 QString DelimitadorPalavra(qint16 minuciosa);
 
-// Criteria on the verse text for a words text of terms split at ";" (a term with blanks inside
-// searched as one phrase; in exact search the blanks around a term dropped, in thorough search
-// kept). "" for an empty words text. Accents are the engine's matter: the text is the same.
-// Throws ErroNumerado 3075, saying which term, for a malformed pattern («[», «[z-a]»).
-QString CriterioTexto(const QString &palavras, qint16 minuciosa, qint16 multipla);
+// The words to find as patterns on the verse text: a words text of terms split at ";" (a term
+// with blanks inside searched as one phrase; in exact search the blanks around a term dropped,
+// in thorough search kept), all of them or, with multipla, any. No patterns for an empty words
+// text. Accents are the engine's matter: the patterns are the same. Throws ErroNumerado 3075,
+// saying which term, for a malformed pattern («[», «[z-a]»).
+CriterioPalavras CriterioTexto(const QString &palavras, qint16 minuciosa, qint16 multipla);
 
-// The reference criteria for a reference as typed: read as Portuguese readers write it («Fp 4.13»,
-// «Jo 3,16» with the Catholic notation), then built by CriterioReferencia, which moves
-// estado.LivroPadrao. A reference that cannot be read raises ConsultaInvalida with what was not
-// understood in its Detalhe. "" for an empty reference. With an open Bible, the chapters are
-// checked against the ones it has.
-// With pecas, a reference of several pieces (up to 500) also gives each piece's criteria, in the
-// order typed.
+// The passages of a reference as typed, read as Portuguese readers write it («Fp 4.13», «Jo 3,16»
+// in the Catholic notation): none for an empty reference (the whole Bible). Moves
+// estado.LivroPadrao to the last book named and puts in estado.NotaDaLeitura how a reference
+// that could be read two ways was read. A reference that cannot be read raises ConsultaInvalida
+// with what was not understood in its Detalhe. With an open Bible, the chapters are checked
+// against the ones it has.
 class BancoBiblia;
-QString CriterioDaReferenciaDigitada(const QString &referencia, const Opcoes &opcoes, EstadoPrograma &estado,
-                                     BancoBiblia *banco = nullptr, QStringList *pecas = nullptr);
+Passagens CriterioReferencia(const QString &referencia, const Opcoes &opcoes, EstadoPrograma &estado,
+                             BancoBiblia *banco = nullptr);
 
 // Opens ConsultaAtual for a reference and words and clears RefazerConsulta; the words compared
-// with or without accents as IgnorarAcentos says. Failures are told
-// to the user here; a refused query sets ErroNaConsulta, and the caller looks at it.
+// with or without accents as IgnorarAcentos says, the pieces in the order typed when
+// OrdemDigitada says so. Failures are told to the user here; a refused query sets ErroNaConsulta,
+// and the caller looks at it.
 void AbrirConsulta(ContextoPesquisa &contexto, Opcoes &opcoes, QString referencia, QString palavras);

@@ -9,7 +9,7 @@
 
 #include "pesquisa/formatador.h"
 
-#include "referencia/catalogo.h"
+#include "referencia/nomes_usuais.h"
 #include "referencia/utilitarios_texto.h"
 
 #include <charconv>

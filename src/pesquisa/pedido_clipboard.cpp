@@ -1,11 +1,9 @@
 // Clipboard monitor's decision.
 #include "pesquisa/pedido_clipboard.h"
 
-#include "referencia/catalogo.h"
-#include "referencia/criterio.h"
 #include "referencia/leitor_referencia.h"
+#include "referencia/nomes_usuais.h"
 #include "referencia/utilitarios_texto.h"
-#include "banco/motor.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,19 +18,14 @@ PedidoClipboard AvaliarTextoClipboard(const QString &textoLido, EstadoPrograma &
 
     // The first word names a book for the catalogue («Jo», «Gn.»), or the text begins with a book
     // as readers write it («Fp 4:13», «1 Sm 16:7», «Jo3:16», «(cf. Rm 5:8)»).
-    QString primeiraPalavra = SubstituirTudo(Campo(novo, u" ", 1), u".", u"");
-    if (NumeroDoLivro(primeiraPalavra, estado) <= 0 && !ComecaComLivro(novo, estado.LivroPadrao))
+    const QString primeiraPalavra = SubstituirTudo(Campo(novo, u" ", 1), u".", u"");
+    if (NumeroDoLivro(primeiraPalavra, estado.LivroPadrao) <= 0 && !ComecaComLivro(novo, estado.LivroPadrao))
         return PedidoClipboard::NaoEReferencia;
 
-    // Try the query on a copy of the state: a text that is no reference must not move the
-    // default book either. What the reader refuses is no request: the monitor stays silent.
+    // What the reader refuses is no request: the monitor stays silent, and the default book
+    // stays where it was.
     const LeituraReferencia leitura = LerReferencia(novo, NotacaoDaOpcao(estado.OpcoesPesquisa.Catolica), estado.LivroPadrao);
     if (leitura.Resultado == ResultadoLeitura::Recusada)
-        return PedidoClipboard::NaoEReferencia;
-    EstadoPrograma prova = estado;
-    const QString criterio = CriterioReferencia(leitura.Resultado == ResultadoLeitura::Entendida ? leitura.Canonica : novo, prova);
-    const QString sql = u"SELECT * FROM [Versículos] WHERE "_s + criterio + u" ORDER BY [Livro],[Capítulo],[Versículo]"_s;
-    if (!criterio.isEmpty() && !ConsultaAceitaPeloMotor(sql))
         return PedidoClipboard::NaoEReferencia;
     return PedidoClipboard::Pesquisar;
 }

@@ -15,6 +15,6 @@ enum class PedidoClipboard {
 // Takes the clipboard text just read. A new text (its first 50 characters, blanks trimmed, differ
 // from the last one seen) becomes estado.UltimoTextoClipboard; it is a request when it is 2 to 500
 // characters long, its first word without dots names a book (or it begins with a book as readers
-// write it: «Fp 4:13», «1 Sm 16:7», «(Jo 3:16)»), the reader does not refuse it, and it makes a
-// query the engine accepts, so a sentence such as «O Senhor é o meu pastor» is not taken for one.
+// write it: «Fp 4:13», «1 Sm 16:7», «(Jo 3:16)»), and the reader does not refuse it, so a sentence
+// such as «O Senhor é o meu pastor» is not taken for one.
 PedidoClipboard AvaliarTextoClipboard(const QString &textoLido, EstadoPrograma &estado);

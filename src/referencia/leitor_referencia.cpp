@@ -8,8 +8,6 @@
 // leaves this file.
 #include "referencia/leitor_referencia.h"
 
-#include "nucleo/opcoes.h"
-#include "referencia/catalogo.h"
 #include "referencia/fichas_referencia.h"
 #include "referencia/nomes_usuais.h"
 #include "referencia/trechos_referencia.h"
@@ -34,7 +32,9 @@ struct Livros {
 
 struct Recusa {
     QString mensagem;
-    bool definitiva;   // certain: the builder's reading of the text as typed would be no better
+    // Nothing but signs other than a dash was left unread («Jo 3:», «;;»): what came before is
+    // the reference, and a text with nothing before them is the whole Bible.
+    bool soSinaisDepois = false;
 };
 
 const std::initializer_list<const char16_t *> PALAVRAS_CAPITULO = {u"CAPITULO", u"CAPITULOS", u"CAP", u"CAPS"};
@@ -139,21 +139,35 @@ public:
     LeituraReferencia Ler()
     {
         LeituraReferencia leitura;
-        if (m_fichas.isEmpty())
-            return leitura;   // «.», «()»: the builder has a meaning for them
         try {
-            LerPecas();
-            leitura.Resultado = ResultadoLeitura::Entendida;
-            leitura.Canonica = m_canonica.join(u';');
-            leitura.Nota = m_nota;
+            if (!m_fichas.isEmpty())
+                LerPecas();
         } catch (const Recusa &recusa) {
-            // With the Catholic notation the builder's reading of «,» and «.» would be wrong; of
-            // a text without them it is the same.
-            const bool leituraDoConstrutor = m_notacao == Notacao::Protestante || (!m_texto.contains(u',') && !m_texto.contains(u'.'));
-            leitura.Resultado = recusa.definitiva || !leituraDoConstrutor ? ResultadoLeitura::Recusada
-                                                                          : ResultadoLeitura::Duvidosa;
-            leitura.Mensagem = recusa.mensagem;
+            if (!recusa.soSinaisDepois) {
+                leitura.Resultado = ResultadoLeitura::Recusada;
+                leitura.Mensagem = recusa.mensagem;
+                return leitura;
+            }
         }
+        // «.», «()», «;;»: punctuation alone names the whole Bible, as an empty reference does.
+        // Other signs alone («[[», «''», «\\») name nothing.
+        if (m_passagens.isEmpty()) {
+            for (const QChar c : std::as_const(m_texto)) {
+                if (!c.isSpace() && !QStringView(u".,;:()").contains(c)) {
+                    QString texto = m_texto.trimmed();
+                    if (texto.size() > 60)
+                        texto = texto.left(57) + u"..."_s;
+                    leitura.Resultado = ResultadoLeitura::Recusada;
+                    leitura.Mensagem = u"Não entendi «%1»: não há nela nome de livro nem números."_s.arg(texto);
+                    return leitura;
+                }
+            }
+            m_passagens << Passagem{};
+        }
+        leitura.Resultado = ResultadoLeitura::Entendida;
+        leitura.Passagens = m_passagens;
+        leitura.Nota = m_nota;
+        leitura.LivroPadrao = m_livroPadrao;
         return leitura;
     }
 
@@ -236,20 +250,21 @@ private:
         return peca;
     }
 
-    [[noreturn]] void Recusar(const QString &mensagem, bool definitiva) const { throw Recusa{mensagem, definitiva}; }
+    [[noreturn]] void Recusar(const QString &mensagem) const { throw Recusa{mensagem}; }
 
-    // Only a sign or two left unread («Gn-», «Jo 3:») is a slip the builder has always read its
-    // own way; anything else not understood is refused, so no guess ends in wrong verses.
+    // Only signs left unread («Jo 3:», «Gn 1:1;;») are a slip: the reference ends before them.
+    // Anything else not understood is refused, so no guess ends in wrong verses; a dash left
+    // hanging («Gn-», «Jo 3:16 -4») is a range without its end, refused too.
     [[noreturn]] void NaoEntendi()
     {
-        // A dash left hanging («Gn-», «Jo 3:16 -4») is a range without its end: the builder's
-        // reading of it (to the last book, or to the end) would be a guess, so it is refused.
+        // What a reader leaves after a reference: «.», «,», «;», «:», «)»; before any, also «(».
+        const QStringView toleraveis = m_passagens.isEmpty() ? QStringView(u".,;:()") : QStringView(u".,;:)");
         bool soSinais = true;
-        for (qsizetype k = 0; F(k); ++k)
-            soSinais = soSinais && F(k)->tipo == TipoFicha::Sinal && F(k)->sinal != u'-';
+        for (qsizetype k = m_fimLido - m_pos; F(k); ++k)
+            soSinais = soSinais && F(k)->tipo == TipoFicha::Sinal && toleraveis.contains(F(k)->sinal);
         if (Fim() || (F()->tipo == TipoFicha::Sinal && !F(1))) {
             m_pos = m_fichas.size();
-            Recusar(u"A referência «%1» terminou antes do esperado."_s.arg(Peca(true)), !soSinais);
+            throw Recusa{u"A referência «%1» terminou antes do esperado."_s.arg(Peca(true)), soSinais};
         }
         // A sign is quoted with what follows it: «:a» says more than «:».
         const QString naoEntendido = F()->tipo == TipoFicha::Sinal ? Texto(m_pos, m_pos + 1).toString() : TextoFicha().toString();
@@ -259,7 +274,7 @@ private:
                               : u" Para capítulo e versículo, escreva dois-pontos entre eles (como em «Jo 3:16»)."_s;
         if (F()->tipo == TipoFicha::Sinal)
             ++m_pos;
-        Recusar(u"Não entendi «%1» em «%2».%3"_s.arg(naoEntendido, Peca(true), dica), !soSinais);
+        throw Recusa{u"Não entendi «%1» em «%2».%3"_s.arg(naoEntendido, Peca(true), dica), soSinais};
     }
 
     qint64 ExigirNumero()
@@ -268,7 +283,7 @@ private:
             NaoEntendi();
         const qint64 numero = F()->numero;
         if (numero >= NUMERO_GRANDE_DEMAIS)
-            Recusar(u"O número «%1» em «%2» é grande demais para um capítulo ou versículo."_s.arg(TextoFicha().toString(), Peca()), true);
+            Recusar(u"O número «%1» em «%2» é grande demais para um capítulo ou versículo."_s.arg(TextoFicha().toString(), Peca()));
         ++m_pos;
         return numero;
     }
@@ -450,7 +465,7 @@ private:
             NaoEntendi();
         if (ate.primeiro <= livros.primeiro)
             Recusar(u"O trecho «%1» vai de um livro a outro que vem antes dele: escreva primeiro o que vem antes na Bíblia."_s
-                        .arg(Texto(inicio, m_pos - 1).toString()), true);
+                        .arg(Texto(inicio, m_pos - 1).toString()));
         const QList<Trecho> trechosAte = LerCorpo(TemUmSoCapitulo(ate.primeiro));
         Validar(ate, trechosAte);
 
@@ -464,8 +479,8 @@ private:
             primeiro.append({false, ultimo.c1, 0, FIM, 0});
         }
         Escrever(livros, primeiro);
-        for (int livro = livros.primeiro + 1; livro < ate.primeiro; ++livro)
-            m_canonica << AliasCanonico(livro);
+        if (ate.primeiro > livros.primeiro + 1)
+            AcrescentarPassagens(m_passagens, livros.primeiro + 1, ate.primeiro - 1, {});
         QList<Trecho> segundo = trechosAte;
         if (!segundo.isEmpty()) {
             Trecho &comeco = segundo.first();
@@ -494,6 +509,7 @@ private:
             if (exigeLivro && EhPalavra(0, PALAVRAS_SOLTAS))
                 NaoEntendi();
             Livros nomeados;
+            bool numerosSemLivro = false;
             qsizetype depoisDoLivro = -1;   // «capítulo 3 de João»: the numbers come before the book
             if (const qsizetype k = CapituloAntesDoLivro(); k > 0) {
                 const qsizetype corpo = m_pos;
@@ -512,21 +528,28 @@ private:
             } else if (EhNumero(0) && livros.primeiro != 0 && !exigeLivro) {
                 // The builder would take these for the whole Bible, a reader for the books before.
                 Recusar(u"Não está claro de que livro são os números em «%1»: escreva o nome do livro antes deles."_s
-                            .arg(TextoFicha().toString()), true);
+                            .arg(TextoFicha().toString()));
             } else if (EhNumero(0) && F()->numero <= 9 && (PodeSerNomeDeLivro(1) || (EhSinal(1, u'.') && PodeSerNomeDeLivro(2)))) {
                 // «1 Xyz 1:1»: a numbered book this reader does not know.
                 const qsizetype nome = EhPalavra(1) ? 1 : 2;
                 Recusar(u"Não conheço nenhum livro da Bíblia chamado «%1».%2"_s
                             .arg(Texto(m_pos, m_pos + nome).toString(),
-                                 VoceQuisDizer(LivroParecido(int(F()->numero), F(nome)->dobrada))), true);
+                                 VoceQuisDizer(LivroParecido(int(F()->numero), F(nome)->dobrada))));
+            } else if (EhNumero(0) && livros.primeiro == 0 && !EhSinal(1, u'-')) {
+                // «3:16», «5»: those numbers in every book. After a book of one chapter a bare
+                // number is a verse, of any chapter.
+                livros = {1, 66};
+                numerosSemLivro = true;
             } else if (EhNumero(0) && livros.primeiro == 0) {
-                // «1-3» is no range of books: the builder would read it as one, from I Samuel.
-                Recusar(u"A referência «%1» começa por números, sem o nome do livro."_s.arg(m_texto.trimmed()), EhSinal(1, u'-'));
+                // «1-3» is no range of books, nor of chapters of every book.
+                Recusar(u"A referência «%1» começa por números, sem o nome do livro."_s.arg(m_texto.trimmed()));
             } else {
                 NaoEntendi();
             }
-            const bool umCapitulo = livros.Um() && TemUmSoCapitulo(livros.primeiro);
+            const bool umCapitulo = livros.Um() ? TemUmSoCapitulo(livros.primeiro) : numerosSemLivro && TemUmSoCapitulo(m_livroPadrao);
+            m_capituloUnico = numerosSemLivro ? QUALQUER_CAPITULO : 1;
             const QList<Trecho> trechos = LerCorpo(umCapitulo);
+            m_capituloUnico = 1;
             if (depoisDoLivro >= 0)
                 m_pos = depoisDoLivro;
             Validar(livros, trechos);
@@ -540,6 +563,7 @@ private:
             PularTraducao();
             while (EhSinal(0, u')'))
                 ++m_pos;
+            m_fimLido = m_pos;
             if (SoPontuacaoFinal())
                 return;
             exigeLivro = false;
@@ -657,7 +681,7 @@ private:
             if (EhPalavra(0) && LerUmLivro(ate, false, true)) {
                 if (ate.ultimo < livros.primeiro)
                     Recusar(u"O trecho «%1» vai de um livro a outro que vem antes dele: escreva primeiro o que vem antes na Bíblia."_s
-                                .arg(Texto(inicio, m_pos - 1).toString()), true);
+                                .arg(Texto(inicio, m_pos - 1).toString()));
                 livros.ultimo = ate.ultimo;
             } else {
                 m_pos = antes;
@@ -719,13 +743,11 @@ private:
             if (m_livroPadrao < 1 || m_livroPadrao > 66) {
                 if (!exigir)
                     return false;
-                Recusar(u"«%1» quer dizer os capítulos do último livro pesquisado, mas ainda não há um."_s.arg(digitada), true);
+                Recusar(u"«%1» quer dizer os capítulos do último livro pesquisado, mas ainda não há um."_s.arg(digitada));
             }
             livros = {m_livroPadrao, m_livroPadrao};
         } else {
-            QString catalogo = digitada;
-            m_estadoCatalogo.LivroPadrao = m_livroPadrao;
-            const int numero = NumeroDoLivro(catalogo, m_estadoCatalogo);
+            const int numero = NumeroDoLivro(digitada, m_livroPadrao);
             if (numero >= 1 && numero <= 66) {
                 livros = {numero, numero};
             } else {
@@ -735,12 +757,12 @@ private:
                 } else if (!exigir) {
                     return false;
                 } else if (usual.Especie == EspecieNome::SemNumero) {
-                    Recusar(u"Falta o número do livro em «%1»: %2?"_s.arg(digitada, usual.Nome), true);
+                    Recusar(u"Falta o número do livro em «%1»: %2?"_s.arg(digitada, usual.Nome));
                 } else if (usual.Especie == EspecieNome::ForaDoCanone) {
-                    Recusar(u"«%1» (%2) não está entre os 66 livros desta Bíblia."_s.arg(digitada, usual.Nome), true);
+                    Recusar(u"«%1» (%2) não está entre os 66 livros desta Bíblia."_s.arg(digitada, usual.Nome));
                 } else {
                     Recusar(u"Não conheço nenhum livro da Bíblia chamado «%1».%2"_s
-                                .arg(digitada, VoceQuisDizer(LivroParecido(0, palavra.dobrada))), true);
+                                .arg(digitada, VoceQuisDizer(LivroParecido(0, palavra.dobrada))));
                 }
             }
         }
@@ -760,8 +782,7 @@ private:
         int livro = numerado.Livro;
         if (livro == 0 && !numerado.Familia) {
             // «1T»: the catalogue's order decides between the books that begin so.
-            QString colado = QString::number(ordinal) + TextoFicha().toString();
-            const int doCatalogo = NumeroDoLivro(colado, m_estadoCatalogo);
+            const int doCatalogo = NumeroDoLivro(QString::number(ordinal) + TextoFicha().toString(), m_livroPadrao);
             if (doCatalogo > 0 && NomeDoLivro(doCatalogo).startsWith(QString(ordinal, u'I') + u' '))
                 livro = doCatalogo;
         }
@@ -776,15 +797,15 @@ private:
             if (!exigir)
                 return false;
             if (numerado.ForaDoCanone)
-                Recusar(u"«%1» (%2) não está entre os 66 livros desta Bíblia."_s.arg(digitado, numerado.Nome), true);
-            Recusar(u"Não existe «%1»: há só %2."_s.arg(digitado, numerado.Nome), true);
+                Recusar(u"«%1» (%2) não está entre os 66 livros desta Bíblia."_s.arg(digitado, numerado.Nome));
+            Recusar(u"Não existe «%1»: há só %2."_s.arg(digitado, numerado.Nome));
         }
         if (!exigir || m_fichas[inicio].tipo == TipoFicha::Numero) {
             // «1 Xyz» may be a number and a word; say so where the word is met.
             m_pos = inicio;
             return false;
         }
-        Recusar(u"Não conheço nenhum livro da Bíblia chamado «%1»."_s.arg(digitado), true);
+        Recusar(u"Não conheço nenhum livro da Bíblia chamado «%1»."_s.arg(digitado));
     }
 
     // --- Chapters and verses ----------------------------------------------------------------
@@ -864,7 +885,7 @@ private:
                 && trechos.last().c1 == trechos.last().c2 && trechos.last().c2 != FIM) {
                 capitulo = trechos.takeLast().c1;
             } else if (umCapitulo) {
-                capitulo = 1;
+                capitulo = m_capituloUnico;
             } else if (modo != Modo::Versiculos) {
                 NaoEntendi();
             }
@@ -894,9 +915,9 @@ private:
         } else if (forcaVersiculo || (modo == Modo::Versiculos && !forcaCapitulo)) {
             trecho = Versiculo(capitulo, numero);
         } else if (umCapitulo && !forcaCapitulo) {
-            capitulo = 1;
+            capitulo = m_capituloUnico;
             modo = Modo::Versiculos;
-            trecho = Versiculo(1, numero);
+            trecho = Versiculo(capitulo, numero);
         } else {
             capitulo = numero;
             modo = Modo::Capitulos;
@@ -1023,45 +1044,35 @@ private:
         const int capitulos = livros.Um() ? CapitulosNaBiblia(livros.primeiro) : 0;
         for (const Trecho &trecho : trechos) {
             if (trecho.c1 == 0 || trecho.c2 == 0)
-                Recusar(u"Não existe o capítulo 0 (em «%1»)."_s.arg(Peca()), true);
+                Recusar(u"Não existe o capítulo 0 (em «%1»)."_s.arg(Peca()));
             if (trecho.versiculos && (trecho.v1 == 0 || trecho.v2 == 0))
-                Recusar(u"Não existe o versículo 0 (em «%1»)."_s.arg(Peca()), true);
+                Recusar(u"Não existe o versículo 0 (em «%1»)."_s.arg(Peca()));
             for (const qint64 capitulo : {trecho.c1, trecho.c2}) {
                 if (capitulos == 0 || capitulo == FIM || capitulo <= capitulos)
                     continue;
                 const QString nome = NomeDoLivro(livros.primeiro);
                 if (capitulos == 1)
-                    Recusar(u"%1 tem um só capítulo: não existe o capítulo %2 (em «%3»)."_s.arg(nome).arg(capitulo).arg(Peca()), true);
-                Recusar(u"%1 tem %2 capítulos: não existe o capítulo %3 (em «%4»)."_s.arg(nome).arg(capitulos).arg(capitulo).arg(Peca()), true);
+                    Recusar(u"%1 tem um só capítulo: não existe o capítulo %2 (em «%3»)."_s.arg(nome).arg(capitulo).arg(Peca()));
+                Recusar(u"%1 tem %2 capítulos: não existe o capítulo %3 (em «%4»)."_s.arg(nome).arg(capitulos).arg(capitulo).arg(Peca()));
             }
             const bool invertido = trecho.c2 != FIM
                 && (trecho.c2 < trecho.c1
                     || (trecho.versiculos && trecho.c2 == trecho.c1 && trecho.v2 != FIM && trecho.v2 < trecho.v1));
             if (invertido)
-                Recusar(u"O trecho em «%1» vai do número maior para o menor: escreva primeiro o menor."_s.arg(Peca()), true);
+                Recusar(u"O trecho em «%1» vai do número maior para o menor: escreva primeiro o menor."_s.arg(Peca()));
         }
     }
 
+    // The passages of a piece. A book named moves on the book «Caps» stands for; a testament, the
+    // whole Bible or a range of books without numbers leave it; numbers after a range of books
+    // apply to each of them («Mt-Jo 1:1») and move it to the last.
     void Escrever(const Livros &livros, const QList<Trecho> &trechos)
     {
-        if (livros.Um()) {
-            EscreverTrechos(m_canonica, AliasCanonico(livros.primeiro), trechos, TemUmSoCapitulo(livros.primeiro));
+        AcrescentarPassagens(m_passagens, livros.primeiro, livros.ultimo, trechos);
+        if (livros.Um())
             m_livroPadrao = qint16(livros.primeiro);
-            return;
-        }
-        if (Testamento(livros)) {
-            const QString nome = livros.ultimo == 39 ? u"VT"_s : livros.primeiro == 40 ? u"NT"_s : u"BÍBLIA"_s;
-            EscreverTrechos(m_canonica, nome, trechos, TemUmSoCapitulo(m_livroPadrao));
-            return;
-        }
-        if (trechos.isEmpty()) {
-            m_canonica << AliasCanonico(livros.primeiro) + u'-' + AliasCanonico(livros.ultimo);
-            return;
-        }
-        // Numbers after a range of books apply to each of them: «Mt-Jo 1:1».
-        for (int livro = livros.primeiro; livro <= livros.ultimo; ++livro)
-            EscreverTrechos(m_canonica, AliasCanonico(livro), trechos, TemUmSoCapitulo(livro));
-        m_livroPadrao = qint16(livros.ultimo);
+        else if (!Testamento(livros) && !trechos.isEmpty())
+            m_livroPadrao = qint16(livros.ultimo);
     }
 
     QString m_texto;
@@ -1072,11 +1083,12 @@ private:
     bool m_catolicaOpcao;   // the notation chosen is the Catholic one
     bool m_catolica;        // the notation of the piece in hand
     qint16 m_livroPadrao;
-    EstadoPrograma m_estadoCatalogo;   // what the catalogue reads «Caps» from
+    qint64 m_capituloUnico = 1;   // the chapter of a bare verse number in a book of one chapter
     qsizetype m_pos = 0;
     qsizetype m_inicioPeca = 0;
     qsizetype m_inicioTrecho = 0;
-    QStringList m_canonica;
+    qsizetype m_fimLido = 0;   // where the last piece read ended
+    Passagens m_passagens;
 };
 
 } // namespace

@@ -1,9 +1,10 @@
 // The reader of references as Portuguese readers write them («Fp 4.13», «1 Sm 16:7», «Jo 3:36-4:2»,
 // «Salmo 23, versículo 4», «Rm 3:23,6:23», «cf. Jo 3:16 (ARA)», and with the Catholic notation
-// «Jo 3,16»). It turns what was typed into the canonical reference text that the normalizer and
-// the criteria builder read, one piece per book and chapter, so that they stay as they are and
-// read only forms they know. What it cannot read it says in Portuguese, naming the piece.
+// «Jo 3,16»). What was typed becomes passages, values the query runs as they are; what it cannot
+// read it says in Portuguese, naming the piece.
 #pragma once
+
+#include "referencia/passagem.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -11,30 +12,30 @@
 #include <functional>
 
 enum class ResultadoLeitura {
-    Entendida,   // Canonica holds the reference in the criteria builder's own syntax
+    Entendida,   // Passagens holds what the reference names
     Recusada,    // Mensagem says what was not understood and why; nothing is to be looked up
-    Duvidosa,    // no form this reader knows («1-3», «Gn-», «3:16»): the builder reads the text
-                 // as typed, and Mensagem is what to say if the engine refuses that reading
 };
 
 struct LeituraReferencia {
-    ResultadoLeitura Resultado = ResultadoLeitura::Duvidosa;
-    QString Canonica;
+    ResultadoLeitura Resultado = ResultadoLeitura::Recusada;
+    QList<Passagem> Passagens;
     QString Mensagem;
     QString Nota;   // how a reference that could be read two ways was read ("" when it could not)
+    qint16 LivroPadrao = 0;   // the book «Caps» stands for after this reference
 };
 
-// How "," and "." are read between numbers: the builder's way (a list of chapters), the Catholic
-// way (chapter,verse and a verse list), or by what each piece shows. The option CATOLICA: 0, 1, 2.
+// How "," and "." are read between numbers: the Protestant way (a list of chapters, «Mt 5,7»), the
+// Catholic way (chapter,verse and a verse list), or by what each piece shows. The option CATOLICA: 0, 1, 2.
 enum class Notacao { Protestante, Catolica, Automatica };
 Notacao NotacaoDaOpcao(qint16 catolica);
 
 // Reads a non-empty reference. In the Catholic notation "," separates chapter and verse and "."
 // the items of a verse list («Ex 3,1-8.13-15»), except in a piece that shows a «:» («Gn
-// 1:1-5,7»); in the Protestant one they keep the builder's meanings. The automatic one reads a
+// 1:1-5,7»); in the Protestant one "," lists chapters or verses and "." is ":". The automatic one reads a
 // piece the Catholic way when it shows a Catholic shape («Rm 14,7-9», «Jo 20,19.21.22»), and
 // «Mt 5,7» too, saying so in Nota. livroPadrao is the book «Caps» stands for (the last one named
-// before); a piece naming a book moves it on for the pieces after it, as the builder will.
+// before); a piece naming a book moves it on for the pieces after it. An empty text, or one of
+// punctuation alone, is the whole Bible.
 // capitulosDaBiblia: how many chapters the open Bible has of a book (0: it does not say); the
 // chapters are checked against it, and a refusal quotes it. Without it, the most any common
 // numbering gives.

@@ -1,9 +1,9 @@
-// Book names as Portuguese readers write them, beyond the catalogue's alias table: the Almeida
-// and Catholic abbreviations, European spellings, names without accents, titles of several
-// words, numbered books after an ordinal, groups of books, and the deuterocanonical books that
-// this Bible does not hold (so the reader can say why it refuses them). Also, per book, the one
-// text the catalogue resolves to that book, which the reader writes into the canonical reference,
-// and how many chapters a book may have.
+// The names of the books: the catalogue's names and abbreviations, any beginning of which names a
+// book; beside them the names as Portuguese readers write them: the Almeida and Catholic
+// abbreviations, European spellings, names without accents, titles of several words, numbered
+// books after an ordinal, groups of books, and the deuterocanonical books that this Bible does
+// not hold (so the reader can say why it refuses them). Also the name a result shows for each
+// book, how many chapters a book may have, and which books have only one.
 #pragma once
 
 #include <QString>
@@ -50,9 +50,13 @@ QString LivroParecido(int ordinal, QStringView dobrado);
 // none.
 int OrdinalPorExtenso(QStringView dobrado);
 
-// The text the catalogue resolves to exactly this book and that survives the normalizer and the
-// criteria builder whole: "GÊNESIS", "1SAMUEL", "CT", "FILEMON".
-QString AliasCanonico(int livro);
+// The catalogue's rule: the first row of its names with one that begins with the trimmed,
+// upper-cased text («JO» is João, «JÓ» is Jó, «GÊN» Gênesis, «CAPS» the book livroPadrao). 0 for
+// none, and for an empty text.
+int NumeroDoLivro(QStringView texto, qint16 livroPadrao);
+
+// Display name of a book ("Gênesis", "I João"), "" outside 1 to 66.
+QString NomeDoLivro(int numero);
 
 // The most chapters the book has in any common numbering (Joel 4, Daniel 14 and Ester 16 as in
 // Catholic Bibles, Malaquias 4 as in Almeida), 0 outside 1 to 66.

@@ -1,57 +1,52 @@
-// Writing a piece's stretches for the criteria builder.
+// Stretches to passages.
 #include "referencia/trechos_referencia.h"
 
-using namespace Qt::StringLiterals;
-
-namespace {
-
-QString Numero(qint64 numero)
+void AcrescentarPassagens(Passagens &passagens, int livroInicial, int livroFinal, const QList<Trecho> &trechos)
 {
-    return QString::number(numero == FIM ? ATE_O_FIM : numero);
-}
-
-} // namespace
-
-void EscreverTrechos(QStringList &pecas, const QString &nome, const QList<Trecho> &trechos, bool capitulosSaoVersiculos)
-{
+    int peca = passagens.isEmpty() ? 0 : passagens.last().Peca + 1;
+    Passagem base;
+    base.LivroInicial = livroInicial;
+    base.LivroFinal = livroFinal;
     if (trechos.isEmpty()) {
-        pecas << nome;
+        base.Peca = peca;
+        passagens << base;
         return;
     }
-    QString versiculos;   // verses of one chapter, gathered: «3:16,18-20»
-    qint64 capituloDosVersiculos = 0;
-    const auto fecharVersiculos = [&] {
-        if (!versiculos.isEmpty())
-            pecas << nome + u' ' + QString::number(capituloDosVersiculos) + u':' + versiculos;
-        versiculos.clear();
-    };
-    const auto versiculosDe = [&](qint64 capitulo, const QString &lista) {
-        if (capitulo != capituloDosVersiculos)
-            fecharVersiculos();
-        capituloDosVersiculos = capitulo;
-        versiculos += (versiculos.isEmpty() ? QString() : u","_s) + lista;
+    bool juntandoVersiculos = false;   // the last passage is verses that the next ones of its chapter join
+    const auto versiculos = [&](qint64 capitulo, qint64 de, qint64 ate) {
+        if (juntandoVersiculos && passagens.last().CapituloInicial != capitulo)
+            ++peca;
+        Passagem p = base;
+        p.Abrange = Passagem::Alcance::Versiculos;
+        p.CapituloInicial = p.CapituloFinal = capitulo;
+        p.VersiculoInicial = de;
+        p.VersiculoFinal = ate;
+        p.Peca = peca;
+        passagens << p;
+        juntandoVersiculos = true;
     };
     const auto capitulos = [&](qint64 de, qint64 ate) {
-        fecharVersiculos();
-        if (capitulosSaoVersiculos) {
-            const qint64 ultimo = ate == FIM ? 151 : ate;
-            for (qint64 c = de; c <= ultimo; ++c)
-                pecas << nome + u' ' + QString::number(c) + u":1-"_s + QString::number(ATE_O_FIM);
-        } else {
-            pecas << nome + u' ' + Numero(de) + (ate == de ? QString() : u'-' + Numero(ate));
-        }
+        if (juntandoVersiculos)
+            ++peca;
+        Passagem p = base;
+        p.Abrange = Passagem::Alcance::Capitulos;
+        p.CapituloInicial = de;
+        p.CapituloFinal = ate;
+        p.Peca = peca++;
+        passagens << p;
+        juntandoVersiculos = false;
     };
     for (const Trecho &trecho : trechos) {
         if (!trecho.versiculos) {
             capitulos(trecho.c1, trecho.c2);
         } else if (trecho.c1 == trecho.c2) {
-            versiculosDe(trecho.c1, Numero(trecho.v1) + (trecho.v2 == trecho.v1 ? QString() : u'-' + Numero(trecho.v2)));
+            versiculos(trecho.c1, trecho.v1, trecho.v2);
         } else {
-            versiculosDe(trecho.c1, Numero(trecho.v1) + u'-' + QString::number(ATE_O_FIM));
-            if (trecho.c2 - trecho.c1 > 1)
-                capitulos(trecho.c1 + 1, trecho.c2 - 1);
-            versiculosDe(trecho.c2, u"1-"_s + Numero(trecho.v2));
+            versiculos(trecho.c1, trecho.v1, FIM);
+            if (trecho.c2 == FIM || trecho.c2 - trecho.c1 > 1)
+                capitulos(trecho.c1 + 1, trecho.c2 == FIM ? FIM : trecho.c2 - 1);
+            if (trecho.c2 != FIM)
+                versiculos(trecho.c2, 1, trecho.v2);
         }
     }
-    fecharVersiculos();
 }

@@ -1,13 +1,10 @@
 // The stretches of a reference piece (whole chapters, or verses from one place to another) and
-// how they are written in the criteria builder's own syntax.
+// the passages they make.
 #pragma once
 
-#include <QList>
-#include <QString>
-#include <QStringList>
+#include "referencia/passagem.h"
 
-inline constexpr qint64 FIM = -1;          // «ss»: to the end of the chapter, or of the book
-inline constexpr qint64 ATE_O_FIM = 200;   // how the builder writes it, beyond every chapter and verse
+#include <QList>
 
 // A stretch of one piece: whole chapters c1 to c2, or the verses from c1:v1 to c2:v2. c2 or v2
 // may be FIM.
@@ -29,8 +26,9 @@ inline Trecho Versiculo(qint64 capitulo, qint64 versiculo)
     return {true, capitulo, versiculo, capitulo, versiculo};
 }
 
-// One book's stretches in the builder's syntax, one piece per chapter («JOÃO 3:16,18»,
-// «JOÃO 4-5»), appended to pecas. Where the builder would take bare numbers for
-// verses (the book, or the book it last named, has one chapter), chapters are written with
-// their verses, «3:1-200».
-void EscreverTrechos(QStringList &pecas, const QString &nome, const QList<Trecho> &trechos, bool capitulosSaoVersiculos);
+// The passages of books livroInicial to livroFinal with these stretches (the whole books when
+// there are none), appended to passagens. A stretch across chapters becomes the end of its
+// first chapter, the chapters between and the beginning of its last. Each passage gets a piece
+// number after the last one in passagens; verses of one chapter that follow each other share
+// theirs.
+void AcrescentarPassagens(Passagens &passagens, int livroInicial, int livroFinal, const QList<Trecho> &trechos);

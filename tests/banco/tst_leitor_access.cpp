@@ -112,7 +112,7 @@ QStringList VersiculosDoBanco(const QString &caminho)
     const int erro = NumeroDoErro([&] {
         BancoBiblia banco;
         banco.Abrir(caminho);
-        banco.AbrirConjunto(u"SELECT * FROM Versículos ORDER BY [Livro],[Capítulo],[Versículo]"_s);
+        banco.Pesquisar({});
         for (Consulta *consulta = banco.ConsultaAtual(); !consulta->NoFim(); consulta->MoverParaProximo()) {
             const RegistroVersiculo &registro = consulta->Atual();
             linhas.append({registro.Livro, registro.Capitulo, registro.Versiculo,

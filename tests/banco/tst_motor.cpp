@@ -1,5 +1,5 @@
-// The Bible database engine: opening files read-only, numbered errors, the result set, and the
-// guard that lets a query do nothing but read verses.
+// The Bible database engine: opening files read-only, numbered errors, the result set, and
+// searches made of values: passages and patterns, never SQL from outside.
 #include "apoio/biblia_teste.h"
 #include "nucleo/erros.h"
 #include "banco/motor.h"
@@ -10,16 +10,68 @@
 #include <sqlite3.h>
 
 #include <functional>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString TODA_BIBLIA = u"SELECT * FROM Versículos ORDER BY [Livro],[Capítulo],[Versículo]"_s;
+const PedidoPesquisa TODA_BIBLIA{};
 
-QString Onde(const QString &criterio)
+Passagem Livros(int de, int ate)
 {
-    return u"SELECT * FROM [Versículos] WHERE "_s + criterio + u" ORDER BY [Livro],[Capítulo],[Versículo]"_s;
+    Passagem p;
+    p.LivroInicial = de;
+    p.LivroFinal = ate;
+    return p;
+}
+
+Passagem Capitulos(int livro, qint64 de, qint64 ate, int peca = 0)
+{
+    Passagem p = Livros(livro, livro);
+    p.Abrange = Passagem::Alcance::Capitulos;
+    p.CapituloInicial = de;
+    p.CapituloFinal = ate;
+    p.Peca = peca;
+    return p;
+}
+
+Passagem Versiculos(int livro, qint64 capitulo, qint64 de, qint64 ate, int peca = 0)
+{
+    Passagem p = Livros(livro, livro);
+    p.Abrange = Passagem::Alcance::Versiculos;
+    p.CapituloInicial = p.CapituloFinal = capitulo;
+    p.VersiculoInicial = de;
+    p.VersiculoFinal = ate;
+    p.Peca = peca;
+    return p;
+}
+
+PedidoPesquisa Em(const Passagens &passagens, bool ordemDigitada = false)
+{
+    PedidoPesquisa pedido;
+    pedido.Passagens = passagens;
+    pedido.OrdemDigitada = ordemDigitada;
+    return pedido;
+}
+
+PedidoPesquisa Palavras(const QStringList &padroes, bool delimitado = false, bool qualquer = false)
+{
+    PedidoPesquisa pedido;
+    pedido.Palavras = {padroes, delimitado, qualquer};
+    return pedido;
+}
+
+// The verses of the current result set, «livro:capítulo:versículo».
+QStringList Chaves(const BancoBiblia &banco)
+{
+    QStringList chaves;
+    Consulta copia = *banco.ConsultaAtual();
+    if (copia.ContagemRegistros() == 0)
+        return chaves;
+    for (copia.MoverParaPrimeiro(); !copia.NoFim(); copia.MoverParaProximo())
+        chaves << u"%1:%2:%3"_s.arg(copia.Atual().Livro).arg(copia.Atual().Capitulo).arg(copia.Atual().Versiculo);
+    return chaves;
 }
 
 int NumeroDoErro(const std::function<void()> &acao)
@@ -49,9 +101,9 @@ private Q_SLOTS:
     void falhaMantemOQueEstavaAberto();
     void fecharDescartaConsulta();
     void consultaSemBanco();
-    void consultasRecusadas_data();
-    void consultasRecusadas();
-    void consultaRecusadaMantemConsultaAtual();
+    void passagens_data();
+    void passagens();
+    void padraoMalFormadoMantemConsultaAtual();
     void likeDoJet_data();
     void likeDoJet();
     void caminhosEstranhos();
@@ -84,7 +136,7 @@ void TesteMotor::conjuntoDeRegistros()
     BancoBiblia banco;
     banco.Abrir(m_biblia);
     QVERIFY(banco.Aberto());
-    banco.AbrirConjunto(TODA_BIBLIA);
+    banco.Pesquisar(TODA_BIBLIA);
     Consulta *consulta = banco.ConsultaAtual();
     QVERIFY(consulta);
     consulta->MoverParaUltimo();
@@ -103,7 +155,7 @@ void TesteMotor::conjuntoDeRegistros()
     consulta->MoverParaPrimeiro();
     QCOMPARE(NumeroDoErro([&] { consulta->Valor(u"Outro"_s); }), 3265);
 
-    banco.AbrirConjunto(Onde(u"[Livro]=99"_s));
+    banco.Pesquisar(Em({Livros(99, 99)}));
     QCOMPARE(NumeroDoErro([&] { banco.ConsultaAtual()->MoverParaUltimo(); }), 3021);
     QCOMPARE(NumeroDoErro([&] { banco.ConsultaAtual()->MoverParaPrimeiro(); }), 3021);
     QVERIFY(banco.ConsultaAtual()->NoFim());
@@ -113,7 +165,7 @@ void TesteMotor::textoNulo()
 {
     BancoBiblia banco;
     banco.Abrir(m_biblia);
-    banco.AbrirConjunto(Onde(u"(([Livro] =1  AND [Capítulo]=1) AND ([Versículo]=3 ))"_s));
+    banco.Pesquisar(Em({Versiculos(1, 1, 3, 3)}));
     Consulta *consulta = banco.ConsultaAtual();
     consulta->MoverParaPrimeiro();
     QVERIFY(consulta->Atual().TextoNulo);
@@ -162,7 +214,7 @@ void TesteMotor::conjuntosGrandes()
     QTemporaryDir pasta;
     BancoBiblia banco;
     banco.Abrir(biblia_teste::CriarBiblia(pasta.filePath(u"grande.BBL"_s), versiculos));
-    banco.AbrirConjunto(TODA_BIBLIA);
+    banco.Pesquisar(TODA_BIBLIA);
     Consulta *consulta = banco.ConsultaAtual();
     consulta->MoverParaUltimo();
     QCOMPARE(consulta->ContagemRegistros(), total);
@@ -187,7 +239,7 @@ void TesteMotor::copiaAndaSozinha()
 {
     BancoBiblia banco;
     banco.Abrir(m_biblia);
-    banco.AbrirConjunto(TODA_BIBLIA);
+    banco.Pesquisar(TODA_BIBLIA);
     Consulta *original = banco.ConsultaAtual();
     original->MoverParaPrimeiro();
     original->MoverParaProximo();
@@ -196,7 +248,7 @@ void TesteMotor::copiaAndaSozinha()
     andante.MoverParaUltimo();
     QCOMPARE(andante.Atual().Livro, 43);
     QCOMPARE(original->Atual().Versiculo, 2);
-    banco.AbrirConjunto(Onde(u"[Livro]=2"_s));
+    banco.Pesquisar(Em({Livros(2, 2)}));
     QCOMPARE(copia.Atual().Texto, u"E a terra era sem forma e vazia."_s);
     QCOMPARE(andante.Atual().Texto, u"Porque Deus amou o mundo de tal maneira que deu o seu Filho unigênito."_s);
     QCOMPARE(andante.ContagemRegistros(), 6);
@@ -226,7 +278,7 @@ void TesteMotor::abrirFalha()
     const int obtido = NumeroDoErro([&] { banco.Abrir(caminho); });
     QVERIFY2(obtido == erro || (erro == 3343 && obtido != 0), qPrintable(QString::number(obtido)));
     QVERIFY(!banco.Aberto());
-    QCOMPARE(NumeroDoErro([&] { banco.AbrirConjunto(TODA_BIBLIA); }), 91);
+    QCOMPARE(NumeroDoErro([&] { banco.Pesquisar(TODA_BIBLIA); }), 91);
     QFile::remove(caminho);
 }
 
@@ -239,7 +291,7 @@ void TesteMotor::falhaMantemOQueEstavaAberto()
     QCOMPARE(NumeroDoErro([&] { banco.Abrir(m_pasta.path()); }), 3343);
     QVERIFY(banco.Aberto());
     QCOMPARE(banco.Caminho(), m_biblia);
-    banco.AbrirConjunto(TODA_BIBLIA);
+    banco.Pesquisar(TODA_BIBLIA);
     QVERIFY(banco.ConsultaAtual());
 
     // A file whose verses table is missing, or is a view, is no Bible.
@@ -263,66 +315,81 @@ void TesteMotor::fecharDescartaConsulta()
     BancoBiblia banco;
     banco.Fechar();   // closing nothing is harmless
     banco.Abrir(m_biblia);
-    banco.AbrirConjunto(TODA_BIBLIA);
+    banco.Pesquisar(TODA_BIBLIA);
     banco.Fechar();
     QVERIFY(!banco.Aberto());
     QVERIFY(!banco.ConsultaAtual());
-    QCOMPARE(NumeroDoErro([&] { banco.AbrirConjunto(TODA_BIBLIA); }), 91);
+    QCOMPARE(NumeroDoErro([&] { banco.Pesquisar(TODA_BIBLIA); }), 91);
 }
 
 void TesteMotor::consultaSemBanco()
 {
     BancoBiblia banco;
-    QCOMPARE(NumeroDoErro([&] { banco.AbrirConjunto(TODA_BIBLIA); }), 91);
+    QCOMPARE(NumeroDoErro([&] { banco.Pesquisar(TODA_BIBLIA); }), 91);
     QVERIFY(!DescricaoErro(91).isEmpty());
     QVERIFY(DescricaoErro(91).contains(u"Arquivo da Bíblia"_s));
 }
 
-void TesteMotor::consultasRecusadas_data()
+void TesteMotor::passagens_data()
 {
-    QTest::addColumn<QString>("sql");
-    QTest::newRow("coluna que não existe") << Onde(u"[Versículo]=a"_s);
-    QTest::newRow("parâmetro :3") << Onde(u"[Capítulo]=2:3"_s);
-    QTest::newRow("parâmetro ?") << Onde(u"[Capítulo]=?"_s);
-    QTest::newRow("parâmetro @x") << Onde(u"[Capítulo]=@x"_s);
-    QTest::newRow("dois números") << Onde(u"[Capítulo]=1 1"_s);
-    QTest::newRow("segunda instrução") << TODA_BIBLIA + u"; DELETE FROM [Versículos]"_s;
-    QTest::newRow("drop") << u"DROP TABLE [Versículos]"_s;
-    QTest::newRow("attach") << u"ATTACH DATABASE 'x' AS y"_s;
-    QTest::newRow("pragma") << u"PRAGMA case_sensitive_like=1"_s;
-    QTest::newRow("tabela do esquema") << Onde(u"[Livro]=1 OR [Livro] IN (SELECT 1 FROM sqlite_master)"_s);
-    QTest::newRow("subconsulta na própria tabela") << Onde(u"[Livro] IN (SELECT Livro FROM Versículos)"_s);
-    QTest::newRow("junção cúbica") << Onde(u"[Livro] IN (SELECT a.Livro FROM Versículos a JOIN Versículos b JOIN Versículos c)"_s);
-    QTest::newRow("cte recursiva") << u"WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x+1 FROM c) SELECT * FROM c"_s;
-    QTest::newRow("união") << TODA_BIBLIA.chopped(40) + u" UNION SELECT * FROM Versículos"_s;
-    QTest::newRow("função não permitida") << Onde(u"[Livro]=abs(1)"_s);
-    QTest::newRow("randomblob") << Onde(u"length(randomblob(1000000000))>0"_s);
-    QTest::newRow("load_extension") << Onde(u"load_extension('x')"_s);
-    QTest::newRow("glob") << Onde(u"Texto GLOB '*'"_s);
-    QTest::newRow("escape") << Onde(u"Texto LIKE '*a*' ESCAPE '!'"_s);
-    QTest::newRow("padrão sem ]") << Onde(u"Texto LIKE '*[abc*'"_s);
-    QTest::newRow("faixa descendente") << Onde(u"Texto LIKE '*[z-a]*'"_s);
-    QTest::newRow("vazio") << QString();
-    QTest::newRow("comentário") << u"-- nada"_s;
-    QTest::newRow("profundo demais") << Onde(QString(5000, u'(') + u"1"_s + QString(5000, u')'));
-    QTest::newRow("ou demais") << Onde(u"[Livro]=1"_s + u" OR [Livro]=1"_s.repeated(50000));
+    QTest::addColumn<Passagens>("passagens");
+    QTest::addColumn<bool>("ordemDigitada");
+    QTest::addColumn<QStringList>("chaves");
+    const auto chaves = [](const char *lista) { return QString::fromUtf8(lista).split(u' ', Qt::SkipEmptyParts); };
+    QTest::newRow("um livro") << Passagens{Livros(1, 1)} << false << chaves("1:1:1 1:1:2 1:1:3 1:2:1");
+    QTest::newRow("livros") << Passagens{Livros(2, 43)} << false << chaves("2:20:2 43:3:16");
+    QTest::newRow("livro fora da Bíblia") << Passagens{Livros(99, 99)} << false << QStringList();
+    QTest::newRow("capítulos") << Passagens{Capitulos(1, 2, 2)} << false << chaves("1:2:1");
+    QTest::newRow("capítulos até o fim") << Passagens{Capitulos(1, 1, FIM)} << false << chaves("1:1:1 1:1:2 1:1:3 1:2:1");
+    QTest::newRow("versículos") << Passagens{Versiculos(1, 1, 2, 3)} << false << chaves("1:1:2 1:1:3");
+    QTest::newRow("versículos até o fim") << Passagens{Versiculos(1, 1, 2, FIM)} << false << chaves("1:1:2 1:1:3");
+    QTest::newRow("o versículo em todo capítulo") << Passagens{Versiculos(1, QUALQUER_CAPITULO, 1, 1)} << false
+                                                  << chaves("1:1:1 1:2:1");
+    QTest::newRow("números enormes") << Passagens{Versiculos(1, std::numeric_limits<qint64>::max(), 1, FIM)} << false
+                                     << QStringList();
+    QTest::newRow("ordem da Bíblia") << Passagens{Versiculos(43, 3, 16, 16, 0), Versiculos(1, 1, 1, 1, 1)} << false
+                                     << chaves("1:1:1 43:3:16");
+    QTest::newRow("ordem digitada") << Passagens{Versiculos(43, 3, 16, 16, 0), Versiculos(1, 1, 1, 1, 1)} << true
+                                    << chaves("43:3:16 1:1:1");
+    QTest::newRow("ordem digitada, cada parte na ordem da Bíblia")
+        << Passagens{Versiculos(1, 2, 1, 1, 0), Versiculos(1, 1, 3, 3, 1), Versiculos(1, 1, 1, 1, 1)} << true
+        << chaves("1:2:1 1:1:1 1:1:3");
+    QTest::newRow("ordem digitada, versículo dado uma vez só")
+        << Passagens{Versiculos(1, 1, 2, 2, 0), Capitulos(1, 1, FIM, 1), Versiculos(1, 1, 2, 2, 2)} << true
+        << chaves("1:1:2 1:1:1 1:1:3 1:2:1");
+    // Many passages go in several statements and still come out in order, each verse once.
+    Passagens muitas;
+    for (int i = 0; i < 1000; ++i)
+        muitas << Versiculos(i % 2 ? 1 : 43, i % 2 ? 1 : 3, i % 2 ? 1 + i % 3 : 16, i % 2 ? 1 + i % 3 : 16 + i);
+    QTest::newRow("mil passagens") << muitas << false << chaves("1:1:1 1:1:2 1:1:3 43:3:16");
+    Passagens mesmaParte = muitas;
+    for (Passagem &p : mesmaParte)
+        p.Peca = 0;
+    mesmaParte.prepend(Livros(2, 2));
+    QTest::newRow("mil passagens numa parte") << mesmaParte << true << chaves("1:1:1 1:1:2 1:1:3 2:20:2 43:3:16");
 }
 
-void TesteMotor::consultasRecusadas()
+void TesteMotor::passagens()
 {
-    QFETCH(QString, sql);
+    QFETCH(Passagens, passagens);
+    QFETCH(bool, ordemDigitada);
+    QFETCH(QStringList, chaves);
     BancoBiblia banco;
     banco.Abrir(m_biblia);
-    QCOMPARE(NumeroDoErro([&] { banco.AbrirConjunto(sql); }), 3075);
+    banco.Pesquisar(Em(passagens, ordemDigitada));
+    QCOMPARE(Chaves(banco), chaves);
 }
 
-void TesteMotor::consultaRecusadaMantemConsultaAtual()
+void TesteMotor::padraoMalFormadoMantemConsultaAtual()
 {
+    // The words are checked when they are read; a pattern that gets here malformed all the same
+    // is the engine's 3075, and the result set before it stays.
     BancoBiblia banco;
     banco.Abrir(m_biblia);
-    banco.AbrirConjunto(Onde(u"[Livro]=43"_s));
+    banco.Pesquisar(Em({Livros(43, 43)}));
     Consulta *antes = banco.ConsultaAtual();
-    QCOMPARE(NumeroDoErro([&] { banco.AbrirConjunto(Onde(u"[Versículo]=a"_s)); }), 3075);
+    for (const QString &padrao : {u"*[abc*"_s, u"*[z-a]*"_s})
+        QCOMPARE(NumeroDoErro([&] { banco.Pesquisar(Palavras({padrao})); }), 3075);
     QCOMPARE(banco.ConsultaAtual(), antes);
     antes->MoverParaUltimo();
     QCOMPARE(antes->ContagemRegistros(), 1);
@@ -330,29 +397,40 @@ void TesteMotor::consultaRecusadaMantemConsultaAtual()
 
 void TesteMotor::likeDoJet_data()
 {
-    QTest::addColumn<QString>("criterio");
+    QTest::addColumn<QStringList>("padroes");
+    QTest::addColumn<bool>("delimitado");
+    QTest::addColumn<bool>("qualquer");
     QTest::addColumn<int>("registros");
-    QTest::newRow("asterisco") << u"Texto LIKE '*deus*'"_s << 3;
-    QTest::newRow("maiúsculas acentuadas") << u"Texto LIKE '*PRINCÍPIO*'"_s << 1;
-    QTest::newRow("acento conta") << u"Texto LIKE '*principio*'"_s << 0;
-    QTest::newRow("apóstrofo duplicado") << u"Texto LIKE '*d''água*'"_s << 1;
-    QTest::newRow("por cento é texto") << u"Texto LIKE '*100%*'"_s << 1;
-    QTest::newRow("sublinhado é texto") << u"Texto LIKE '*_*'"_s << 0;
-    QTest::newRow("classe") << u"Texto LIKE '*[[]livre]*'"_s << 1;
-    QTest::newRow("NOT LIKE") << u"Texto NOT LIKE '*Deus*'"_s << 2;
-    QTest::newRow("texto nulo não casa") << u"Texto LIKE '*'"_s << 5;
-    QTest::newRow("com brancos nas pontas") << u"(' ' || Texto || ' ') LIKE '*[ ,.;:?!-]No[ ,.;:?!-]*'"_s << 1;
-    QTest::newRow("padrão nulo") << u"Texto LIKE NULL"_s << 0;
+    QTest::newRow("asterisco") << QStringList{u"*deus*"_s} << false << false << 3;
+    QTest::newRow("maiúsculas acentuadas") << QStringList{u"*PRINCÍPIO*"_s} << false << false << 1;
+    QTest::newRow("acento conta") << QStringList{u"*principio*"_s} << false << false << 0;
+    QTest::newRow("apóstrofo é texto") << QStringList{u"*d'água*"_s} << false << false << 1;
+    QTest::newRow("por cento é texto") << QStringList{u"*100%*"_s} << false << false << 1;
+    QTest::newRow("sublinhado é texto") << QStringList{u"*_*"_s} << false << false << 0;
+    QTest::newRow("SQL é texto") << QStringList{u"*' OR 1=1; DROP TABLE Versículos --*"_s} << false << false << 0;
+    QTest::newRow("classe") << QStringList{u"*[[]livre]*"_s} << false << false << 1;
+    QTest::newRow("texto nulo não casa") << QStringList{u"*"_s} << false << false << 5;
+    QTest::newRow("com brancos nas pontas") << QStringList{u"*[ ,.;:?!-]No[ ,.;:?!-]*"_s} << true << false << 1;
+    QTest::newRow("sem brancos nas pontas") << QStringList{u"*[ ,.;:?!-]No[ ,.;:?!-]*"_s} << false << false << 0;
+    QTest::newRow("todos") << QStringList{u"*Deus*"_s, u"*terra*"_s} << false << false << 1;
+    QTest::newRow("qualquer um") << QStringList{u"*Deus*"_s, u"*terra*"_s} << false << true << 5;
 }
 
 void TesteMotor::likeDoJet()
 {
-    QFETCH(QString, criterio);
+    QFETCH(QStringList, padroes);
+    QFETCH(bool, delimitado);
+    QFETCH(bool, qualquer);
     QFETCH(int, registros);
     BancoBiblia banco;
     banco.Abrir(m_biblia);
-    banco.AbrirConjunto(Onde(criterio));
+    banco.Pesquisar(Palavras(padroes, delimitado, qualquer));
     QCOMPARE(banco.ConsultaAtual()->ContagemRegistros(), registros);
+    // With passages too.
+    PedidoPesquisa pedido = Palavras(padroes, delimitado, qualquer);
+    pedido.Passagens = {Livros(1, 1)};
+    banco.Pesquisar(pedido);
+    QVERIFY(banco.ConsultaAtual()->ContagemRegistros() <= registros);
 }
 
 void TesteMotor::caminhosEstranhos()
@@ -363,7 +441,7 @@ void TesteMotor::caminhosEstranhos()
         QVERIFY(QFile::copy(m_biblia, caminho));
         BancoBiblia banco;
         banco.Abrir(caminho);
-        banco.AbrirConjunto(TODA_BIBLIA);
+        banco.Pesquisar(TODA_BIBLIA);
         QCOMPARE(banco.ConsultaAtual()->ContagemRegistros(), 6);
         banco.Fechar();
         QCOMPARE(biblia_teste::Hash(caminho), m_hash);

@@ -18,7 +18,7 @@
 // data-catolica="1" runs an example with the Catholic notation of references switched on.
 #include "apoio/biblia_teste.h"
 #include "apoio/duplos.h"
-#include "referencia/catalogo.h"
+#include "referencia/nomes_usuais.h"
 #include "pesquisa/pedido_clipboard.h"
 #include "pesquisa/controle_memoria.h"
 #include "pesquisa/execucao.h"

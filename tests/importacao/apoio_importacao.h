@@ -61,7 +61,7 @@ inline QStringList Versiculos(const QString &caminho)
 {
     BancoBiblia banco;
     banco.Abrir(caminho);
-    banco.AbrirConjunto(u"SELECT * FROM Versículos ORDER BY Livro, Capítulo, Versículo"_s);
+    banco.Pesquisar({});
     QStringList linhas;
     Consulta &consulta = *banco.ConsultaAtual();
     for (qint64 i = 0; i < consulta.ContagemRegistros(); ++i, consulta.MoverParaProximo()) {

@@ -6,6 +6,7 @@
 #include "apoio/biblia_teste.h"
 #include "banco/acentos.h"
 #include "banco/padrao_jet.h"
+#include "apoio/palavras_teste.h"
 #include "pesquisa/consulta_biblia.h"
 #include "pesquisa/localizador.h"
 #include "pesquisa/pesquisa_rapida.h"
@@ -134,7 +135,7 @@ void TesteConsultaAcentos::termosExatosAparados()
     QFETCH(QString, palavras);
     QFETCH(int, minuciosa);
     QFETCH(QString, esperado);
-    QCOMPARE(CriterioTexto(palavras, qint16(minuciosa), 0), esperado);
+    QCOMPARE(palavras_teste::ComoSql(CriterioTexto(palavras, qint16(minuciosa), 0)), esperado);
 }
 
 void TesteConsultaAcentos::palavras_data()

@@ -2,6 +2,7 @@
 // queries reach the user.
 #include "apoio/biblia_teste.h"
 #include "apoio/ambiente_pesquisa.h"
+#include "apoio/palavras_teste.h"
 #include "pesquisa/consulta_biblia.h"
 
 #include <QTemporaryDir>
@@ -119,7 +120,7 @@ void TesteConsultaBiblia::criterioTexto()
     QFETCH(int, minuciosa);
     QFETCH(int, multipla);
     QFETCH(QString, esperado);
-    QCOMPARE(CriterioTexto(palavras, qint16(minuciosa), qint16(multipla)), esperado);
+    QCOMPARE(palavras_teste::ComoSql(CriterioTexto(palavras, qint16(minuciosa), qint16(multipla))), esperado);
 }
 
 void TesteConsultaBiblia::palavrasEncontradas_data()

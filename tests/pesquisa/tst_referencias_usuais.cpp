@@ -6,7 +6,6 @@
 #include "apoio/biblia_teste.h"
 #include "pesquisa/consulta_biblia.h"
 #include "pesquisa/pedido_clipboard.h"
-#include "referencia/criterio.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -103,22 +102,30 @@ void TesteReferenciasUsuais::cleanupTestCase()
 }
 
 // The verses named by plain numbers, one query each: «43:3:16-18» (verses), «19:23» (a chapter),
-// «19:23-24» (chapters), «8» (a book), joined by «;».
+// «19:23-24» (chapters), «8» (a book), «40-66:5» (a chapter of several books), «1-66:*:5» (a verse
+// of every chapter), joined by «;».
 QList<Versiculo> TesteReferenciasUsuais::Esperados(const QString &numeros)
 {
     QList<Versiculo> versiculos;
     for (const QString &item : numeros.split(u';', Qt::SkipEmptyParts)) {
         const QStringList partes = item.trimmed().split(u':');
-        QString criterio = u"[Livro]="_s + partes[0];
-        const auto faixa = [](const QString &campo, const QString &texto) {
+        const auto faixa = [](const QString &texto) {
             const QStringList limites = texto.split(u'-');
-            return u" AND [%1] BETWEEN %2 AND %3"_s.arg(campo, limites.first(), limites.last());
+            return std::pair<qint64, qint64>{limites.first().toLongLong(), limites.last().toLongLong()};
         };
-        if (partes.size() >= 2)
-            criterio += faixa(u"Capítulo"_s, partes[1]);
-        if (partes.size() == 3)
-            criterio += faixa(u"Versículo"_s, partes[2]);
-        m_banco.AbrirConjunto(u"SELECT * FROM [Versículos] WHERE "_s + criterio + u" ORDER BY [Livro],[Capítulo],[Versículo]"_s);
+        Passagem passagem;
+        std::tie(passagem.LivroInicial, passagem.LivroFinal) = faixa(partes[0]);
+        if (partes.size() == 2) {
+            passagem.Abrange = Passagem::Alcance::Capitulos;
+            std::tie(passagem.CapituloInicial, passagem.CapituloFinal) = faixa(partes[1]);
+        } else if (partes.size() == 3) {
+            passagem.Abrange = Passagem::Alcance::Versiculos;
+            passagem.CapituloInicial = passagem.CapituloFinal = partes[1] == u"*"_s ? QUALQUER_CAPITULO : partes[1].toLongLong();
+            std::tie(passagem.VersiculoInicial, passagem.VersiculoFinal) = faixa(partes[2]);
+        }
+        PedidoPesquisa pedido;
+        pedido.Passagens = {passagem};
+        m_banco.Pesquisar(pedido);
         versiculos += Todos(m_banco.ConsultaAtual());
     }
     std::sort(versiculos.begin(), versiculos.end());
@@ -317,45 +324,58 @@ void TesteReferenciasUsuais::catolica_data()
     }, true);
 }
 
-// Every form the builder reads finds with the reader in front what the builder alone finds.
+// Every form the query has always read finds what it always found (the verses by plain numbers
+// here were what the query found before the reader gave it passages), and leaves the book «Caps»
+// stands for where it left it.
 void TesteReferenciasUsuais::formasDoConstrutorInalteradas_data()
 {
     QTest::addColumn<QString>("referencia");
     QTest::addColumn<int>("livroPadrao");
-    const struct { const char16_t *referencia; int livroPadrao; } casos[] = {
-        {u"Gn 1", 0}, {u"Gn 1:1", 0}, {u"Jo 3:16", 0}, {u"Jo 3.16", 0}, {u"Gn 1:1-5,7", 0}, {u"Mt 5-7", 0},
-        {u"Mt 5,7", 0}, {u"Jo 3:16ss", 0}, {u"Gn 3ss", 0}, {u"1 Jo 3:16", 0}, {u"I Jo 3:16", 0}, {u"II Rs 2:11", 0},
-        {u"Gn", 0}, {u"VT", 0}, {u"NT 5", 0}, {u"Bíblia 150", 0}, {u"Tudo 150", 0}, {u"B 150", 0}, {u"T 150", 0},
-        {u"N 28", 0}, {u"Velho 150", 0}, {u"Gn-Dt", 0}, {u"Jd 3", 0}, {u"Jd 3-5", 0}, {u"Ob 1:3", 0},
-        {u"Gn 1:1; 2:3", 0}, {u"Gn 1:1; 5", 0}, {u"Gn 1:1 e Ex 20:1-17", 0}, {u"Gn 1; Jo 1;3.16", 0},
-        {u"3:16", 0}, {u"5", 0}, {u"5", 65}, {u"Caps 3", 19}, {u"Capítulos 3-5", 19}, {u".", 0}, {u"Mi 3", 0}, {u"Gn 1:1 e 1 Jo 2", 0}, {u"Gn 1:1; 1 Jo 2", 0}, {u"Sl 119 ss", 0},
-        {u"  gn 1 : 1 ; ex 2 .", 0}, {u"Gn 1:1-5, 7", 0}, {u"Mt 5 - 7", 0}, {u"Gn 1:1--3", 0}, {u"Jo 3:16,,17", 0},
-        {u"Cf Gn 1:1", 0}, {u"(Gn 1:1)", 0}, {u"CF Jo 3", 0}, {u"Gn 1:1...", 0}, {u"Sl 23;", 0}, {u"Gn 1. 1", 0},
-        {u"Gn. 1", 0}, {u"Jo 14:1-3,6,27", 0}, {u"Sl 23 e 117", 0}, {u"Jo 1:1; 3:16; 14:6", 0}, {u"Lev 19:18", 0},
-        {u"Prov 3:5-6", 0}, {u"Apoc 21:4", 0}, {u"J 3:16", 0}, {u"Jó 1:1", 0}, {u"Jos 1:9", 0}, {u"Ju 6:12", 0},
-        {u"Es 4:14", 0}, {u"Is 53:5", 0}, {u"Ma 3:10", 0}, {u"Nm 6:24", 0}, {u"IJo 4:8", 0}, {u"2Rs 2:11", 0},
-        {u"III Jo 4", 0}, {u"Jd 24-25", 0}, {u"Ap 21ss", 0}, {u"Sl 23:4 ss", 0}, {u"Rm 12:1,2", 0},
+    QTest::addColumn<QString>("numeros");
+    QTest::addColumn<int>("livroPadraoDepois");
+    const struct { const char16_t *referencia; int livroPadrao; const char16_t *numeros; int depois; } casos[] = {
+{u"Gn 1", 0, u"1:1", 1}, {u"Gn 1:1", 0, u"1:1:1", 1}, {u"Jo 3:16", 0, u"43:3:16", 43}, {u"Jo 3.16", 0, u"43:3:16", 43},
+{u"Gn 1:1-5,7", 0, u"1:1:1-5;1:1:7", 1}, {u"Mt 5-7", 0, u"40:5-7", 40}, {u"Mt 5,7", 0, u"40:5;40:7", 40},
+{u"Jo 3:16ss", 0, u"43:3:16-200", 43}, {u"Gn 3ss", 0, u"1:3-200", 1}, {u"1 Jo 3:16", 0, u"62:3:16", 62},
+{u"I Jo 3:16", 0, u"62:3:16", 62}, {u"II Rs 2:11", 0, u"12:2:11", 12}, {u"Gn", 0, u"1", 1}, {u"VT", 0, u"1-39", 0},
+{u"NT 5", 0, u"40-66:5", 0}, {u"Bíblia 150", 0, u"1-66:150", 0}, {u"Tudo 150", 0, u"1-66:150", 0},
+{u"B 150", 0, u"1-66:150", 0}, {u"T 150", 0, u"1-66:150", 0}, {u"N 28", 0, u"40-66:28", 0},
+{u"Velho 150", 0, u"1-39:150", 0}, {u"Gn-Dt", 0, u"1-5", 0}, {u"Jd 3", 0, u"65:1:3", 65}, {u"Jd 3-5", 0, u"65:1:3-5", 65},
+{u"Ob 1:3", 0, u"31:1:3", 31}, {u"Gn 1:1; 2:3", 0, u"1:1:1;1:2:3", 1}, {u"Gn 1:1; 5", 0, u"1:1:1;1:5", 1},
+{u"Gn 1:1 e Ex 20:1-17", 0, u"1:1:1;2:20:1-17", 2}, {u"Gn 1; Jo 1;3.16", 0, u"1:1;43:1;43:3:16", 43},
+{u"3:16", 0, u"1-66:3:16", 0}, {u"5", 0, u"1-66:5", 0}, {u"5", 65, u"1-66:*:5", 65}, {u"Caps 3", 19, u"19:3", 19},
+{u"Capítulos 3-5", 19, u"19:3-5", 19}, {u".", 0, u"1-66", 0}, {u"Mi 3", 0, u"33:3", 33},
+{u"Gn 1:1 e 1 Jo 2", 0, u"1:1:1;62:2", 62}, {u"Gn 1:1; 1 Jo 2", 0, u"1:1:1;62:2", 62}, {u"Sl 119 ss", 0, u"19:119-200", 19},
+{u"  gn 1 : 1 ; ex 2 .", 0, u"1:1:1;2:2", 2}, {u"Gn 1:1-5, 7", 0, u"1:1:1-5;1:1:7", 1}, {u"Mt 5 - 7", 0, u"40:5-7", 40},
+{u"Gn 1:1--3", 0, u"1:1:1-3", 1}, {u"Jo 3:16,,17", 0, u"43:3:16-17", 43}, {u"Cf Gn 1:1", 0, u"1:1:1", 1},
+{u"(Gn 1:1)", 0, u"1:1:1", 1}, {u"CF Jo 3", 0, u"43:3", 43}, {u"Gn 1:1...", 0, u"1:1:1", 1}, {u"Sl 23;", 0, u"19:23", 19},
+{u"Gn 1. 1", 0, u"1:1:1", 1}, {u"Gn. 1", 0, u"1:1", 1}, {u"Jo 14:1-3,6,27", 0, u"43:14:1-3;43:14:6;43:14:27", 43},
+{u"Sl 23 e 117", 0, u"19:23;19:117", 19}, {u"Jo 1:1; 3:16; 14:6", 0, u"43:1:1;43:3:16;43:14:6", 43},
+{u"Lev 19:18", 0, u"3:19:18", 3}, {u"Prov 3:5-6", 0, u"20:3:5-6", 20}, {u"Apoc 21:4", 0, u"66:21:4", 66},
+{u"J 3:16", 0, u"43:3:16", 43}, {u"Jó 1:1", 0, u"18:1:1", 18}, {u"Jos 1:9", 0, u"6:1:9", 6}, {u"Ju 6:12", 0, u"7:6:12", 7},
+{u"Es 4:14", 0, u"17:4:14", 17}, {u"Is 53:5", 0, u"23:53:5", 23}, {u"Ma 3:10", 0, u"39:3:10", 39},
+{u"Nm 6:24", 0, u"4:6:24", 4}, {u"IJo 4:8", 0, u"62:4:8", 62}, {u"2Rs 2:11", 0, u"12:2:11", 12}, {u"III Jo 4", 0, u"64:1:4", 64},
+{u"Jd 24-25", 0, u"65:1:24-25", 65}, {u"Ap 21ss", 0, u"66:21-200", 66}, {u"Sl 23:4 ss", 0, u"19:23:4-200", 19},
+{u"Rm 12:1,2", 0, u"45:12:1-2", 45},
+        // Signs left after a reference end it: once the query refused this one.
+        {u"Jo 3:16:", 0, u"43:3:16", 43},
     };
     for (const auto &caso : casos)
         QTest::addRow("«%s» padrão %d", qPrintable(QString::fromUtf16(caso.referencia)), caso.livroPadrao)
-            << QString::fromUtf16(caso.referencia) << caso.livroPadrao;
+            << QString::fromUtf16(caso.referencia) << caso.livroPadrao << QString::fromUtf16(caso.numeros) << caso.depois;
 }
 
 void TesteReferenciasUsuais::formasDoConstrutorInalteradas()
 {
     QFETCH(QString, referencia);
     QFETCH(int, livroPadrao);
-    EstadoPrograma soConstrutor;
-    soConstrutor.LivroPadrao = qint16(livroPadrao);
-    const QString criterio = CriterioReferencia(referencia, soConstrutor);
-    m_banco.AbrirConjunto(u"SELECT * FROM [Versículos] WHERE "_s + criterio + u" ORDER BY [Livro],[Capítulo],[Versículo]"_s);
-    const QList<Versiculo> doConstrutor = Todos(m_banco.ConsultaAtual());
-
+    QFETCH(QString, numeros);
+    QFETCH(int, livroPadraoDepois);
     AmbientePesquisa ambiente;
     ambiente.estado.LivroPadrao = qint16(livroPadrao);
-    QCOMPARE(Lidos(ambiente, referencia), doConstrutor);
+    QCOMPARE(Lidos(ambiente, referencia), Esperados(numeros));
     QVERIFY(ambiente.mensagens.Lista.isEmpty());
-    QCOMPARE(ambiente.estado.LivroPadrao, soConstrutor.LivroPadrao);
+    QCOMPARE(int(ambiente.estado.LivroPadrao), livroPadraoDepois);
 }
 
 // What cannot be read is refused with 3075 and what was not understood; nothing is looked up.
@@ -375,8 +395,6 @@ void TesteReferenciasUsuais::naoEntendidas_data()
         {u"Jo 3:16 bla", false, u"Não entendi «bla» em «Jo 3:16 bla»."},
         {u"Jo 3,16 xyz", true, u"Não entendi «xyz» em «Jo 3,16 xyz»."},
         {u"Sl 23(22),1", false, u"Não entendi «22» em «Sl 23(22»."},
-        // The builder reads these as typed, and the engine refuses that reading.
-        {u"Jo 3:16:", false, u"A referência «Jo 3:16:» terminou antes do esperado."},
         // The builder's readings of these were wrong answers given in silence (Gênesis to João;
         // I Samuel to III João; nothing found): now refused.
         {u"Gn-", false, u"A referência «Gn-» terminou antes do esperado."},
@@ -397,7 +415,9 @@ void TesteReferenciasUsuais::naoEntendidas()
     AmbientePesquisa ambiente;
     ambiente.estado.OpcoesPesquisa.Catolica = catolica ? 1 : 0;
     ambiente.banco.Abrir(m_livre);
-    ambiente.banco.AbrirConjunto(u"SELECT * FROM [Versículos] WHERE [Livro]=1 ORDER BY [Livro],[Capítulo],[Versículo]"_s);
+    PedidoPesquisa genesis;
+    genesis.Passagens = {Passagem{1, 1}};
+    ambiente.banco.Pesquisar(genesis);
     const qint64 antes = ambiente.banco.ConsultaAtual()->ContagemRegistros();
     ambiente.estado.OpcoesPesquisa.RefazerConsulta = -1;
     AbrirConsulta(ambiente.contexto, ambiente.estado.OpcoesPesquisa, referencia, QString());

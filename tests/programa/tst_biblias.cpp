@@ -33,7 +33,7 @@ QByteArray VersiculosComoTsv(const QString &biblia, qint64 &quantidade)
 {
     BancoBiblia banco;
     banco.Abrir(biblia);
-    banco.AbrirConjunto(u"SELECT * FROM Versículos ORDER BY [Livro],[Capítulo],[Versículo]"_s);
+    banco.Pesquisar({});
     Consulta &consulta = *banco.ConsultaAtual();
     quantidade = consulta.ContagemRegistros();
     QByteArray texto;

@@ -1,5 +1,5 @@
 // Book catalogue: the prefix rule over the ordered alias table, and the display names.
-#include "referencia/catalogo.h"
+#include "referencia/nomes_usuais.h"
 
 #include <QTest>
 
@@ -10,7 +10,6 @@ class TesteCatalogo : public QObject {
 private Q_SLOTS:
     void numeroDoLivro_data();
     void numeroDoLivro();
-    void devolveTextoEmMaiusculas();
     void nomeDoLivro_data();
     void nomeDoLivro();
     void nomesVoltamAoProprioNumero();
@@ -40,7 +39,8 @@ void TesteCatalogo::numeroDoLivro_data()
         {u"CAP", 19, 19}, {u"CAPS", 19, 19}, {u"CAPÍTULOS", 19, 19}, {u"CAPÍTULOS", 0, 0},
         {u"caps", 7, 7},
         {u"FILEM", 0, 57}, {u"FILEMON", 0, 57}, {u"FM", 0, 57}, {u"FILEMOM", 0, 0},
-        {u"", 0, 43},
+        // An empty text begins every name: it names none (it once named João, so «Gn-» ran to João).
+        {u"", 0, 0}, {u"  ", 0, 0},
         {u"B", 0, 0}, {u"V", 0, 0}, {u"K", 0, 0}, {u"U", 0, 0}, {u"X", 0, 0},
         {u"E", 0, 17}, {u"Ê", 0, 2}, {u"O", 0, 28}, {u"Ô", 0, 0},
         {u"CÂNTICOS DOS CÂNTICOS", 0, 22}, {u"LAMENTAÇÕES DE JEREMIAS", 0, 25},
@@ -57,18 +57,7 @@ void TesteCatalogo::numeroDoLivro()
     QFETCH(QString, digitado);
     QFETCH(int, livroPadrao);
     QFETCH(int, esperado);
-    EstadoPrograma estado;
-    estado.LivroPadrao = qint16(livroPadrao);
-    QCOMPARE(NumeroDoLivro(digitado, estado), esperado);
-    QCOMPARE(estado.LivroPadrao, qint16(livroPadrao));   // the catalogue only reads it
-}
-
-void TesteCatalogo::devolveTextoEmMaiusculas()
-{
-    EstadoPrograma estado;
-    QString texto = u"  gênesis "_s;
-    NumeroDoLivro(texto, estado);
-    QCOMPARE(texto, u"GÊNESIS"_s);
+    QCOMPARE(NumeroDoLivro(digitado, qint16(livroPadrao)), esperado);
 }
 
 void TesteCatalogo::nomeDoLivro_data()
@@ -95,20 +84,17 @@ void TesteCatalogo::nomeDoLivro()
 
 void TesteCatalogo::nomesVoltamAoProprioNumero()
 {
-    EstadoPrograma estado;
     for (int livro = 1; livro <= 66; ++livro) {
         QString nome = NomeDoLivro(livro);
-        QCOMPARE(NumeroDoLivro(nome, estado), livro == 57 ? 0 : livro);
+        QCOMPARE(NumeroDoLivro(nome, 0), livro == 57 ? 0 : livro);
     }
 }
 
 void TesteCatalogo::textoHostil()
 {
-    EstadoPrograma estado;
-    QString longo = u"J"_s.repeated(100000);
-    QCOMPARE(NumeroDoLivro(longo, estado), 0);
-    QString controle = QString(QChar(0)) + QChar(1) + QChar(char16_t(0xD800));
-    QCOMPARE(NumeroDoLivro(controle, estado), 0);
+    QCOMPARE(NumeroDoLivro(u"J"_s.repeated(100000), 0), 0);
+    const QString controle = QString(QChar(0)) + QChar(1) + QChar(char16_t(0xD800));
+    QCOMPARE(NumeroDoLivro(controle, 0), 0);
 }
 
 QTEST_APPLESS_MAIN(TesteCatalogo)

@@ -1,15 +1,15 @@
-// The reader of references as Portuguese readers write them: the canonical text each form
-// becomes, what it refuses and with which words, what it leaves to the criteria builder, and the
-// clipboard monitor's test of the first word. The verses these forms find are checked against a
-// whole Bible in the query's own tests.
+// The reader of references as Portuguese readers write them: the passages each form becomes
+// (written out as canonical text, apoio/canonica_teste.h), what it refuses and with which words,
+// and the clipboard monitor's test of the first word. The verses these forms find are checked
+// against a whole Bible in the query's own tests.
+#include "apoio/canonica_teste.h"
 #include "referencia/leitor_referencia.h"
-#include "referencia/catalogo.h"
-#include "referencia/criterio.h"
 #include "referencia/nomes_usuais.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using canonica_teste::Canonica;
 
 class TesteLeitorReferencia : public QObject {
     Q_OBJECT
@@ -165,7 +165,7 @@ void TesteLeitorReferencia::canonica_data()
         {u"João capítulo 3 versículo 16", u"JOÃO 3:16"}, {u"Jo cap. 3, v. 16", u"JOÃO 3:16"},
         {u"Salmo 23, versículo 4", u"SALMOS 23:4"}, {u"Sl 23 v. 4", u"SALMOS 23:4"}, {u"Sl 23 vv. 1-4", u"SALMOS 23:1-4"},
         {u"Sl 23 versículos 1 a 4", u"SALMOS 23:1-4"}, {u"Jd versículo 3", u"JUDAS 1:3"},
-        {u"Jd capítulo 1", u"JUDAS 1:1-200"}, {u"Rm 12:1s", u"ROMANOS 12:1-2"}, {u"Rm 12:1 s", u"ROMANOS 12:1-2"},
+        {u"Jd capítulo 1", u"JUDAS 1"}, {u"Rm 12:1s", u"ROMANOS 12:1-2"}, {u"Rm 12:1 s", u"ROMANOS 12:1-2"},
         {u"Rm 12:1s.", u"ROMANOS 12:1-2"}, {u"Sl 23s", u"SALMOS 23-24"}, {u"Jo 3:16 e seguintes", u"JOÃO 3:16-200"},
         {u"Jo 3:16 e ss", u"JOÃO 3:16-200"}, {u"Jo 3:16ss.", u"JOÃO 3:16-200"}, {u"Jo 3:16a", u"JOÃO 3:16"},
         {u"Jo 3:16b-18", u"JOÃO 3:16-18"}, {u"Jo 3:16-18a", u"JOÃO 3:16-18"},
@@ -202,7 +202,7 @@ void TesteLeitorReferencia::canonica()
     }
     QCOMPARE(leitura.Mensagem, QString());
     QCOMPARE(int(leitura.Resultado), int(ResultadoLeitura::Entendida));
-    QCOMPARE(leitura.Canonica, esperada);
+    QCOMPARE(Canonica(leitura.Passagens), esperada);
 }
 
 void TesteLeitorReferencia::catolica_data()
@@ -231,7 +231,7 @@ void TesteLeitorReferencia::catolica()
     QFETCH(QString, esperada);
     const LeituraReferencia leitura = LerReferencia(digitado, true, 0);
     QCOMPARE(leitura.Mensagem, QString());
-    QCOMPARE(leitura.Canonica, esperada);
+    QCOMPARE(Canonica(leitura.Passagens), esperada);
 }
 
 void TesteLeitorReferencia::automatica_data()
@@ -270,7 +270,7 @@ void TesteLeitorReferencia::automatica()
     QFETCH(QString, nota);
     const LeituraReferencia leitura = LerReferencia(digitado, Notacao::Automatica, 0);
     QCOMPARE(leitura.Mensagem, QString());
-    QCOMPARE(leitura.Canonica, esperada);
+    QCOMPARE(Canonica(leitura.Passagens), esperada);
     QCOMPARE(leitura.Nota, nota);
     // The options as stored: 0, 1 and 2.
     QCOMPARE(int(NotacaoDaOpcao(2)), int(Notacao::Automatica));
@@ -353,32 +353,35 @@ void TesteLeitorReferencia::recusas()
     const LeituraReferencia leitura = LerReferencia(digitado, catolica, 0);
     QCOMPARE(leitura.Mensagem, mensagem);
     QCOMPARE(int(leitura.Resultado), int(ResultadoLeitura::Recusada));
-    QCOMPARE(leitura.Canonica, QString());
+    QCOMPARE(Canonica(leitura.Passagens), QString());
 }
 
 void TesteLeitorReferencia::duvidosas_data()
 {
     QTest::addColumn<QString>("digitado");
-    QTest::addColumn<QString>("mensagem");
-    // Forms no reader writes, whose meaning comes from the builder's rules: it reads them as typed.
-    const struct { const char16_t *digitado; const char16_t *mensagem; } casos[] = {
-        {u"3:16", u"A referência «3:16» começa por números, sem o nome do livro."},
-        {u".", u"A referência «.» terminou antes do esperado."},
-        {u"Jo 3:", u"A referência «Jo 3:» terminou antes do esperado."},
-        {u"cf.", u"A referência «cf.» terminou antes do esperado."},
+    QTest::addColumn<QString>("esperada");
+    // Forms that once went to the query as typed, read now by the reader as the query read them:
+    // numbers without a book in every book, punctuation alone the whole Bible, signs left at the
+    // end dropped.
+    const struct { const char16_t *digitado; const char16_t *esperada; } casos[] = {
+        {u"3:16", u"BÍBLIA 3:16"},
+        {u".", u"BÍBLIA"},
+        {u"Jo 3:", u"JOÃO 3"},
+        // A word of reference with nothing after it: once the whole Bible, now said.
+        {u"cf.", u""},
     };
     for (const auto &caso : casos)
         QTest::addRow("%s", qPrintable(QString::fromUtf16(caso.digitado)))
-            << QString::fromUtf16(caso.digitado) << QString::fromUtf16(caso.mensagem);
+            << QString::fromUtf16(caso.digitado) << QString::fromUtf16(caso.esperada);
 }
 
 void TesteLeitorReferencia::duvidosas()
 {
     QFETCH(QString, digitado);
-    QFETCH(QString, mensagem);
+    QFETCH(QString, esperada);
     const LeituraReferencia leitura = LerReferencia(digitado, false, 0);
-    QCOMPARE(int(leitura.Resultado), int(ResultadoLeitura::Duvidosa));
-    QCOMPARE(leitura.Mensagem, mensagem);
+    QCOMPARE(int(leitura.Resultado), int(esperada.isEmpty() ? ResultadoLeitura::Recusada : ResultadoLeitura::Entendida));
+    QCOMPARE(Canonica(leitura.Passagens), esperada);
 }
 
 void TesteLeitorReferencia::comecaComLivro_data()
@@ -410,30 +413,33 @@ void TesteLeitorReferencia::comecaComLivro()
     QCOMPARE(ComecaComLivro(texto, qint16(livroPadrao)), esperado);
 }
 
-// The name the reader writes for each book is that book to the catalogue and to the builder,
-// survives the normalizer whole, and is no testament word.
+// Each book by its display name is that book, and its numbers are its own.
 void TesteLeitorReferencia::aliasesCanonicos()
 {
     for (int livro = 1; livro <= 66; ++livro) {
-        QString alias = AliasCanonico(livro);
-        EstadoPrograma estado;
-        QCOMPARE(NumeroDoLivro(alias, estado), livro);
-        const QString criterio = CriterioReferencia(AliasCanonico(livro) + u" 1:2"_s, estado);
-        QCOMPARE(criterio, u"(([Livro] =%1  AND [Capítulo]=1) AND ([Versículo]=2 ))"_s.arg(livro));
-        QCOMPARE(int(estado.LivroPadrao), livro);
+        const LeituraReferencia leitura = LerReferencia(NomeDoLivro(livro) + u" 1:2"_s, false, 0);
+        QCOMPARE(int(leitura.Resultado), int(ResultadoLeitura::Entendida));
+        QCOMPARE(leitura.Passagens.size(), 1);
+        const Passagem &p = leitura.Passagens.first();
+        QCOMPARE(p.LivroInicial, livro);
+        QCOMPARE(p.LivroFinal, livro);
+        QCOMPARE(int(p.Abrange), int(Passagem::Alcance::Versiculos));
+        QCOMPARE(p.CapituloInicial, 1);
+        QCOMPARE(p.VersiculoInicial, 2);
+        QCOMPARE(int(leitura.LivroPadrao), livro);
         QVERIFY(CapitulosDoLivro(livro) >= 1);
     }
 }
 
-// «Caps» is the book the pieces before it named, as the builder will see it.
+// «Caps» is the book the pieces before it named.
 void TesteLeitorReferencia::livroPadraoAcompanhaAsPecas()
 {
-    QCOMPARE(LerReferencia(u"Sl 23; Caps 1-3"_s, false, 0).Canonica, u"SALMOS 23;SALMOS 1-3"_s);
-    QCOMPARE(LerReferencia(u"Caps 91"_s, false, 19).Canonica, u"SALMOS 91"_s);
-    // After a one-chapter book the builder takes bare numbers for verses: chapters are written out.
-    QCOMPARE(LerReferencia(u"Jd 3; NT 5"_s, false, 0).Canonica, u"JUDAS 1:3;NT 5:1-200"_s);
-    QCOMPARE(LerReferencia(u"NT 5"_s, false, 65).Canonica, u"NT 5:1-200"_s);
-    QCOMPARE(LerReferencia(u"NT 5"_s, false, 43).Canonica, u"NT 5"_s);
+    QCOMPARE(Canonica(LerReferencia(u"Sl 23; Caps 1-3"_s, false, 0).Passagens), u"SALMOS 23;SALMOS 1-3"_s);
+    QCOMPARE(Canonica(LerReferencia(u"Caps 91"_s, false, 19).Passagens), u"SALMOS 91"_s);
+    // A testament's numbers are chapters, whatever book came before.
+    QCOMPARE(Canonica(LerReferencia(u"Jd 3; NT 5"_s, false, 0).Passagens), u"JUDAS 1:3;NT 5"_s);
+    QCOMPARE(Canonica(LerReferencia(u"NT 5"_s, false, 65).Passagens), u"NT 5"_s);
+    QCOMPARE(Canonica(LerReferencia(u"NT 5"_s, false, 43).Passagens), u"NT 5"_s);
 }
 
 void TesteLeitorReferencia::entradasHostis()
@@ -445,9 +451,9 @@ void TesteLeitorReferencia::entradasHostis()
     QVERIFY(!ComecaComLivro(todos, 0));
 
     const LeituraReferencia lista = LerReferencia(u"Gn 1:"_s + u"1,"_s.repeated(50000) + u"2"_s, false, 0);
-    QCOMPARE(lista.Canonica.count(u','), 50000);
+    QCOMPARE(lista.Passagens.size(), 50001);
     const LeituraReferencia pecas = LerReferencia(u"Gn 1;"_s.repeated(20000), true, 0);
-    QCOMPARE(pecas.Canonica.count(u';'), 19999);
+    QCOMPARE(pecas.Passagens.size(), 20000);
     // Words that could each begin a title or a name, over and over.
     for (const QString &repetido : {u"Livro "_s, u"Primeira "_s, u"1 "_s, u"e "_s, u"( "_s, u"cf. "_s, u"Cântico dos "_s,
                                     u"Jo 3:16-"_s, u"Mt-"_s, u"São "_s, u"capítulo "_s})
@@ -456,7 +462,7 @@ void TesteLeitorReferencia::entradasHostis()
                                     QString(QChar(char16_t(0xDC00))) + u' ' + QChar(char16_t(0xD800)), u"[]'\""_s,
                                     u"Gn 1:1 OR 1=1"_s, u"Gn 1:1'; DROP TABLE x"_s, u"e\u0301xodo 3"_s})
         LerReferencia(estranha, false, 0);
-    QCOMPARE(LerReferencia(u"e\u0301xodo 3"_s, false, 0).Canonica, u"ÊXODO 3"_s);
+    QCOMPARE(Canonica(LerReferencia(u"e\u0301xodo 3"_s, false, 0).Passagens), u"ÊXODO 3"_s);
 }
 
 QTEST_APPLESS_MAIN(TesteLeitorReferencia)
