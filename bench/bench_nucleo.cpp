@@ -76,15 +76,16 @@ void ConsultaBibliaInteira(benchmark::State &estado)
 }
 BENCHMARK(ConsultaBibliaInteira)->Unit(benchmark::kMillisecond);
 
-// The query texts the program sends for «amor»: exact (padded with blanks) and thorough, with
-// accents respected and ignored (arguments: minuciosa, ignorar acentos).
+// The search the program runs for «amor»: exact (padded with blanks) and thorough, with accents
+// respected and ignored (arguments: minuciosa, ignorar acentos).
 void PalavrasNossoLike(benchmark::State &estado)
 {
     Ambiente ambiente;
-    const QString criterio = CriterioTexto(u"amor"_s, qint16(estado.range(0)), 0);
-    const bool ignorarAcentos = estado.range(1) != 0;
+    PedidoPesquisa pedido;
+    pedido.Palavras = CriterioTexto(u"amor"_s, qint16(estado.range(0)), 0);
+    pedido.IgnorarAcentos = estado.range(1) != 0;
     for (auto _ : estado) {
-        ambiente.banco.AbrirConjunto(u"SELECT * FROM [Versículos] WHERE "_s + criterio + ORDEM, ignorarAcentos);
+        ambiente.banco.Pesquisar(pedido);
         benchmark::DoNotOptimize(ambiente.banco.ConsultaAtual()->ContagemRegistros());
     }
 }
@@ -121,8 +122,10 @@ BENCHMARK_CAPTURE(PalavrasLikeEmbutido, amor_com_brancos, u"(' ' || Texto || ' '
 void PadraoHostil(benchmark::State &estado)
 {
     Ambiente ambiente;
+    PedidoPesquisa pedido;
+    pedido.Palavras.Padroes = {u"*a*a*a*a*a*a*a*a*a*a*b"_s};
     for (auto _ : estado) {
-        ambiente.banco.AbrirConjunto(u"SELECT * FROM [Versículos] WHERE Texto LIKE '*a*a*a*a*a*a*a*a*a*a*b'"_s + ORDEM);
+        ambiente.banco.Pesquisar(pedido);
         benchmark::DoNotOptimize(ambiente.banco.ConsultaAtual()->ContagemRegistros());
     }
 }

@@ -1,10 +1,8 @@
-// The reader of references in front of the normalizer and the criteria builder: its cost for a
-// long list of references as readers write them, against the normalizer alone and the builder
-// alone on the same list (the baselines of the same run). Read the figures as ratios.
-#include "nucleo/opcoes.h"
-#include "referencia/criterio.h"
+// The reader of references: its cost for a long list of references as readers write them, from
+// the text to passages, against cutting the same list into tokens (the baseline of the same run).
+// Read the figures as ratios.
+#include "referencia/fichas_referencia.h"
 #include "referencia/leitor_referencia.h"
-#include "referencia/normalizador.h"
 
 #include <QStringList>
 
@@ -33,62 +31,38 @@ const QStringList &Referencias()
     return referencias;
 }
 
-// Baseline: the normalizer over every reference as typed.
-void NormalizadorSozinho(benchmark::State &estado)
+// Baseline: cutting every reference into tokens, which any reading of it begins with.
+void Fichas(benchmark::State &estado)
 {
     for (auto _ : estado)
         for (const QString &referencia : Referencias())
-            benchmark::DoNotOptimize(NormalizarReferencia(referencia));
+            benchmark::DoNotOptimize(DividirEmFichas(PrepararReferencia(referencia)).size());
     estado.SetItemsProcessed(estado.iterations() * Referencias().size());
 }
-BENCHMARK(NormalizadorSozinho)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Fichas)->Unit(benchmark::kMicrosecond);
 
-// The reader alone: from what was typed to the canonical text.
+// The reader on each reference as typed, to passages.
 void Leitor(benchmark::State &estado)
 {
-    for (auto _ : estado)
-        for (const QString &referencia : Referencias())
-            benchmark::DoNotOptimize(LerReferencia(referencia, estado.range(0) != 0, 0));
-    estado.SetItemsProcessed(estado.iterations() * Referencias().size());
-}
-BENCHMARK(Leitor)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-
-// The builder alone on the text as typed (what the program did before the reader).
-void ConstrutorSozinho(benchmark::State &estado)
-{
-    EstadoPrograma programa;
-    for (auto _ : estado)
-        for (const QString &referencia : Referencias())
-            benchmark::DoNotOptimize(CriterioReferencia(referencia, programa));
-    estado.SetItemsProcessed(estado.iterations() * Referencias().size());
-}
-BENCHMARK(ConstrutorSozinho)->Unit(benchmark::kMicrosecond);
-
-// The whole path now: the reader, then the builder on its canonical text.
-void LeitorEConstrutor(benchmark::State &estado)
-{
-    EstadoPrograma programa;
+    qint16 livroPadrao = 0;
     for (auto _ : estado)
         for (const QString &referencia : Referencias()) {
-            const LeituraReferencia leitura = LerReferencia(referencia, false, programa.LivroPadrao);
-            benchmark::DoNotOptimize(CriterioReferencia(leitura.Canonica, programa));
+            const LeituraReferencia leitura = LerReferencia(referencia, Notacao::Automatica, livroPadrao);
+            livroPadrao = leitura.LivroPadrao;
+            benchmark::DoNotOptimize(leitura.Passagens.size());
         }
     estado.SetItemsProcessed(estado.iterations() * Referencias().size());
 }
-BENCHMARK(LeitorEConstrutor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Leitor)->Unit(benchmark::kMicrosecond);
 
 // One long reference: the whole list joined by «;», as pasted from a reading plan.
 void ListaLonga(benchmark::State &estado)
 {
     const QString longa = Referencias().join(u"; "_s);
-    for (auto _ : estado) {
-        if (estado.range(0) == 0)
-            benchmark::DoNotOptimize(NormalizarReferencia(longa));
-        else
-            benchmark::DoNotOptimize(LerReferencia(longa, false, 0));
-    }
+    for (auto _ : estado)
+        benchmark::DoNotOptimize(LerReferencia(longa, false, 0));
 }
-BENCHMARK(ListaLonga)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ListaLonga)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
