@@ -58,8 +58,15 @@ Passagens CriterioReferencia(const QString &referencia, const Opcoes &opcoes, Es
         capitulos = [banco](int livro) { return banco->CapitulosDoLivro(livro); };
     const LeituraReferencia leitura
         = LerReferencia(referencia, NotacaoDaOpcao(opcoes.Catolica), estado.LivroPadrao, capitulos);
-    if (leitura.Resultado == ResultadoLeitura::Recusada)
+    if (leitura.Resultado == ResultadoLeitura::Recusada) {
+        // A book of Catholic Bibles: say which Bible lacks it, by its name where it has one.
+        if (!leitura.LivroForaDaBiblia.isEmpty() && banco && banco->Aberto())
+            for (const auto &[chave, valor] : banco->Informacoes())
+                if (chave == u"Nome"_s && !valor.trimmed().isEmpty())
+                    throw ErroNumerado{Erros::ConsultaInvalida, u"A Bíblia aberta, «%1», não tem o livro de %2."_s
+                                                                     .arg(valor.trimmed(), leitura.LivroForaDaBiblia)};
         throw ErroNumerado{Erros::ConsultaInvalida, leitura.Mensagem};
+    }
     estado.NotaDaLeitura = leitura.Nota;
     estado.LivroPadrao = leitura.LivroPadrao;
     return leitura.Passagens;

@@ -32,6 +32,7 @@ struct Livros {
 
 struct Recusa {
     QString mensagem;
+    QString livroForaDaBiblia;   // a book of Catholic Bibles that this one lacks
     // Nothing but signs other than a dash was left unread («Jo 3:», «;;»): what came before is
     // the reference, and a text with nothing before them is the whole Bible.
     bool soSinaisDepois = false;
@@ -146,6 +147,7 @@ public:
             if (!recusa.soSinaisDepois) {
                 leitura.Resultado = ResultadoLeitura::Recusada;
                 leitura.Mensagem = recusa.mensagem;
+                leitura.LivroForaDaBiblia = recusa.livroForaDaBiblia;
                 return leitura;
             }
         }
@@ -251,6 +253,10 @@ private:
     }
 
     [[noreturn]] void Recusar(const QString &mensagem) const { throw Recusa{mensagem}; }
+    [[noreturn]] void RecusarForaDaBiblia(const QString &digitado, const QString &livro) const
+    {
+        throw Recusa{u"«%1» (%2) não está entre os 66 livros desta Bíblia."_s.arg(digitado, livro), livro};
+    }
 
     // Only signs left unread («Jo 3:», «Gn 1:1;;») are a slip: the reference ends before them.
     // Anything else not understood is refused, so no guess ends in wrong verses; a dash left
@@ -264,7 +270,7 @@ private:
             soSinais = soSinais && F(k)->tipo == TipoFicha::Sinal && toleraveis.contains(F(k)->sinal);
         if (Fim() || (F()->tipo == TipoFicha::Sinal && !F(1))) {
             m_pos = m_fichas.size();
-            throw Recusa{u"A referência «%1» terminou antes do esperado."_s.arg(Peca(true)), soSinais};
+            throw Recusa{u"A referência «%1» terminou antes do esperado."_s.arg(Peca(true)), {}, soSinais};
         }
         // A sign is quoted with what follows it: «:a» says more than «:».
         const QString naoEntendido = F()->tipo == TipoFicha::Sinal ? Texto(m_pos, m_pos + 1).toString() : TextoFicha().toString();
@@ -274,7 +280,7 @@ private:
                               : u" Para capítulo e versículo, escreva dois-pontos entre eles (como em «Jo 3:16»)."_s;
         if (F()->tipo == TipoFicha::Sinal)
             ++m_pos;
-        throw Recusa{u"Não entendi «%1» em «%2».%3"_s.arg(naoEntendido, Peca(true), dica), soSinais};
+        throw Recusa{u"Não entendi «%1» em «%2».%3"_s.arg(naoEntendido, Peca(true), dica), {}, soSinais};
     }
 
     qint64 ExigirNumero()
@@ -393,6 +399,9 @@ private:
         if (TemDoisPontosNaPeca())
             return false;
         bool virgula = false;
+        for (qsizetype k = 0; F(k) && !EhSeparadorPecas(k); ++k)
+            if (EhNumero(k) && EhSinal(k + 1, u'(') && EhNumero(k + 2) && EhSinal(k + 3, u')') && EhSinal(k + 4, u','))
+                return true;   // «Sl 23(22),1»: the psalm by both numberings, then its verse
         qsizetype fim = 0;
         while (F(fim) && !EhSeparadorPecas(fim))
             ++fim;
@@ -548,7 +557,9 @@ private:
             }
             const bool umCapitulo = livros.Um() ? TemUmSoCapitulo(livros.primeiro) : numerosSemLivro && TemUmSoCapitulo(m_livroPadrao);
             m_capituloUnico = numerosSemLivro ? QUALQUER_CAPITULO : 1;
+            m_salmo = livros.Um() && livros.primeiro == 19;
             const QList<Trecho> trechos = LerCorpo(umCapitulo);
+            m_salmo = false;
             m_capituloUnico = 1;
             if (depoisDoLivro >= 0)
                 m_pos = depoisDoLivro;
@@ -759,7 +770,7 @@ private:
                 } else if (usual.Especie == EspecieNome::SemNumero) {
                     Recusar(u"Falta o número do livro em «%1»: %2?"_s.arg(digitada, usual.Nome));
                 } else if (usual.Especie == EspecieNome::ForaDoCanone) {
-                    Recusar(u"«%1» (%2) não está entre os 66 livros desta Bíblia."_s.arg(digitada, usual.Nome));
+                    RecusarForaDaBiblia(digitada, usual.Nome);
                 } else {
                     Recusar(u"Não conheço nenhum livro da Bíblia chamado «%1».%2"_s
                                 .arg(digitada, VoceQuisDizer(LivroParecido(0, palavra.dobrada))));
@@ -797,7 +808,7 @@ private:
             if (!exigir)
                 return false;
             if (numerado.ForaDoCanone)
-                Recusar(u"«%1» (%2) não está entre os 66 livros desta Bíblia."_s.arg(digitado, numerado.Nome));
+                RecusarForaDaBiblia(digitado, numerado.Nome);
             Recusar(u"Não existe «%1»: há só %2."_s.arg(digitado, numerado.Nome));
         }
         if (!exigir || m_fichas[inicio].tipo == TipoFicha::Numero) {
@@ -894,7 +905,14 @@ private:
             forcaVersiculo = true;
             modo = Modo::Versiculos;
         }
-        const qint64 numero = ExigirNumero();
+        qint64 numero = ExigirNumero();
+        // «Sl 102(103)», «Sl 23(22),1»: a psalm by both numberings, the Greek and Latin one beside the
+        // Hebrew one. The Hebrew number, the one this Bible uses, is never the smaller.
+        if (m_salmo && !forcaVersiculo && (forcaCapitulo || modo == Modo::Capitulos) && m_notacao != Notacao::Protestante
+            && EhSinal(0, u'(') && EhNumero(1) && EhSinal(2, u')') && qAbs(F(1)->numero - numero) <= 2) {
+            numero = qMax(numero, F(1)->numero);
+            m_pos += 3;
+        }
         Trecho trecho;
         if (!forcaVersiculo && SeparadorCapitulo(!itemDeLista)) {
             ++m_pos;
@@ -1088,6 +1106,7 @@ private:
     qsizetype m_inicioPeca = 0;
     qsizetype m_inicioTrecho = 0;
     qsizetype m_fimLido = 0;   // where the last piece read ended
+    bool m_salmo = false;      // the numbers being read are of the Psalms
     Passagens m_passagens;
 };
 

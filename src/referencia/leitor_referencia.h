@@ -22,6 +22,7 @@ struct LeituraReferencia {
     QString Mensagem;
     QString Nota;   // how a reference that could be read two ways was read ("" when it could not)
     qint16 LivroPadrao = 0;   // the book «Caps» stands for after this reference
+    QString LivroForaDaBiblia;   // refused for naming a book of Catholic Bibles («Eclesiástico»)
 };
 
 // How "," and "." are read between numbers: the Protestant way (a list of chapters, «Mt 5,7»), the

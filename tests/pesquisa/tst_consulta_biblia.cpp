@@ -3,6 +3,7 @@
 #include "apoio/biblia_teste.h"
 #include "apoio/ambiente_pesquisa.h"
 #include "apoio/palavras_teste.h"
+#include "importacao/escritor_biblia.h"
 #include "pesquisa/consulta_biblia.h"
 
 #include <QTemporaryDir>
@@ -47,6 +48,8 @@ private Q_SLOTS:
     void capitulosDaBibliaAberta();
     void bibliaReal_data();
     void bibliaReal();
+    void livroCatolicoNomeiaABiblia_data();
+    void livroCatolicoNomeiaABiblia();
 
 private:
     QTemporaryDir m_pasta;
@@ -312,6 +315,42 @@ void TesteConsultaBiblia::bibliaReal()
     AbrirConsulta(ambiente.contexto, opcoes, referencia, palavras);
     QCOMPARE(ambiente.mensagens.Lista.size(), 0);
     QCOMPARE(ambiente.banco.ConsultaAtual()->ContagemRegistros(), registros);
+}
+
+// A book of Catholic Bibles asked of a Bible without it: the refusal names the Bible when it has
+// a name, and says what the book is when it has none.
+void TesteConsultaBiblia::livroCatolicoNomeiaABiblia_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("referencia");
+    QTest::addColumn<QString>("explicacao");
+    QTest::newRow("com nome") << u"Bíblia Livre"_s << u"Eclo 3,1"_s << u"A Bíblia aberta, «Bíblia Livre», não tem o livro de Eclesiástico."_s;
+    QTest::newRow("numerado, com nome") << u"Almeida 1911"_s << u"1Mc 2,15-29"_s
+                                        << u"A Bíblia aberta, «Almeida 1911», não tem o livro de I Macabeus."_s;
+    QTest::newRow("sem nome") << QString() << u"Tb 1:1"_s << u"«Tb» (Tobias) não está entre os 66 livros desta Bíblia."_s;
+}
+
+void TesteConsultaBiblia::livroCatolicoNomeiaABiblia()
+{
+    QFETCH(QString, nome);
+    QFETCH(QString, referencia);
+    QFETCH(QString, explicacao);
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(u"b.BBL"_s);
+    {
+        EscritorBiblia escritor(caminho);
+        escritor.Acrescentar({1, 1, 1, u"No princípio."_s, false});
+        if (!nome.isEmpty())
+            escritor.DefinirInformacao(u"Nome"_s, nome);
+        escritor.Concluir();
+    }
+    Ambiente ambiente;
+    ambiente.banco.Abrir(caminho);
+    ambiente.estado.OpcoesPesquisa.RefazerConsulta = -1;
+    AbrirConsulta(ambiente.contexto, ambiente.estado.OpcoesPesquisa, referencia, QString());
+    QCOMPARE(ambiente.mensagens.Lista.size(), 1);
+    const QString texto = ambiente.mensagens.Lista.first().Texto;
+    QVERIFY2(texto.contains(u"3075"_s) && texto.endsWith(explicacao), qPrintable(texto));
 }
 
 QTEST_GUILESS_MAIN(TesteConsultaBiblia)

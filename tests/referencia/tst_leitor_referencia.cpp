@@ -222,6 +222,9 @@ void TesteLeitorReferencia::catolica_data()
         // A piece that shows «:» is chapter:verse in either notation: once this was Gn 1:1 to 5:7.
         {u"Gn 1:1-5,7", u"GÊNESIS 1:1-5,7"}, {u"Jo 3,16; Rm 5:8,10", u"JOÃO 3:16;ROMANOS 5:8,10"},
         {u"Sl 22,1-3 (R. 1)", u"SALMOS 22:1-3"}, {u"Evangelho de Lucas (15,11-32)", u"LUCAS 15:11-32"},
+        // A psalm by both numberings: the Hebrew number, this Bible's, whichever side it is on.
+        {u"Sl 102(103),1-2", u"SALMOS 103:1-2"}, {u"Sl 103(102),1-2", u"SALMOS 103:1-2"}, {u"Sl 23(22)", u"SALMOS 23"},
+        {u"Sl 50(51),3", u"SALMOS 51:3"}, {u"Sl 113(115)", u"SALMOS 115"},
     });
 }
 
@@ -255,6 +258,8 @@ void TesteLeitorReferencia::automatica_data()
         // Each piece by itself.
         {u"Rm 14,7-9; Gn 1:1-5,7", u"ROMANOS 14:7-9;GÊNESIS 1:1-5,7", {}},
         // Either way: read as chapter and verse, and said.
+        {u"Sl 22(23),1-3", u"SALMOS 23:1-3", {}},
+        {u"Sl 23(22)", u"SALMOS 23", {}},
         {u"Mt 5,7", u"MATEUS 5:7", nota(u"Mt 5,7", u"Mt 5; 7")},
         {u"Leitura: Sl 23,1", u"SALMOS 23:1", nota(u"Sl 23,1", u"Sl 23; 1")},
     };
