@@ -127,6 +127,65 @@ bool Entre(const QString &palavra, std::initializer_list<const char16_t *> lista
     return false;
 }
 
+// How many verses a psalm's title takes in Bibles that count titles as verses (SWORD's Catholic2
+// versification, like the Hebrew text and Catholic Bibles), against Bibles that leave them out
+// (its KJV, like Almeida and the Bíblia Livre): «Tende piedade de mim» is Sl 51:3 in the first
+// and 51:1 in the second.
+qint64 VersiculosDoTitulo(qint64 salmo)
+{
+    static const QHash<qint64, qint64> titulos = [] {
+        QHash<qint64, qint64> tabela;
+        for (const qint64 salmo : {3, 4, 5, 6, 7, 8, 9, 12, 18, 19, 20, 21, 22, 30, 31, 34, 36, 38, 39, 40, 41, 42, 44,
+                                   45, 46, 47, 48, 49, 50, 53, 55, 56, 57, 58, 59, 61, 62, 63, 64, 65, 67, 68, 69, 70,
+                                   75, 76, 77, 80, 81, 83, 84, 85, 88, 89, 92, 101, 102, 108, 140, 142})
+            tabela.insert(salmo, 1);
+        for (const qint64 salmo : {51, 52, 54, 60})
+            tabela.insert(salmo, 2);
+        return tabela;
+    }();
+    return titulos.value(salmo, 0);
+}
+
+// A place in a psalm: its Hebrew number and a verse counted as Catholic Bibles count (the title
+// being a verse); 0 as a verse is the psalm's beginning, FIM its end.
+struct LugarNoSalmo {
+    qint64 salmo;
+    qint64 versiculo;
+};
+
+// Greek (Vulgate) to Hebrew, psalm and verse, as SWORD's Vulg and Catholic2 versifications have
+// them: 9 is 9 and 10, 113 is 114 and 115, 114 and 115 are 116, 146 and 147 are 147; 10 to 112
+// and 116 to 145 are one more. fim: a psalm's end rather than its beginning, for a verse of 0.
+LugarNoSalmo SalmoHebraico(qint64 grego, qint64 versiculo, bool fim)
+{
+    const auto dividido = [&](qint64 primeiro, qint64 versiculosDoPrimeiro) -> LugarNoSalmo {
+        if (versiculo == 0)
+            return fim ? LugarNoSalmo{primeiro + 1, FIM} : LugarNoSalmo{primeiro, 1};
+        if (versiculo == FIM)
+            return {primeiro + 1, FIM};
+        return versiculo <= versiculosDoPrimeiro ? LugarNoSalmo{primeiro, versiculo} : LugarNoSalmo{primeiro + 1, versiculo - versiculosDoPrimeiro};
+    };
+    const auto parte = [&](qint64 salmo, qint64 primeiro, qint64 ultimo) -> LugarNoSalmo {
+        if (versiculo == 0)
+            return {salmo, fim ? ultimo : primeiro};
+        return {salmo, versiculo == FIM ? ultimo : versiculo + primeiro - 1};
+    };
+    if (grego == 9)
+        return dividido(9, 21);
+    if (grego == 113)
+        return dividido(114, 8);
+    if (grego == 114)
+        return parte(116, 1, 9);
+    if (grego == 115)
+        return parte(116, 10, 19);
+    if (grego == 146)
+        return parte(147, 1, 11);
+    if (grego == 147)
+        return parte(147, 12, 20);
+    const qint64 salmo = (grego >= 10 && grego <= 112) || (grego >= 116 && grego <= 145) ? grego + 1 : grego;
+    return {salmo, versiculo == 0 ? (fim ? FIM : 1) : versiculo};
+}
+
 class Leitor {
 public:
     Leitor(const QString &referencia, Notacao notacao, qint16 livroPadrao, const CapitulosDaBiblia &capitulos = {})
@@ -252,10 +311,10 @@ private:
         return peca;
     }
 
-    [[noreturn]] void Recusar(const QString &mensagem) const { throw Recusa{mensagem}; }
+    [[noreturn]] void Recusar(const QString &mensagem) const { throw Recusa{mensagem, {}, false}; }
     [[noreturn]] void RecusarForaDaBiblia(const QString &digitado, const QString &livro) const
     {
-        throw Recusa{u"«%1» (%2) não está entre os 66 livros desta Bíblia."_s.arg(digitado, livro), livro};
+        throw Recusa{u"«%1» (%2) não está entre os 66 livros desta Bíblia."_s.arg(digitado, livro), livro, false};
     }
 
     // Only signs left unread («Jo 3:», «Gn 1:1;;») are a slip: the reference ends before them.
@@ -558,7 +617,10 @@ private:
             const bool umCapitulo = livros.Um() ? TemUmSoCapitulo(livros.primeiro) : numerosSemLivro && TemUmSoCapitulo(m_livroPadrao);
             m_capituloUnico = numerosSemLivro ? QUALQUER_CAPITULO : 1;
             m_salmo = livros.Um() && livros.primeiro == 19;
-            const QList<Trecho> trechos = LerCorpo(umCapitulo);
+            m_salmoDuplo = false;
+            QList<Trecho> trechos = LerCorpo(umCapitulo);
+            if (m_salmo && m_catolica)
+                AjustarSalmos(trechos);
             m_salmo = false;
             m_capituloUnico = 1;
             if (depoisDoLivro >= 0)
@@ -912,6 +974,7 @@ private:
             && EhSinal(0, u'(') && EhNumero(1) && EhSinal(2, u')') && qAbs(F(1)->numero - numero) <= 2) {
             numero = qMax(numero, F(1)->numero);
             m_pos += 3;
+            m_salmoDuplo = true;
         }
         Trecho trecho;
         if (!forcaVersiculo && SeparadorCapitulo(!itemDeLista)) {
@@ -1057,6 +1120,56 @@ private:
         return CapitulosDoLivro(livro);
     }
 
+    // A psalm read the Catholic way. With the Catholic notation chosen, a psalm number given alone
+    // is the Greek (Vulgate) one, as in Catholic texts, and becomes this Bible's Hebrew number,
+    // split and joined psalms included; the note says so. The verses after it are counted as
+    // Catholic Bibles count them, a psalm's title being its first verse or two, and become this
+    // Bible's, which leaves titles out.
+    void AjustarSalmos(QList<Trecho> &trechos)
+    {
+        const bool grego = m_notacao == Notacao::Catolica && !m_salmoDuplo;
+        QStringList mudados;
+        for (Trecho &trecho : trechos) {
+            const Trecho digitado = trecho;
+            if (grego && !trecho.versiculos) {
+                const LugarNoSalmo inicio = SalmoHebraico(trecho.c1, 0, false);
+                const LugarNoSalmo fim = trecho.c2 == FIM ? LugarNoSalmo{150, FIM} : SalmoHebraico(trecho.c2, 0, true);
+                if (inicio.versiculo == 1 && fim.versiculo == FIM)
+                    trecho = {false, inicio.salmo, 0, fim.salmo == 150 && trecho.c2 == FIM ? FIM : fim.salmo, 0};
+                else
+                    trecho = {true, inicio.salmo, inicio.versiculo, fim.salmo, fim.versiculo};
+                if (trecho.c1 != digitado.c1 || trecho.c2 != digitado.c2 || trecho.versiculos)
+                    mudados << QString::number(digitado.c1);
+                continue;   // whole psalms: nothing of the titles to move
+            }
+            if (!trecho.versiculos)
+                continue;
+            LugarNoSalmo inicio{trecho.c1, trecho.v1};
+            LugarNoSalmo fim{trecho.c2, trecho.v2};
+            if (grego) {
+                inicio = SalmoHebraico(trecho.c1, trecho.v1, false);
+                fim = SalmoHebraico(trecho.c2, trecho.v2, true);
+                if (inicio.salmo != trecho.c1)
+                    mudados << QString::number(trecho.c1);
+            }
+            inicio.versiculo = qMax(qint64(1), inicio.versiculo - VersiculosDoTitulo(inicio.salmo));
+            if (fim.versiculo != FIM) {
+                fim.versiculo -= VersiculosDoTitulo(fim.salmo);
+                if (fim.versiculo < 1)
+                    Recusar(u"Em «%1», o versículo %2 é o título do salmo, que esta Bíblia não numera."_s
+                                .arg(Peca()).arg(digitado.v2));
+            }
+            trecho = {true, inicio.salmo, inicio.versiculo, fim.salmo, fim.versiculo};
+        }
+        if (!mudados.isEmpty()) {
+            mudados.removeDuplicates();
+            const QString nota = u"O salmo %1 foi lido na numeração grega (da Vulgata), como nos textos católicos; para o "
+                                 "número hebraico, o desta Bíblia, escreva os dois, como em «Sl 22(23)»."_s
+                                     .arg(mudados.join(u", "_s));
+            m_nota = m_nota.isEmpty() ? nota : m_nota + u' ' + nota;
+        }
+    }
+
     void Validar(const Livros &livros, const QList<Trecho> &trechos) const
     {
         const int capitulos = livros.Um() ? CapitulosNaBiblia(livros.primeiro) : 0;
@@ -1107,6 +1220,7 @@ private:
     qsizetype m_inicioTrecho = 0;
     qsizetype m_fimLido = 0;   // where the last piece read ended
     bool m_salmo = false;      // the numbers being read are of the Psalms
+    bool m_salmoDuplo = false; // the piece gave a psalm by both numberings
     Passagens m_passagens;
 };
 

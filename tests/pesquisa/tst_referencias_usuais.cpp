@@ -252,9 +252,10 @@ void TesteReferenciasUsuais::impressos_data()
         {u"Hb 10:16-25 ou Hb 4:14-16", u"58:10:16-25; 58:4:14-16"}, {u"Is 9:1-4 [5-7]", u"23:9:1-7"},
         {u"Sl 80:1-7, (17-19)", u"19:80:1-7; 19:80:17-19"}, {u"Primeira Carta de João, capítulo 4", u"62:4"},
     });
-    // The Catholic notation of leaflets, with a «:» piece beside it and a psalm's refrain after it.
+    // The Catholic notation of leaflets, with a «:» piece beside it and a psalm's refrain after it;
+    // the psalm number alone is the Greek one, as leaflets print it (Sl 22 is the Hebrew 23).
     Casos({
-        {u"Jo 20,19.21.22", u"43:20:19; 43:20:21-22"}, {u"Sl 22,1-3 (R. 1)", u"19:22:1-3"},
+        {u"Jo 20,19.21.22", u"43:20:19; 43:20:21-22"}, {u"Sl 22,1-3 (R. 1)", u"19:23:1-3"},
         {u"Gn 1:1-5,7", u"1:1:1-5; 1:1:7"}, {u"Evangelho de Lucas (15,11-32)", u"42:15:11-32"},
     }, true);
 }
@@ -320,7 +321,7 @@ void TesteReferenciasUsuais::catolica_data()
         {u"Jo 3,16", u"43:3:16"}, {u"Mt 5,1-12", u"40:5:1-12"}, {u"Ex 3,1-8.13-15", u"2:3:1-8; 2:3:13-15"},
         {u"Jo 3,16-4,2", u"43:3:16-36; 43:4:1-2"}, {u"Mt 5,1-12; 6,1", u"40:5:1-12; 40:6:1"}, {u"Mt 5-7", u"40:5-7"},
         {u"Lc 1,26-38", u"42:1:26-38"}, {u"1Cor 13,4-7", u"46:13:4-7"}, {u"Jd 3", u"65:1:3"}, {u"Jo 3:16", u"43:3:16"},
-        {u"Sl 23", u"19:23"}, {u"Jo 3,16s", u"43:3:16-17"}, {u"Is 53,4-5.12", u"23:53:4-5; 23:53:12"},
+        {u"Sl 23", u"19:24"}, {u"Sl 50(51),3-4", u"19:51:1-2"}, {u"Sl 102(103),1-2", u"19:103:1-2"}, {u"Jo 3,16s", u"43:3:16-17"}, {u"Is 53,4-5.12", u"23:53:4-5; 23:53:12"},
     }, true);
 }
 

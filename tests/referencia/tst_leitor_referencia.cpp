@@ -213,18 +213,26 @@ void TesteLeitorReferencia::catolica_data()
         {u"Jo 3,16", u"JOÃO 3:16"}, {u"Mt 5,1-12", u"MATEUS 5:1-12"}, {u"Ex 3,1-8.13-15", u"ÊXODO 3:1-8,13-15"},
         {u"Jo 3,16-4,2", u"JOÃO 3:16-200;JOÃO 4:1-2"}, {u"Mt 5-7", u"MATEUS 5-7"}, {u"Mt 5,1-12; 6,1", u"MATEUS 5:1-12;MATEUS 6:1"},
         {u"Lc 1,26-38", u"LUCAS 1:26-38"}, {u"1Cor 13,4-7", u"1CORÍNTIOS 13:4-7"}, {u"Jo 3,16s", u"JOÃO 3:16-17"},
-        {u"Jo 3,16ss", u"JOÃO 3:16-200"}, {u"Sl 23,1.4", u"SALMOS 23:1,4"}, {u"Is 53,4-5.12", u"ISAÍAS 53:4-5,12"},
+        {u"Jo 3,16ss", u"JOÃO 3:16-200"}, {u"Sl 23,1.4", u"SALMOS 24:1,4"}, {u"Is 53,4-5.12", u"ISAÍAS 53:4-5,12"},
         {u"Mt 5,7", u"MATEUS 5:7"}, {u"Jd 3", u"JUDAS 1:3"}, {u"Jo 3:16", u"JOÃO 3:16"}, {u"Jo 3.16", u"JOÃO 3:16"},
-        {u"Sl 23", u"SALMOS 23"}, {u"Jo 3,16 e 17", u"JOÃO 3:16,17"}, {u"Mt 5,1-7,29", u"MATEUS 5:1-200;MATEUS 6;MATEUS 7:1-29"},
+        {u"Sl 23", u"SALMOS 24"}, {u"Jo 3,16 e 17", u"JOÃO 3:16,17"}, {u"Mt 5,1-7,29", u"MATEUS 5:1-200;MATEUS 6;MATEUS 7:1-29"},
         {u"Ab 1,4", u"OBADIAS 1:4"}, {u"Jo 3, 16", u"JOÃO 3:16"}, {u"Mc 1,1; Lc 1,1", u"MARCOS 1:1;LUCAS 1:1"},
         // Each number after a «.» of a verse list is a verse: once «21.22» was chapter 21, verse 22.
         {u"Jo 20,19.21.22", u"JOÃO 20:19,21,22"}, {u"At 2,1.4.11", u"ATOS 2:1,4,11"},
         // A piece that shows «:» is chapter:verse in either notation: once this was Gn 1:1 to 5:7.
         {u"Gn 1:1-5,7", u"GÊNESIS 1:1-5,7"}, {u"Jo 3,16; Rm 5:8,10", u"JOÃO 3:16;ROMANOS 5:8,10"},
-        {u"Sl 22,1-3 (R. 1)", u"SALMOS 22:1-3"}, {u"Evangelho de Lucas (15,11-32)", u"LUCAS 15:11-32"},
+        {u"Sl 22,1-3 (R. 1)", u"SALMOS 23:1-3"}, {u"Evangelho de Lucas (15,11-32)", u"LUCAS 15:11-32"},
         // A psalm by both numberings: the Hebrew number, this Bible's, whichever side it is on.
         {u"Sl 102(103),1-2", u"SALMOS 103:1-2"}, {u"Sl 103(102),1-2", u"SALMOS 103:1-2"}, {u"Sl 23(22)", u"SALMOS 23"},
-        {u"Sl 50(51),3", u"SALMOS 51:3"}, {u"Sl 113(115)", u"SALMOS 115"},
+        {u"Sl 50(51),3", u"SALMOS 51:1"}, {u"Sl 113(115)", u"SALMOS 115"},
+        // A psalm number alone is the Greek one, as in Catholic texts (once «Sl 23» here was the
+        // Hebrew 23 and «Sl 50» the Hebrew 50): split and joined psalms as the Vulgate has them.
+        {u"Sl 50", u"SALMOS 51"}, {u"Sl 9", u"SALMOS 9-10"}, {u"Sl 113", u"SALMOS 114-115"}, {u"Sl 114", u"SALMOS 116:1-9"},
+        {u"Sl 115", u"SALMOS 116:10-19"}, {u"Sl 146", u"SALMOS 147:1-11"}, {u"Sl 147", u"SALMOS 147:12-20"},
+        {u"Sl 1", u"SALMOS 1"}, {u"Sl 150", u"SALMOS 150"}, {u"Sl 113,9", u"SALMOS 115:1"}, {u"Sl 9,22-23", u"SALMOS 10:1-2"},
+        // Verses counted with the psalm's title, as Catholic Bibles count them, become this Bible's.
+        {u"Sl 50,3-4", u"SALMOS 51:1-2"}, {u"Sl 50(51),3-6", u"SALMOS 51:1-4"}, {u"Sl 22(23),1-3", u"SALMOS 23:1-3"},
+        {u"Sl 50,2-4", u"SALMOS 51:1-2"}, {u"Sl 3,2ss", u"SALMOS 3:1-200"},
     });
 }
 
@@ -259,6 +267,9 @@ void TesteLeitorReferencia::automatica_data()
         {u"Rm 14,7-9; Gn 1:1-5,7", u"ROMANOS 14:7-9;GÊNESIS 1:1-5,7", {}},
         // Either way: read as chapter and verse, and said.
         {u"Sl 22(23),1-3", u"SALMOS 23:1-3", {}},
+        {u"Sl 50(51),3", u"SALMOS 51:1", {}},
+        // The psalm number stays this Bible's; the verses are counted with the title.
+        {u"Sl 51,3", u"SALMOS 51:1", nota(u"Sl 51,3", u"Sl 51; 3")},
         {u"Sl 23(22)", u"SALMOS 23", {}},
         {u"Mt 5,7", u"MATEUS 5:7", nota(u"Mt 5,7", u"Mt 5; 7")},
         {u"Leitura: Sl 23,1", u"SALMOS 23:1", nota(u"Sl 23,1", u"Sl 23; 1")},
@@ -288,6 +299,8 @@ void TesteLeitorReferencia::recusas_data()
     QTest::addColumn<QString>("mensagem");
     const struct { const char16_t *digitado; bool catolica; const char16_t *mensagem; } casos[] = {
         {u"Xyz 3", false, u"Não conheço nenhum livro da Bíblia chamado «Xyz»."},
+        {u"Sl 50,1", true, u"Em «Sl 50,1», o versículo 1 é o título do salmo, que esta Bíblia não numera."},
+        {u"Sl 51,1-2", true, u"Em «Sl 51,1-2», o versículo 2 é o título do salmo, que esta Bíblia não numera."},
         {u"Jo 3:16; Xyz 3", false, u"Não conheço nenhum livro da Bíblia chamado «Xyz»."},
         {u"Jo 3:16 e Xyz", false, u"Não conheço nenhum livro da Bíblia chamado «Xyz»."},
         {u"Jd 2:3", false, u"Judas tem um só capítulo: não existe o capítulo 2 (em «Jd 2:3»)."},
