@@ -154,6 +154,7 @@ void AcoesResultado::DefinirZoom(int passos)
     m_zoom = passos;
     AplicarZoom();
     IgnorarFalha([this] { GravarConfig(m_configuracao, Secao(), CHAVE_ZOOM, QString::number(m_zoom)); });
+    IgnorarFalha([this] { m_configuracao.Salvar(); });
 }
 
 void AcoesResultado::AplicarZoom()

@@ -227,6 +227,7 @@ void QLTR::LigarEventos()
     ligarCaixa(VE, [&opcoes](qint16 valor) { opcoes.Estatisticas = valor; });
     ligarCaixa(SV, [this](qint16 valor) {
         IgnorarFalha([&] { GravarConfig(m_servicos.Config, Secao(), u"SempreVisível"_s, QString::number(valor)); });
+        IgnorarFalha([this] { m_servicos.Config.Salvar(); });
         DefinirSempreVisivel(this, valor != 0);
     });
     ligarCaixa(CAT, [this](qint16 valor) { m_monitor->AlterarCAT(valor); });
@@ -285,6 +286,7 @@ void QLTR::alterajanela()
     for (QWidget *controle : std::as_const(m_painel))
         controle->setVisible(painel);
     IgnorarFalha([this] { GravarConfig(m_servicos.Config, Secao(), u"VR"_s, m_tagBTOp); });
+    IgnorarFalha([this] { m_servicos.Config.Salvar(); });
 }
 
 void QLTR::AlternarPainel()
@@ -545,8 +547,9 @@ void QLTR::MostrarAjuda(const QString &ancora)
 
 // --- Closing -----------------------------------------------------------------------------------
 
-// The window saves its position, the history and the options and the program ends; the other
-// windows go without their own close handlers. Closing during a search first stops the search.
+// The window saves its position, the history and the options (one write of the settings file) and
+// the program ends; the other windows go without their own close handlers. Closing during a search
+// first stops the search.
 void QLTR::closeEvent(QCloseEvent *evento)
 {
     if (m_pesquisando) {
@@ -562,6 +565,8 @@ void QLTR::closeEvent(QCloseEvent *evento)
     IgnorarFalha([this] { GravarPosicaoJanela(m_servicos.Config, *this, Secao()); });
     IgnorarFalha([this] { GravarItensRefs(m_servicos.Config, Ref[0], Ref[1]); });
     IgnorarFalha([this] { GravarOpcoes(m_servicos.Config, m_servicos.Estado); });
+    // Everything above, in one write of the settings file.
+    IgnorarFalha([this] { m_servicos.Config.Salvar(); });
     m_resultado.Descartar();
     delete m_sobre.data();
     delete m_ajuda.data();

@@ -34,6 +34,7 @@ void MonitorClipboard::AlterarCAT(int valor)
 {
     m_valor = valor;
     IgnorarFalha([&] { GravarConfig(m_servicos.Config, QString::fromUtf16(SECAO_PESQUISA), u"AT"_s, QString::number(valor)); });
+    IgnorarFalha([this] { m_servicos.Config.Salvar(); });
     m_servicos.Estado.UltimoTextoClipboard = Aparar(LerClipboard());
     if (valor != 0)
         m_timer.start();
