@@ -6,6 +6,7 @@
 #include "nucleo/preferencias.h"
 #include "referencia/utilitarios_texto.h"
 #include "pesquisa/pesquisa_rapida.h"
+#include "janelas/acoes_resultado.h"
 #include "janelas/area_transferencia_qt.h"
 #include "janelas/associacao.h"
 #include "janelas/icones.h"
@@ -59,6 +60,7 @@ void ExecutarPesquisaUnica(ServicosJanelas &servicos, const QString &argumento)
 
     AcessoResultado resultado(servicos.Config, nullptr);
     VisuRap &janela = resultado.Janela();
+    janela.Acoes().DefinirReferencia(Aparar(referencia));
     ContextoPesquisa contexto = servicos.Contexto();
     PesquisaRapida(contexto, janela.Controle(), estado.OpcoesPesquisa, referencia, palavras, -1);
     janela.OferecerCores(estado.UltimoTextoClipboard);

@@ -4,6 +4,7 @@
 #include "nucleo/configuracoes.h"
 #include "referencia/utilitarios_texto.h"
 #include "pesquisa/execucao.h"
+#include "janelas/acoes_resultado.h"
 #include "janelas/controles_principal.h"
 #include "janelas/historico.h"
 #include "janelas/icones.h"
@@ -109,6 +110,10 @@ void QLTR::CriarControles()
     BTPesq->setEnabled(false);
     BTOp = CriarBotaoFigura(this, u"BTOp"_s, IconeOpcoes(), u" Visualizar Configurações Gerais "_s, 585);
     BtHelp = CriarBotaoFigura(this, u"BtHelp"_s, IconeAjuda(), u" Ajuda "_s, 975);
+    // The picture buttons show no text; the text they are given carries their Alt key.
+    BTPesq->setText(u"Executar &Pesquisa"_s);
+    BTOp->setText(u"Visualizar &Configurações Gerais"_s);
+    BtHelp->setText(u"&Ajuda"_s);
 
     Marcador = Criar<QLabel>(this, u"Marcador"_s, 1395, 75, 4755, 285);
     Marcador->setFont(Fonte(ARIAL, 9.75, true));
@@ -118,8 +123,9 @@ void QLTR::CriarControles()
     Marcador->setPalette(paleta);
     Marcador->hide();
 
-    ROTULO[0] = CriarRotulo(this, u"ROTULO0"_s, u"Ref. Bíblica:"_s, 285, 465, 1155, 315);
-    ROTULO[1] = CriarRotulo(this, u"ROTULO1"_s, u"Encontrar:"_s, 285, 825, 975, 240);
+    // Alt and the underlined letter of a label go to its box (the buddy).
+    ROTULO[0] = CriarRotulo(this, u"ROTULO0"_s, u"&Ref. Bíblica:"_s, 285, 465, 1155, 315);
+    ROTULO[1] = CriarRotulo(this, u"ROTULO1"_s, u"&Encontrar:"_s, 285, 825, 975, 240);
     ROTULO[0]->setBuddy(Ref[0]);
     ROTULO[1]->setBuddy(Ref[1]);
 
@@ -130,11 +136,14 @@ void QLTR::CriarControles()
 
 void QLTR::CriarPainel()
 {
-    ROTULO[2] = CriarRotulo(this, u"ROTULO2"_s, u"Arquivo da Bíblia:"_s, 285, 1440, 1710, 240);
+    ROTULO[2] = CriarRotulo(this, u"ROTULO2"_s, u"Arquivo da &Bíblia:"_s, 285, 1440, 1710, 240);
     ArqBiblia = Criar<RotuloArquivo>(this, u"ArqBiblia"_s, 2025, 1410, 3735, 315);
     ROTULO[2]->setBuddy(ArqBiblia);
     DefArq = Criar<QPushButton>(this, u"DefArq"_s, 5775, 1410, 375, 320);
     DefArq->setText(u"..."_s);
+    // «...» has no letter to underline: Alt+S (Selecionar) is said in its tip.
+    DefArq->setShortcut(QKeySequence(Qt::ALT | Qt::Key_S));
+    DefArq->setToolTip(u"Selecionar o arquivo da Bíblia (Alt+S)"_s);
 
     Frame2 = CriarMoldura(this, u"Frame2"_s, u" Configurações Gerais: "_s, Fonte(ARIAL, 9.75, true), 255, 1800, 5910, 1515);
     PM = CriarCaixa(Frame2, u"PM"_s, u"Pesquisa Minuciosa"_s, 150, 270, 1935, 270);
@@ -413,6 +422,7 @@ void QLTR::Pesquisar()
     VisuRap &janela = m_resultado.Janela();
     janela.LimparAviso();
     janela.DefinirOcupada(true);
+    janela.Acoes().DefinirReferencia(Aparar(Ref[0]->currentText()));
     ControleResultado &controle = janela.Controle();
     IgnorarFalha([&] {
         controle.DefinirTexto(QString());
@@ -470,6 +480,8 @@ bool QLTR::eventFilter(QObject *objeto, QEvent *evento)
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
         return m_pesquisando && controle != this;
+    case QEvent::Shortcut:   // an Alt key is a click or a move of the focus: not while a search runs
+        return m_pesquisando;
     case QEvent::FocusIn:
         for (QComboBox *caixa : Ref)
             if (controle == caixa || controle == caixa->lineEdit())

@@ -5,6 +5,7 @@
 #include "referencia/utilitarios_texto.h"
 #include "pesquisa/pedido_clipboard.h"
 #include "pesquisa/pesquisa_rapida.h"
+#include "janelas/acoes_resultado.h"
 #include "janelas/avisos_monitor.h"
 #include "janelas/janela_resultado.h"
 #include "janelas/janelas_comuns.h"
@@ -68,6 +69,7 @@ void MonitorClipboard::Verificar()
                                   m_servicos.Tempo};
         janela.DefinirOcupada(true);
         const QString pedido = estado.UltimoTextoClipboard;
+        janela.Acoes().DefinirReferencia(pedido);
         PesquisaRapida(contexto, controle, estado.OpcoesPesquisa, pedido, QString(), -1);
         janela.DefinirOcupada(false);
         if (!avisos.Ultima().isEmpty()) {
