@@ -21,8 +21,10 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSystemTrayIcon>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
@@ -60,6 +62,7 @@ QLTR::QLTR(ServicosJanelas &servicos, std::function<void()> encerrar)
       m_encerrar(std::move(encerrar)),
       m_resultado(servicos.Config, this)
 {
+    BandejaDisponivel = &QSystemTrayIcon::isSystemTrayAvailable;
     setObjectName(u"QLTR"_s);
     setWindowTitle(u' ' + QString::fromUtf16(TITULO_PROGRAMA));
     setWindowIcon(IconePrograma());
@@ -122,6 +125,20 @@ void QLTR::CriarControles()
     paleta.setColor(QPalette::WindowText, paleta.color(QPalette::Highlight));
     Marcador->setPalette(paleta);
     Marcador->hide();
+    // While no search runs, the bar's place holds the monitor's status line.
+    Situacao = Criar<QLabel>(this, u"Situacao"_s, 1395, 75, 4755, 285);
+    Situacao->setTextFormat(Qt::PlainText);
+    Situacao->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Situacao->hide();
+    Marcador->raise();
+
+    // The tray icon's menu; the icon itself is made when the window first leaves the screen.
+    m_menuBandeja = new QMenu(this);
+    m_menuBandeja->setObjectName(u"menuBandeja"_s);
+    AcaoMostrar = m_menuBandeja->addAction(u"Mostrar o Quiltora"_s);
+    AcaoPausarMonitor = m_menuBandeja->addAction(u"Ligar o Monitor"_s);
+    m_menuBandeja->addSeparator();
+    AcaoSair = m_menuBandeja->addAction(u"Sair"_s);
 
     // Alt and the underlined letter of a label go to its box (the buddy).
     ROTULO[0] = CriarRotulo(this, u"ROTULO0"_s, u"&Ref. Bíblica:"_s, 285, 465, 1155, 315);
@@ -240,6 +257,19 @@ void QLTR::LigarEventos()
         DefinirSempreVisivel(this, valor != 0);
     });
     ligarCaixa(CAT, [this](qint16 valor) { m_monitor->AlterarCAT(valor); });
+
+    connect(m_monitor.get(), &MonitorClipboard::SituacaoMudou, this, &QLTR::MostrarSituacao);
+    connect(AcaoMostrar, &QAction::triggered, this, [this] {
+        showNormal();
+        raise();
+        activateWindow();
+    });
+    // The same as the check box (and stored as it is); not while a search is using the clipboard.
+    connect(AcaoPausarMonitor, &QAction::triggered, this, [this] {
+        if (!m_pesquisando)
+            CAT->setChecked(ValorCaixa(CAT) == 0);
+    });
+    connect(AcaoSair, &QAction::triggered, this, &QWidget::close);
 }
 
 // --- Load, layout, activation ---------------------------------------------------------------
@@ -482,6 +512,11 @@ bool QLTR::eventFilter(QObject *objeto, QEvent *evento)
         return m_pesquisando && controle != this;
     case QEvent::Shortcut:   // an Alt key is a click or a move of the focus: not while a search runs
         return m_pesquisando;
+    case QEvent::Show:
+    case QEvent::Hide:
+        if (controle == Marcador)   // the search's bar and the status line take turns
+            Situacao->setVisible(Marcador->isHidden() && !Situacao->toolTip().isEmpty());
+        return false;
     case QEvent::FocusIn:
         for (QComboBox *caixa : Ref)
             if (controle == caixa || controle == caixa->lineEdit())
@@ -557,6 +592,63 @@ void QLTR::MostrarAjuda(const QString &ancora)
     m_ajuda->activateWindow();
 }
 
+// --- The monitor's status line and the tray ----------------------------------------------------
+
+void QLTR::MostrarSituacao(const QString &situacao)
+{
+    Situacao->setToolTip(situacao);
+    Situacao->setText(Situacao->fontMetrics().elidedText(situacao, Qt::ElideRight, Situacao->width() - 4));
+    Situacao->setVisible(!situacao.isEmpty() && Marcador->isHidden());
+    AtualizarBandeja();
+}
+
+void QLTR::changeEvent(QEvent *evento)
+{
+    QWidget::changeEvent(evento);
+    if (evento->type() == QEvent::WindowStateChange)
+        AtualizarBandeja();
+}
+
+void QLTR::showEvent(QShowEvent *evento)
+{
+    QWidget::showEvent(evento);
+    AtualizarBandeja();
+}
+
+void QLTR::hideEvent(QHideEvent *evento)
+{
+    QWidget::hideEvent(evento);
+    AtualizarBandeja();
+}
+
+// The icon is there while the window is minimised or hidden, and the program still running, on a
+// desktop with a tray; without one nothing is made.
+void QLTR::AtualizarBandeja()
+{
+    if (!m_monitor)   // still being made
+        return;
+    AcaoPausarMonitor->setText(ValorCaixa(CAT) != 0 ? u"Pausar o Monitor"_s : u"Ligar o Monitor"_s);
+    const bool foraDaTela = m_ativadaUmaVez && !m_fechada && (isMinimized() || !isVisible());
+    if (foraDaTela && !m_bandeja && BandejaDisponivel && BandejaDisponivel())
+        CriarBandeja();
+    if (!m_bandeja)
+        return;
+    const QString situacao = m_monitor->Situacao().isEmpty() ? SituacaoDesligado() : m_monitor->Situacao();
+    m_bandeja->setToolTip(u"Quiltora\n"_s + situacao);
+    m_bandeja->setVisible(foraDaTela);
+}
+
+void QLTR::CriarBandeja()
+{
+    m_bandeja = new QSystemTrayIcon(IconePrograma(), this);
+    m_bandeja->setObjectName(u"Bandeja"_s);
+    m_bandeja->setContextMenu(m_menuBandeja);
+    connect(m_bandeja, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason motivo) {
+        if (motivo == QSystemTrayIcon::Trigger || motivo == QSystemTrayIcon::DoubleClick)
+            AcaoMostrar->trigger();
+    });
+}
+
 // --- Closing -----------------------------------------------------------------------------------
 
 // The window saves its position, the history and the options (one write of the settings file) and
@@ -572,6 +664,8 @@ void QLTR::closeEvent(QCloseEvent *evento)
     }
     m_fechada = true;
     AT->stop();
+    if (m_bandeja)
+        m_bandeja->hide();
     hide();
     setWindowState(Qt::WindowNoState);
     IgnorarFalha([this] { GravarPosicaoJanela(m_servicos.Config, *this, Secao()); });

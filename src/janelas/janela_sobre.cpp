@@ -200,7 +200,7 @@ JanelaInfoSistema::JanelaInfoSistema(const QString &texto, QWidget *dono) : QDia
     disposicao->addWidget(Texto);
     disposicao->addLayout(botoes);
     const QFontMetrics medida(Texto->font());
-    resize(qMax(480, medida.horizontalAdvance(u'M') * 72),
+    resize(qBound(480, medida.horizontalAdvance(u'M') * 90, qMax(480, GeometriaTela().width() - 40)),
            qBound(320, medida.lineSpacing() * (int(texto.count(u'\n')) + 8), 560));
 }
 
