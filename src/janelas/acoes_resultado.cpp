@@ -5,6 +5,7 @@
 #include "nucleo/opcoes.h"
 #include "janelas/controle_resultado_qt.h"
 #include "janelas/janelas_comuns.h"
+#include "janelas/localizar_texto.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,12 +35,9 @@ QString Secao()
     return QString::fromUtf16(SECAO_VISUALIZATEXTO);
 }
 
-QString DialogoSalvar(QWidget *dono)
+QString DialogoSalvar(QWidget *dono, const QString &proposto)
 {
-    const QString pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString caminho = QFileDialog::getSaveFileName(dono, u"Salvar o Resultado"_s,
-                                                   QDir(pasta.isEmpty() ? QDir::homePath() : pasta).filePath(u"Resultado.txt"_s),
-                                                   u"Texto (*.txt);;Todos (*)"_s);
+    QString caminho = QFileDialog::getSaveFileName(dono, u"Salvar o Resultado"_s, proposto, u"Texto (*.txt);;Todos (*)"_s);
     if (!caminho.isEmpty() && QFileInfo(caminho).suffix().isEmpty())
         caminho += u".txt"_s;
     return caminho;
@@ -54,10 +52,44 @@ bool DialogoImprimir(QPrinter &impressora, QWidget *dono)
 
 } // namespace
 
+QString NomeArquivoResultado(const QString &referencia)
+{
+    QString nome;
+    for (const QChar c : referencia) {
+        if (c == u':')
+            nome += u'-';
+        else if (c.isSpace())
+            nome += u' ';
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7f || QStringView(u"\\/*?\"<>|").contains(c))
+            nome += u'_';
+        else
+            nome += c;
+    }
+    nome = nome.simplified();
+    // A name of dots only would be the folder itself or its parent; dots and blanks at the end
+    // are lost on some systems.
+    while (nome.endsWith(u'.') || nome.endsWith(u' '))
+        nome.chop(1);
+    constexpr qsizetype MAXIMO = 120;   // well within any system's limit, in UTF-8 too
+    if (nome.size() > MAXIMO) {
+        nome.truncate(MAXIMO);
+        if (nome.back().isHighSurrogate())
+            nome.chop(1);
+        nome = nome.trimmed();
+    }
+    return nome.isEmpty() ? u"Resultado.txt"_s : nome + u".txt"_s;
+}
+
+QString PastaDocumentos()
+{
+    const QString pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return pasta.isEmpty() ? QDir::homePath() : pasta;
+}
+
 AcoesResultado::AcoesResultado(QWidget &janela, QPlainTextEdit &texto, ControleResultadoQt &controle,
                                Configuracao &configuracao)
     : QObject(&janela),
-      EscolherArquivo(DialogoSalvar),
+      EscolherArquivo([this](QWidget *dono) { return DialogoSalvar(dono, CaminhoProposto()); }),
       EscolherImpressora(DialogoImprimir),
       m_janela(janela),
       m_texto(texto),
@@ -154,6 +186,7 @@ void AcoesResultado::DefinirZoom(int passos)
     m_zoom = passos;
     AplicarZoom();
     IgnorarFalha([this] { GravarConfig(m_configuracao, Secao(), CHAVE_ZOOM, QString::number(m_zoom)); });
+    IgnorarFalha([this] { m_configuracao.Salvar(); });
 }
 
 void AcoesResultado::AplicarZoom()
@@ -172,10 +205,18 @@ void AcoesResultado::Salvar()
         SalvarEm(caminho);
 }
 
+QString AcoesResultado::CaminhoProposto() const
+{
+    return QDir(PastaDocumentos()).filePath(NomeArquivoResultado(m_referencia));
+}
+
 bool AcoesResultado::SalvarEm(const QString &caminho, bool avisar)
 {
     QSaveFile arquivo(caminho);
-    const QByteArray bytes = m_controle.Texto().toUtf8();
+    QString texto = m_controle.Texto();
+    texto.replace(u"\r\n"_s, u"\n"_s);
+    texto.replace(u'\r', u'\n');
+    const QByteArray bytes = texto.toUtf8();
     if (arquivo.open(QIODevice::WriteOnly) && arquivo.write(bytes) == bytes.size() && arquivo.commit())
         return true;
     if (avisar)
@@ -210,15 +251,22 @@ void AcoesResultado::PerguntarLocalizar()
         QMessageBox::information(&m_janela, u"Localizar"_s, u"O texto «"_s + m_procurado + u"» não está no resultado."_s);
 }
 
+// The document's raw text has one character for every position of a cursor (a paragraph's end is
+// one), so what is found in it is selected as it is.
 bool AcoesResultado::Localizar(const QString &procurado)
 {
     m_controle.Sincronizar();
-    if (m_texto.find(procurado))
-        return true;
-    const QTextCursor antes = m_texto.textCursor();
-    m_texto.moveCursor(QTextCursor::Start);
-    if (m_texto.find(procurado))
-        return true;
-    m_texto.setTextCursor(antes);
-    return false;
+    const QString texto = m_texto.document()->toRawText();
+    const QTextCursor atual = m_texto.textCursor();
+    std::optional<Trecho> achado = LocalizarSemAcentos(texto, procurado, atual.selectionEnd());
+    if (!achado)
+        achado = LocalizarSemAcentos(texto, procurado, 0);
+    if (!achado)
+        return false;
+    QTextCursor cursor(m_texto.document());
+    cursor.setPosition(int(achado->Inicio));
+    cursor.setPosition(int(achado->Fim), QTextCursor::KeepAnchor);
+    m_texto.setTextCursor(cursor);
+    m_texto.ensureCursorVisible();
+    return true;
 }

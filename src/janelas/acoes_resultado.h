@@ -1,8 +1,10 @@
 // What a reader does with the result text besides reading it: copy, select all, save it as a
-// text file, print it (to a printer or a PDF file), make the letters larger or smaller (Ctrl and
-// the wheel, Ctrl++, Ctrl+-, Ctrl+0; the size is remembered in VISUALIZATEXTO) and find a word in
-// it. The actions sit in the text's context menu and answer their shortcuts anywhere in the
-// window. The file and printer choices go through replaceable functions, so tests need no dialog.
+// text file (named after the reference searched, in the documents folder), print it (to a printer
+// or a PDF file), make the letters larger or smaller (Ctrl and the wheel, Ctrl++, Ctrl+-, Ctrl+0;
+// the size is remembered in VISUALIZATEXTO) and find a word in it, forgiving accents and case as
+// the search does. The actions sit in the text's context menu and answer their shortcuts anywhere
+// in the window. The file and printer choices go through replaceable functions, so tests need no
+// dialog.
 #pragma once
 
 #include "nucleo/configuracao.h"
@@ -19,6 +21,15 @@ class QPlainTextEdit;
 class QPrinter;
 class QWidget;
 
+// The file name the save proposes for a result: the reference as typed, trimmed, «:» as «-» and
+// the other characters a file name cannot hold on common systems (\ / * ? " < > | and control
+// characters) as «_», tabs and line breaks as blanks, blanks in a row as one, no dot or blank at
+// the end, at most 120 characters, with ".txt": «Jo 3:16» gives «Jo 3-16.txt».
+// «Resultado.txt» when there is no reference (or nothing of it is left).
+QString NomeArquivoResultado(const QString &referencia);
+// Where the save dialog opens: the user's documents folder, or the home folder without one.
+QString PastaDocumentos();
+
 class AcoesResultado : public QObject {
     Q_OBJECT
 public:
@@ -30,17 +41,23 @@ public:
     // where the shortcuts live and the dialogs belong.
     AcoesResultado(QWidget &janela, QPlainTextEdit &texto, ControleResultadoQt &controle, Configuracao &configuracao);
 
-    // Writes the text as UTF-8, line breaks as the text has them. False (and a message when
-    // avisar) when the file cannot be written.
+    // Writes the text as UTF-8 with LF line ends (the program's CR LF and a lone CR become LF).
+    // False (and a message when avisar) when the file cannot be written.
     bool SalvarEm(const QString &caminho, bool avisar = true);
     // Prints the text with its colours on an already chosen printer (a PDF file too).
     void ImprimirEm(QPrinter &impressora);
     // Steps of one point away from the normal size; stored at once.
     void DefinirZoom(int passos);
     int Zoom() const { return m_zoom; }
-    // Finds the text from the caret on, starting again at the top when it reaches the end.
-    // False when the text does not hold it anywhere.
+    // Finds the text from the caret on, starting again at the top when it reaches the end, and
+    // selects it; accents and case do not count (LocalizarSemAcentos). False when the text does
+    // not hold it anywhere.
     bool Localizar(const QString &procurado);
+    // The reference typed for the result now shown ("" for a search of words only).
+    void DefinirReferencia(const QString &referencia) { m_referencia = referencia; }
+    QString Referencia() const { return m_referencia; }
+    // The file the save dialog offers: NomeArquivoResultado in PastaDocumentos.
+    QString CaminhoProposto() const;
 
     // The context menu with every action, as the right button shows it.
     QMenu *MontarMenu(QWidget *pai);
@@ -49,8 +66,8 @@ public:
     void Imprimir();
     void PerguntarLocalizar();
 
-    // Replaceable choices: the file to save to ("" cancels) and whether to print on the printer
-    // given (false cancels).
+    // Replaceable choices: the file to save to ("" cancels; the dialog offers CaminhoProposto)
+    // and whether to print on the printer given (false cancels).
     std::function<QString(QWidget *dono)> EscolherArquivo;
     std::function<bool(QPrinter &impressora, QWidget *dono)> EscolherImpressora;
 
@@ -78,4 +95,5 @@ private:
     Configuracao &m_configuracao;
     int m_zoom = 0;
     QString m_procurado;
+    QString m_referencia;
 };

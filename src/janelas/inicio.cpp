@@ -3,8 +3,10 @@
 
 #include "nucleo/biblia_padrao.h"
 #include "nucleo/configuracoes.h"
+#include "nucleo/preferencias.h"
 #include "referencia/utilitarios_texto.h"
 #include "pesquisa/pesquisa_rapida.h"
+#include "janelas/acoes_resultado.h"
 #include "janelas/area_transferencia_qt.h"
 #include "janelas/associacao.h"
 #include "janelas/icones.h"
@@ -39,6 +41,7 @@ Rota EscolherRota(const QString &argumento)
 void GravarPerfil(Configuracao &configuracao, const QString &programa)
 {
     IgnorarFalha([&] { configuracao.Gravar(u"Quiltora"_s, u"Programa"_s, programa); });
+    IgnorarFalha([&] { configuracao.Salvar(); });
 }
 
 void ExecutarPesquisaUnica(ServicosJanelas &servicos, const QString &argumento)
@@ -57,12 +60,14 @@ void ExecutarPesquisaUnica(ServicosJanelas &servicos, const QString &argumento)
 
     AcessoResultado resultado(servicos.Config, nullptr);
     VisuRap &janela = resultado.Janela();
+    janela.Acoes().DefinirReferencia(Aparar(referencia));
     ContextoPesquisa contexto = servicos.Contexto();
     PesquisaRapida(contexto, janela.Controle(), estado.OpcoesPesquisa, referencia, palavras, -1);
     janela.OferecerCores(estado.UltimoTextoClipboard);
     janela.MostrarModal();
     estado.OpcoesPesquisa.Arquivo = guardado;
     IgnorarFalha([&] { GravarOpcoes(servicos.Config, estado); });
+    IgnorarFalha([&] { servicos.Config.Salvar(); });
 }
 
 std::unique_ptr<QLTR> AbrirJanelaPrincipal(ServicosJanelas &servicos, const QString &argumento,
@@ -128,7 +133,9 @@ int ExecutarComJanelas(int &argc, char **argv)
     CarregarTraducao(aplicacao, traducao);
 
     EstadoPrograma estado;
-    ConfiguracaoQt configuracao;
+    // The settings file is read here, once; the windows save into it when they must.
+    ConfiguracaoQt arquivoConfiguracao;
+    Preferencias configuracao(arquivoConfiguracao);
     GravarPerfil(configuracao, QDir(QCoreApplication::applicationDirPath()).filePath(u"quiltora"_s));
     BancoBiblia banco;
     MensagensQt mensagens;

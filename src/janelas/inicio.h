@@ -26,12 +26,12 @@ inline constexpr char16_t MENSAGEM_INICIO[] =
 QString JuntarArgumentos(const QStringList &argumentos);
 Rota EscolherRota(const QString &argumento);
 
-// Where the program lives, in the settings (section "Quiltora", key "Programa"); a failure is
-// passed over. No separate profile file is written.
+// Where the program lives, in the settings (section "Quiltora", key "Programa"), saved at once;
+// a failure is passed over. No separate profile file is written.
 void GravarPerfil(Configuracao &configuracao, const QString &programa);
 
 // The one-shot search: reference before the first "@", words up to the next; the result window
-// is shown modally and the options are written back when it closes.
+// is shown modally and the options are written back (saved) when it closes.
 void ExecutarPesquisaUnica(ServicosJanelas &servicos, const QString &argumento);
 
 // Routes A (argumento empty) and C (argumento is the Bible file): options, the file, the startup

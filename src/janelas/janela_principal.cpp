@@ -4,6 +4,7 @@
 #include "nucleo/configuracoes.h"
 #include "referencia/utilitarios_texto.h"
 #include "pesquisa/execucao.h"
+#include "janelas/acoes_resultado.h"
 #include "janelas/controles_principal.h"
 #include "janelas/historico.h"
 #include "janelas/icones.h"
@@ -20,8 +21,10 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSystemTrayIcon>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
@@ -59,6 +62,7 @@ QLTR::QLTR(ServicosJanelas &servicos, std::function<void()> encerrar)
       m_encerrar(std::move(encerrar)),
       m_resultado(servicos.Config, this)
 {
+    BandejaDisponivel = &QSystemTrayIcon::isSystemTrayAvailable;
     setObjectName(u"QLTR"_s);
     setWindowTitle(u' ' + QString::fromUtf16(TITULO_PROGRAMA));
     setWindowIcon(IconePrograma());
@@ -109,6 +113,10 @@ void QLTR::CriarControles()
     BTPesq->setEnabled(false);
     BTOp = CriarBotaoFigura(this, u"BTOp"_s, IconeOpcoes(), u" Visualizar Configurações Gerais "_s, 585);
     BtHelp = CriarBotaoFigura(this, u"BtHelp"_s, IconeAjuda(), u" Ajuda "_s, 975);
+    // The picture buttons show no text; the text they are given carries their Alt key.
+    BTPesq->setText(u"Executar &Pesquisa"_s);
+    BTOp->setText(u"Visualizar &Configurações Gerais"_s);
+    BtHelp->setText(u"&Ajuda"_s);
 
     Marcador = Criar<QLabel>(this, u"Marcador"_s, 1395, 75, 4755, 285);
     Marcador->setFont(Fonte(ARIAL, 9.75, true));
@@ -117,9 +125,24 @@ void QLTR::CriarControles()
     paleta.setColor(QPalette::WindowText, paleta.color(QPalette::Highlight));
     Marcador->setPalette(paleta);
     Marcador->hide();
+    // While no search runs, the bar's place holds the monitor's status line.
+    Situacao = Criar<QLabel>(this, u"Situacao"_s, 1395, 75, 4755, 285);
+    Situacao->setTextFormat(Qt::PlainText);
+    Situacao->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Situacao->hide();
+    Marcador->raise();
 
-    ROTULO[0] = CriarRotulo(this, u"ROTULO0"_s, u"Ref. Bíblica:"_s, 285, 465, 1155, 315);
-    ROTULO[1] = CriarRotulo(this, u"ROTULO1"_s, u"Encontrar:"_s, 285, 825, 975, 240);
+    // The tray icon's menu; the icon itself is made when the window first leaves the screen.
+    m_menuBandeja = new QMenu(this);
+    m_menuBandeja->setObjectName(u"menuBandeja"_s);
+    AcaoMostrar = m_menuBandeja->addAction(u"Mostrar o Quiltora"_s);
+    AcaoPausarMonitor = m_menuBandeja->addAction(u"Ligar o Monitor"_s);
+    m_menuBandeja->addSeparator();
+    AcaoSair = m_menuBandeja->addAction(u"Sair"_s);
+
+    // Alt and the underlined letter of a label go to its box (the buddy).
+    ROTULO[0] = CriarRotulo(this, u"ROTULO0"_s, u"&Ref. Bíblica:"_s, 285, 465, 1155, 315);
+    ROTULO[1] = CriarRotulo(this, u"ROTULO1"_s, u"&Encontrar:"_s, 285, 825, 975, 240);
     ROTULO[0]->setBuddy(Ref[0]);
     ROTULO[1]->setBuddy(Ref[1]);
 
@@ -130,11 +153,14 @@ void QLTR::CriarControles()
 
 void QLTR::CriarPainel()
 {
-    ROTULO[2] = CriarRotulo(this, u"ROTULO2"_s, u"Arquivo da Bíblia:"_s, 285, 1440, 1710, 240);
+    ROTULO[2] = CriarRotulo(this, u"ROTULO2"_s, u"Arquivo da &Bíblia:"_s, 285, 1440, 1710, 240);
     ArqBiblia = Criar<RotuloArquivo>(this, u"ArqBiblia"_s, 2025, 1410, 3735, 315);
     ROTULO[2]->setBuddy(ArqBiblia);
     DefArq = Criar<QPushButton>(this, u"DefArq"_s, 5775, 1410, 375, 320);
     DefArq->setText(u"..."_s);
+    // «...» has no letter to underline: Alt+S (Selecionar) is said in its tip.
+    DefArq->setShortcut(QKeySequence(Qt::ALT | Qt::Key_S));
+    DefArq->setToolTip(u"Selecionar o arquivo da Bíblia (Alt+S)"_s);
 
     Frame2 = CriarMoldura(this, u"Frame2"_s, u" Configurações Gerais: "_s, Fonte(ARIAL, 9.75, true), 255, 1800, 5910, 1515);
     PM = CriarCaixa(Frame2, u"PM"_s, u"Pesquisa Minuciosa"_s, 150, 270, 1935, 270);
@@ -227,9 +253,23 @@ void QLTR::LigarEventos()
     ligarCaixa(VE, [&opcoes](qint16 valor) { opcoes.Estatisticas = valor; });
     ligarCaixa(SV, [this](qint16 valor) {
         IgnorarFalha([&] { GravarConfig(m_servicos.Config, Secao(), u"SempreVisível"_s, QString::number(valor)); });
+        IgnorarFalha([this] { m_servicos.Config.Salvar(); });
         DefinirSempreVisivel(this, valor != 0);
     });
     ligarCaixa(CAT, [this](qint16 valor) { m_monitor->AlterarCAT(valor); });
+
+    connect(m_monitor.get(), &MonitorClipboard::SituacaoMudou, this, &QLTR::MostrarSituacao);
+    connect(AcaoMostrar, &QAction::triggered, this, [this] {
+        showNormal();
+        raise();
+        activateWindow();
+    });
+    // The same as the check box (and stored as it is); not while a search is using the clipboard.
+    connect(AcaoPausarMonitor, &QAction::triggered, this, [this] {
+        if (!m_pesquisando)
+            CAT->setChecked(ValorCaixa(CAT) == 0);
+    });
+    connect(AcaoSair, &QAction::triggered, this, &QWidget::close);
 }
 
 // --- Load, layout, activation ---------------------------------------------------------------
@@ -285,6 +325,7 @@ void QLTR::alterajanela()
     for (QWidget *controle : std::as_const(m_painel))
         controle->setVisible(painel);
     IgnorarFalha([this] { GravarConfig(m_servicos.Config, Secao(), u"VR"_s, m_tagBTOp); });
+    IgnorarFalha([this] { m_servicos.Config.Salvar(); });
 }
 
 void QLTR::AlternarPainel()
@@ -411,6 +452,7 @@ void QLTR::Pesquisar()
     VisuRap &janela = m_resultado.Janela();
     janela.LimparAviso();
     janela.DefinirOcupada(true);
+    janela.Acoes().DefinirReferencia(Aparar(Ref[0]->currentText()));
     ControleResultado &controle = janela.Controle();
     IgnorarFalha([&] {
         controle.DefinirTexto(QString());
@@ -468,6 +510,13 @@ bool QLTR::eventFilter(QObject *objeto, QEvent *evento)
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
         return m_pesquisando && controle != this;
+    case QEvent::Shortcut:   // an Alt key is a click or a move of the focus: not while a search runs
+        return m_pesquisando;
+    case QEvent::Show:
+    case QEvent::Hide:
+        if (controle == Marcador)   // the search's bar and the status line take turns
+            Situacao->setVisible(Marcador->isHidden() && !Situacao->toolTip().isEmpty());
+        return false;
     case QEvent::FocusIn:
         for (QComboBox *caixa : Ref)
             if (controle == caixa || controle == caixa->lineEdit())
@@ -543,10 +592,68 @@ void QLTR::MostrarAjuda(const QString &ancora)
     m_ajuda->activateWindow();
 }
 
+// --- The monitor's status line and the tray ----------------------------------------------------
+
+void QLTR::MostrarSituacao(const QString &situacao)
+{
+    Situacao->setToolTip(situacao);
+    Situacao->setText(Situacao->fontMetrics().elidedText(situacao, Qt::ElideRight, Situacao->width() - 4));
+    Situacao->setVisible(!situacao.isEmpty() && Marcador->isHidden());
+    AtualizarBandeja();
+}
+
+void QLTR::changeEvent(QEvent *evento)
+{
+    QWidget::changeEvent(evento);
+    if (evento->type() == QEvent::WindowStateChange)
+        AtualizarBandeja();
+}
+
+void QLTR::showEvent(QShowEvent *evento)
+{
+    QWidget::showEvent(evento);
+    AtualizarBandeja();
+}
+
+void QLTR::hideEvent(QHideEvent *evento)
+{
+    QWidget::hideEvent(evento);
+    AtualizarBandeja();
+}
+
+// The icon is there while the window is minimised or hidden, and the program still running, on a
+// desktop with a tray; without one nothing is made.
+void QLTR::AtualizarBandeja()
+{
+    if (!m_monitor)   // still being made
+        return;
+    AcaoPausarMonitor->setText(ValorCaixa(CAT) != 0 ? u"Pausar o Monitor"_s : u"Ligar o Monitor"_s);
+    const bool foraDaTela = m_ativadaUmaVez && !m_fechada && (isMinimized() || !isVisible());
+    if (foraDaTela && !m_bandeja && BandejaDisponivel && BandejaDisponivel())
+        CriarBandeja();
+    if (!m_bandeja)
+        return;
+    const QString situacao = m_monitor->Situacao().isEmpty() ? SituacaoDesligado() : m_monitor->Situacao();
+    m_bandeja->setToolTip(u"Quiltora\n"_s + situacao);
+    m_bandeja->setVisible(foraDaTela);
+}
+
+void QLTR::CriarBandeja()
+{
+    m_bandeja = new QSystemTrayIcon(IconePrograma(), this);
+    m_bandeja->setObjectName(u"Bandeja"_s);
+    m_bandeja->setContextMenu(m_menuBandeja);
+    connect(m_bandeja, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason motivo) {
+        if (motivo == QSystemTrayIcon::Trigger || motivo == QSystemTrayIcon::DoubleClick)
+            AcaoMostrar->trigger();
+    });
+}
+
 // --- Closing -----------------------------------------------------------------------------------
 
-// The window saves its position, the history and the options and the program ends; the other
-// windows go without their own close handlers. Closing during a search first stops the search.
+// The window saves its position, the history and the options (one write of the settings file) and
+// the program ends; the other windows go without their own close handlers. Closing during a search
+// first stops the search.
 void QLTR::closeEvent(QCloseEvent *evento)
 {
     if (m_pesquisando) {
@@ -557,11 +664,15 @@ void QLTR::closeEvent(QCloseEvent *evento)
     }
     m_fechada = true;
     AT->stop();
+    if (m_bandeja)
+        m_bandeja->hide();
     hide();
     setWindowState(Qt::WindowNoState);
     IgnorarFalha([this] { GravarPosicaoJanela(m_servicos.Config, *this, Secao()); });
     IgnorarFalha([this] { GravarItensRefs(m_servicos.Config, Ref[0], Ref[1]); });
     IgnorarFalha([this] { GravarOpcoes(m_servicos.Config, m_servicos.Estado); });
+    // Everything above, in one write of the settings file.
+    IgnorarFalha([this] { m_servicos.Config.Salvar(); });
     m_resultado.Descartar();
     delete m_sobre.data();
     delete m_ajuda.data();

@@ -1,7 +1,10 @@
 // The main window: the two input boxes with their history, the options panel that mirrors the
 // search options, the search button, the keys, cancelling a running search, always on top, and
 // saving everything when it closes (which ends the program). Its caption and its Marcador label
-// are the status line and the progress bar of a search.
+// are the status line and the progress bar of a search; the Situacao label, in the same place
+// while no search runs, says what the clipboard monitor last saw. Minimised, the window leaves an
+// icon in the system tray (where there is one) with that text and a menu to pause the monitor or
+// quit.
 #pragma once
 
 #include "nucleo/janela_posicionavel.h"
@@ -22,7 +25,10 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QPushButton;
+class QAction;
+class QMenu;
 class QRadioButton;
+class QSystemTrayIcon;
 class QTimer;
 class QToolButton;
 class MonitorClipboard;
@@ -67,6 +73,12 @@ public:
     MonitorClipboard &Monitor() { return *m_monitor; }
     frmAbout *Sobre() const { return m_sobre; }
     JanelaAjuda *Ajuda() const { return m_ajuda; }
+    // The tray icon, made the first time the window is minimised or hidden with a tray to put it
+    // in; null until then. Its tip is the monitor's status line.
+    QSystemTrayIcon *Bandeja() const { return m_bandeja; }
+    // Whether the desktop has a system tray (QSystemTrayIcon::isSystemTrayAvailable); tests put
+    // their own answer here.
+    std::function<bool()> BandejaDisponivel;
 
     float Topo() const override;
     float Esquerda() const override;
@@ -102,6 +114,10 @@ public:
     QRadioButton *REFER[7] = {};
     QCheckBox *QLIN = nullptr;
     QTimer *AT = nullptr;
+    QLabel *Situacao = nullptr;              // the monitor's status line, top right
+    QAction *AcaoMostrar = nullptr;          // the tray menu: show the window again,
+    QAction *AcaoPausarMonitor = nullptr;    // pause (or resume) the monitor,
+    QAction *AcaoSair = nullptr;             // and quit
 
 Q_SIGNALS:
     // The activation steps have run (first showing, or back from another window of the program).
@@ -111,6 +127,9 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void changeEvent(QEvent *evento) override;
+    void hideEvent(QHideEvent *evento) override;
+    void showEvent(QShowEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
     void resizeEvent(QResizeEvent *evento) override;
     void mouseDoubleClickEvent(QMouseEvent *evento) override;
@@ -128,6 +147,9 @@ private:
     void CancelarPesquisa();
     bool TratarTecla(QKeyEvent *tecla);
     bool PainelVisivel() const;
+    void MostrarSituacao(const QString &situacao);
+    void AtualizarBandeja();
+    void CriarBandeja();
 
     ServicosJanelas &m_servicos;
     std::function<void()> m_encerrar;
@@ -135,6 +157,8 @@ private:
     std::unique_ptr<MonitorClipboard> m_monitor;
     QPointer<frmAbout> m_sobre;
     QPointer<JanelaAjuda> m_ajuda;
+    QSystemTrayIcon *m_bandeja = nullptr;
+    QMenu *m_menuBandeja = nullptr;
     QList<QWidget *> m_painel;   // what collapsing the window hides
     QString m_tagBTOp = QStringLiteral("1");
     QWindow *m_janelaComFoco = nullptr;

@@ -211,6 +211,7 @@ void VisuRap::closeEvent(QCloseEvent *evento)
         showNormal();
     IgnorarFalha([this] { GravarPosicaoJanela(m_configuracao, *this, QString::fromUtf16(SECAO_VISUALIZATEXTO)); });
     IgnorarFalha([this] { GravarTamanhoJanela(m_configuracao, *this, QString::fromUtf16(SECAO_VISUALIZATEXTO)); });
+    IgnorarFalha([this] { m_configuracao.Salvar(); });
     evento->accept();
 }
 

@@ -1,14 +1,20 @@
 // About window.
 #include "janelas/janela_sobre.h"
 
+#include "nucleo/configuracoes.h"
 #include "banco/motor.h"
 #include "janelas/icones.h"
+#include "janelas/info_sistema.h"
 #include "janelas/janelas_comuns.h"
 
+#include <QBoxLayout>
+#include <QClipboard>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QLabel>
 #include <QLinearGradient>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
@@ -49,7 +55,7 @@ QPushButton *Botao(QWidget *pai, const QString &nome, const QString &texto, doub
 } // namespace
 
 frmAbout::frmAbout(const BancoBiblia &banco, bool sempreVisivel, QWidget *dono)
-    : QDialog(dono, Qt::Dialog | Qt::CustomizeWindowHint)
+    : QDialog(dono, Qt::Dialog | Qt::CustomizeWindowHint), m_banco(banco)
 {
     setObjectName(u"frmAbout"_s);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -147,14 +153,65 @@ QStringList frmAbout::ProgramasInfoSistema()
 
 void frmAbout::StartSysInfo()
 {
-    for (const QString &nome : ProgramasInfoSistema()) {
-        const QString programa = QStandardPaths::findExecutable(nome);
-        if (!programa.isEmpty() && QProcess::startDetached(programa, {}))
-            return;
+    if (!m_infoSistema) {
+        m_infoSistema = new JanelaInfoSistema(TextoInfoSistema(m_banco, ConfiguracaoQt().Arquivo()), this);
+        DefinirSempreVisivel(m_infoSistema, windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     }
-    QMessageBox caixa(QMessageBox::NoIcon, u"Quiltora"_s, u"Informações do Sistema não disponíveis no momento!"_s,
-                      QMessageBox::Ok, this);
-    caixa.exec();
+    m_infoSistema->show();
+    m_infoSistema->raise();
+    m_infoSistema->activateWindow();
+}
+
+JanelaInfoSistema::JanelaInfoSistema(const QString &texto, QWidget *dono) : QDialog(dono)
+{
+    setObjectName(u"JanelaInfoSistema"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(u"Informações do Sistema"_s);
+    auto *explicacao = new QLabel(u"Para relatar um problema, copie estas informações e junte-as à sua descrição."_s, this);
+    explicacao->setWordWrap(true);
+    Texto = new QPlainTextEdit(texto, this);
+    Texto->setObjectName(u"Texto"_s);
+    Texto->setReadOnly(true);
+    Texto->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Texto->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    cmdCopiar = new QPushButton(u"&Copiar"_s, this);
+    cmdCopiar->setObjectName(u"cmdCopiar"_s);
+    cmdPrograma = new QPushButton(u"&Programa do Sistema..."_s, this);
+    cmdPrograma->setObjectName(u"cmdPrograma"_s);
+    cmdPrograma->setVisible(!ProgramaInfoSistema().isEmpty());
+    cmdFechar = new QPushButton(u"&Fechar"_s, this);
+    cmdFechar->setObjectName(u"cmdFechar"_s);
+    cmdFechar->setDefault(true);
+    connect(cmdCopiar, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(Texto->toPlainText()); });
+    connect(cmdPrograma, &QPushButton::clicked, this, [] {
+        const QString programa = ProgramaInfoSistema();
+        if (!programa.isEmpty())
+            QProcess::startDetached(programa, {});
+    });
+    connect(cmdFechar, &QPushButton::clicked, this, &QDialog::close);
+
+    auto *botoes = new QHBoxLayout;
+    botoes->addWidget(cmdCopiar);
+    botoes->addWidget(cmdPrograma);
+    botoes->addStretch();
+    botoes->addWidget(cmdFechar);
+    auto *disposicao = new QVBoxLayout(this);
+    disposicao->addWidget(explicacao);
+    disposicao->addWidget(Texto);
+    disposicao->addLayout(botoes);
+    const QFontMetrics medida(Texto->font());
+    resize(qBound(480, medida.horizontalAdvance(u'M') * 90, qMax(480, GeometriaTela().width() - 40)),
+           qBound(320, medida.lineSpacing() * (int(texto.count(u'\n')) + 8), 560));
+}
+
+QString JanelaInfoSistema::ProgramaInfoSistema()
+{
+    for (const QString &nome : frmAbout::ProgramasInfoSistema()) {
+        const QString programa = QStandardPaths::findExecutable(nome);
+        if (!programa.isEmpty())
+            return programa;
+    }
+    return QString();
 }
 
 bool frmAbout::eventFilter(QObject *objeto, QEvent *evento)

@@ -2,9 +2,12 @@
 #include "janelas/monitor_clipboard.h"
 
 #include "nucleo/configuracoes.h"
+#include "referencia/catalogo.h"
+#include "referencia/leitor_referencia.h"
 #include "referencia/utilitarios_texto.h"
 #include "pesquisa/pedido_clipboard.h"
 #include "pesquisa/pesquisa_rapida.h"
+#include "janelas/acoes_resultado.h"
 #include "janelas/avisos_monitor.h"
 #include "janelas/janela_resultado.h"
 #include "janelas/janelas_comuns.h"
@@ -13,6 +16,51 @@
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+QString Citado(const QString &texto)
+{
+    QString linha = texto.simplified();
+    if (linha.size() > 40)
+        linha = linha.left(40) + u'…';
+    return u"«"_s + linha + u"»"_s;
+}
+
+} // namespace
+
+QString SituacaoLigado()
+{
+    return u"Monitor ligado: copie uma referência."_s;
+}
+
+QString SituacaoDesligado()
+{
+    return u"Monitor desligado."_s;
+}
+
+QString SituacaoPesquisa(const QString &pedido, const QString &aviso)
+{
+    if (!aviso.isEmpty())
+        return u"Monitor: "_s + Citado(pedido) + u": "_s + aviso;
+    return u"Monitor: "_s + Citado(pedido) + u": versículos copiados."_s;
+}
+
+QString SituacaoNaoEntendida(const QString &texto, const EstadoPrograma &estado)
+{
+    // The same tests the monitor makes of a new text before it reads it (AvaliarTextoClipboard).
+    if (texto.size() < 2 || texto.size() > 500)
+        return QString();
+    QString primeiraPalavra = SubstituirTudo(Campo(texto, u" ", 1), u".", u"");
+    if (NumeroDoLivro(primeiraPalavra, estado) <= 0 && !ComecaComLivro(texto, estado.LivroPadrao))
+        return QString();
+    const LeituraReferencia leitura =
+        LerReferencia(texto, NotacaoDaOpcao(estado.OpcoesPesquisa.Catolica), estado.LivroPadrao);
+    QString situacao = u"Monitor: não entendi "_s + Citado(texto);
+    if (leitura.Resultado != ResultadoLeitura::Entendida && !leitura.Mensagem.isEmpty())
+        situacao += u": "_s + leitura.Mensagem.simplified();
+    return situacao;
+}
 
 MonitorClipboard::MonitorClipboard(ServicosJanelas &servicos, QTimer &AT, AcessoResultado &resultado,
                                    QWidget &janelaPrincipal)
@@ -34,11 +82,21 @@ void MonitorClipboard::AlterarCAT(int valor)
 {
     m_valor = valor;
     IgnorarFalha([&] { GravarConfig(m_servicos.Config, QString::fromUtf16(SECAO_PESQUISA), u"AT"_s, QString::number(valor)); });
+    IgnorarFalha([this] { m_servicos.Config.Salvar(); });
     m_servicos.Estado.UltimoTextoClipboard = Aparar(LerClipboard());
     if (valor != 0)
         m_timer.start();
     else
         m_timer.stop();
+    DefinirSituacao(valor != 0 ? SituacaoLigado() : SituacaoDesligado());
+}
+
+void MonitorClipboard::DefinirSituacao(const QString &situacao)
+{
+    if (situacao == m_situacao)
+        return;
+    m_situacao = situacao;
+    Q_EMIT SituacaoMudou(m_situacao);
 }
 
 // The steps every tick runs, in order; a failing step is skipped. A text that is the same as
@@ -52,6 +110,11 @@ void MonitorClipboard::Verificar()
     if (pedido == PedidoClipboard::SemNovidade)
         return;
     m_timer.stop();
+    if (pedido == PedidoClipboard::NaoEReferencia) {
+        const QString situacao = SituacaoNaoEntendida(estado.UltimoTextoClipboard, estado);
+        if (!situacao.isEmpty())
+            DefinirSituacao(situacao);
+    }
 
     if (pedido == PedidoClipboard::Pesquisar) {
         VisuRap &janela = m_resultado.Janela();
@@ -67,6 +130,7 @@ void MonitorClipboard::Verificar()
                                   m_servicos.Tempo};
         janela.DefinirOcupada(true);
         const QString pedido = estado.UltimoTextoClipboard;
+        janela.Acoes().DefinirReferencia(pedido);
         PesquisaRapida(contexto, controle, estado.OpcoesPesquisa, pedido, QString(), -1);
         janela.DefinirOcupada(false);
         if (!avisos.Ultima().isEmpty()) {
@@ -75,6 +139,7 @@ void MonitorClipboard::Verificar()
         } else {
             janela.OferecerCores(estado.UltimoTextoClipboard);
         }
+        DefinirSituacao(SituacaoPesquisa(pedido, avisos.Ultima()));
         m_janelaPrincipal.setWindowTitle(QString::fromUtf16(TITULO_PROGRAMA));
         m_servicos.Progresso.DefinirAmpulheta(false);
         janela.Mostrar(false);

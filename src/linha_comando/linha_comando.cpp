@@ -6,6 +6,7 @@
 #include "linha_comando/saida_impressao.h"
 #include "nucleo/biblia_padrao.h"
 #include "nucleo/configuracoes.h"
+#include "nucleo/preferencias.h"
 #include "nucleo/erros.h"
 #include "importacao/importacao.h"
 #include "referencia/utilitarios_texto.h"
@@ -210,7 +211,9 @@ int ExecutarImpressao(const QStringList &argumentos, QTextStream &saida, QTextSt
         return status;
 
     EstadoPrograma estado;
-    ConfiguracaoQt configuracao;
+    // One read of the settings file; nothing is ever saved from here.
+    ConfiguracaoQt arquivoConfiguracao;
+    Preferencias configuracao(arquivoConfiguracao);
     try {
         LerOpcoes(configuracao, estado);
     } catch (const ErroNumerado &) {

@@ -45,6 +45,14 @@ float LerPropriedade(Configuracao &configuracao, const QString &secao, const QSt
     return ConverterPosicao(LerConfig(configuracao, secao, chave, FormatarPosicao(atual)));
 }
 
+// Qt splits an unquoted value at its commas («a, b» in a file edited by hand); put it back.
+QString TextoDoValor(const QVariant &valor)
+{
+    if (valor.metaType().id() == QMetaType::QVariantList || valor.metaType().id() == QMetaType::QStringList)
+        return valor.toStringList().join(u", "_s);
+    return valor.toString();
+}
+
 } // namespace
 
 // QSettings keeps the user path it found first for the whole process, so the file name is worked
@@ -66,30 +74,54 @@ ConfiguracaoQt::ConfiguracaoQt()
 // the file back in order.
 QString ConfiguracaoQt::Ler(const QString &secao, const QString &chave, const QString &padrao)
 {
-    if (QFileInfo::exists(m_arquivo)) {
-        QFile arquivo(m_arquivo);   // a folder in its place, or no permission to read
-        if (!arquivo.open(QIODevice::ReadOnly))
-            throw ErroNumerado{Erros::AcessoArquivo};
-    }
+    ExigirLeitura();
     const QSettings armazenamento(m_arquivo, QSettings::IniFormat);
     const QVariant valor = armazenamento.value(secao + u'/' + chave);
     if (!valor.isValid())
         return padrao;
-    // Qt splits an unquoted value at its commas («a, b» in a file edited by hand); put it back.
-    if (valor.metaType().id() == QMetaType::QVariantList || valor.metaType().id() == QMetaType::QStringList)
-        return valor.toStringList().join(u", "_s);
-    return valor.toString();
+    return TextoDoValor(valor);
+}
+
+QList<ValorConfiguracao> ConfiguracaoQt::LerTodos()
+{
+    ExigirLeitura();
+    const QSettings armazenamento(m_arquivo, QSettings::IniFormat);
+    QList<ValorConfiguracao> valores;
+    for (const QString &caminho : armazenamento.allKeys()) {
+        const qsizetype barra = caminho.indexOf(u'/');
+        valores.append({barra < 0 ? QString() : caminho.left(barra), caminho.mid(barra + 1),
+                        TextoDoValor(armazenamento.value(caminho))});
+    }
+    return valores;
 }
 
 void ConfiguracaoQt::Gravar(const QString &secao, const QString &chave, const QString &valor)
 {
+    GravarVarios({{secao, chave, valor}});
+}
+
+void ConfiguracaoQt::GravarVarios(const QList<ValorConfiguracao> &valores)
+{
+    if (valores.isEmpty())
+        return;
     if (!PodeGravar())
         throw ErroNumerado{Erros::AcessoArquivo};
     QSettings armazenamento(m_arquivo, QSettings::IniFormat);
-    armazenamento.setValue(secao + u'/' + chave, valor);
+    for (const ValorConfiguracao &valor : valores)
+        armazenamento.setValue(valor.Secao + u'/' + valor.Chave, valor.Valor);
     armazenamento.sync();
     if (armazenamento.status() == QSettings::AccessError)
         throw ErroNumerado{Erros::AcessoArquivo};
+}
+
+// A folder in the file's place, or no permission to read it.
+void ConfiguracaoQt::ExigirLeitura() const
+{
+    if (QFileInfo::exists(m_arquivo)) {
+        QFile arquivo(m_arquivo);
+        if (!arquivo.open(QIODevice::ReadOnly))
+            throw ErroNumerado{Erros::AcessoArquivo};
+    }
 }
 
 // Qt writes a new file beside the old one and renames it over, and takes a lock file in the same

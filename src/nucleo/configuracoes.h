@@ -1,6 +1,7 @@
 // The settings store on disk, the persistence of the search options and the window placement.
 // Every setting of the program goes through LerConfig and GravarConfig or the placement routines;
-// which keys the windows and the history keep is their own business.
+// which keys the windows and the history keep is their own business. The program reads and writes
+// them through a Preferencias (nucleo/preferencias.h), which reads the file once and writes it once.
 #pragma once
 
 #include "nucleo/configuracao.h"
@@ -16,17 +17,25 @@ inline constexpr char16_t SECAO_VISUALIZATEXTO[] = u"VISUALIZATEXTO"; // the res
 // The per-user store: an INI file read and written through QSettings,
 // $XDG_CONFIG_HOME/QuilApp/QuilApp.ini (~/.config when the variable is unset or empty), sections
 // as groups, every value a string. The location is fixed when the object is built.
-// A store that cannot be read or written raises ErroNumerado{Erros::AcessoArquivo}.
-class ConfiguracaoQt : public Configuracao {
+// A store that cannot be read or written raises ErroNumerado{Erros::AcessoArquivo}. Each call
+// reads or writes the file itself: one Gravar is one write of the file, and so is one GravarVarios.
+class ConfiguracaoQt : public ArmazemConfiguracao {
 public:
     ConfiguracaoQt();
     QString Ler(const QString &secao, const QString &chave, const QString &padrao = QString()) override;
     void Gravar(const QString &secao, const QString &chave, const QString &valor) override;
+    // Every key of the file: the section is what comes before the key's first "/" ("" for a key
+    // of [General]); the texts as Ler gives them. Nothing when there is no file.
+    QList<ValorConfiguracao> LerTodos() override;
+    // One QSettings sync, which Qt does by writing a new file beside the old one and renaming it
+    // over: a reader never sees half a file. Keys of the file that are not given stay as they are.
+    void GravarVarios(const QList<ValorConfiguracao> &valores) override;
     // Full path of the INI file behind this store.
     QString Arquivo() const { return m_arquivo; }
 
 private:
     bool PodeGravar() const;
+    void ExigirLeitura() const;
 
     QString m_arquivo;
 };

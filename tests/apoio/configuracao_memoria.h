@@ -1,5 +1,8 @@
 // In-memory settings store for tests: values by section and key, every read and write recorded in
-// order, and a switch that makes reads or writes fail like a store that cannot be reached.
+// order, and a switch that makes reads or writes fail like a store that cannot be reached. As the
+// store under a Preferencias it also counts its whole reads and its writes in one go (each value
+// of one is recorded as a write too), and it counts the saves asked of it when it is the windows'
+// store itself.
 #pragma once
 
 #include "nucleo/configuracao.h"
@@ -14,7 +17,7 @@
 #include <functional>
 #include <utility>
 
-class ConfiguracaoMemoria : public Configuracao {
+class ConfiguracaoMemoria : public ArmazemConfiguracao {
 public:
     struct Acesso {
         bool gravacao = false;   // false for a read
@@ -43,11 +46,36 @@ public:
 
     void Gravar(const QString &secao, const QString &chave, const QString &valor) override
     {
+        ++m_avulsas;
         Registrar({true, secao, chave, valor});
         if (m_erroGravacao != 0)
             throw ErroNumerado{m_erroGravacao};
         m_valores.insert({secao, chave}, valor);
     }
+
+    QList<ValorConfiguracao> LerTodos() override
+    {
+        ++m_leiturasCompletas;
+        if (m_erroLeitura != 0)
+            throw ErroNumerado{m_erroLeitura};
+        QList<ValorConfiguracao> valores;
+        for (auto valor = m_valores.constBegin(); valor != m_valores.constEnd(); ++valor)
+            valores.append({valor.key().first, valor.key().second, valor.value()});
+        return valores;
+    }
+
+    void GravarVarios(const QList<ValorConfiguracao> &valores) override
+    {
+        ++m_lotes;
+        for (const ValorConfiguracao &valor : valores)
+            Registrar({true, valor.Secao, valor.Chave, valor.Valor});
+        if (m_erroGravacao != 0)
+            throw ErroNumerado{m_erroGravacao};
+        for (const ValorConfiguracao &valor : valores)
+            m_valores.insert({valor.Secao, valor.Chave}, valor.Valor);
+    }
+
+    void Salvar() override { ++m_salvamentos; }
 
     // Set-up and inspection for the test; none of these is recorded.
     void Definir(const QString &secao, const QString &chave, const QString &valor)
@@ -64,6 +92,12 @@ public:
     // "SECAO/CHAVE=valor" of each write, in order.
     QStringList Gravacoes() const { return Listar(true, true); }
     void LimparAcessos() { m_acessos.clear(); }
+    // How many LerTodos, GravarVarios and Salvar calls there were, failed ones too.
+    int LeiturasCompletas() const { return m_leiturasCompletas; }
+    int Lotes() const { return m_lotes; }
+    int Salvamentos() const { return m_salvamentos; }
+    // Writes of a single value (Gravar), not those of a GravarVarios.
+    int GravacoesAvulsas() const { return m_avulsas; }
 
     // From now on every read (write) throws ErroNumerado{numero}; 0 serves them again.
     void FalharLeituras(int numero) { m_erroLeitura = numero; }
@@ -98,5 +132,9 @@ private:
     QList<Acesso> m_acessos;
     int m_erroLeitura = 0;
     int m_erroGravacao = 0;
+    int m_leiturasCompletas = 0;
+    int m_lotes = 0;
+    int m_salvamentos = 0;
+    int m_avulsas = 0;
     std::function<void(const Acesso &)> m_aoAcessar;
 };

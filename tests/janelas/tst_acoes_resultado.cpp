@@ -1,5 +1,6 @@
 // What a reader does with the result: the context menu and its shortcuts, saving the text as a
-// UTF-8 file, printing it to a PDF file, a letter size that is remembered, finding a word; and a
+// UTF-8 file with LF line ends under a name made from the reference, printing it to a PDF file, a
+// letter size that is remembered, finding a word with or without its accents; and a
 // paste elsewhere that keeps the colours: the clipboard holds the plain text exactly as before
 // and an HTML version beside it, whether a search or the reader made the copy.
 #include "apoio_janelas.h"
@@ -13,6 +14,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -49,11 +51,18 @@ private Q_SLOTS:
     void html();
     void ajustarMarcas();
     void menuEAtalhos();
+    void salvarTexto_data();
     void salvarTexto();
     void salvarEmPastaQueNaoExiste();
+    void nomeArquivoResultado_data();
+    void nomeArquivoResultado();
+    void caminhoProposto_data();
+    void caminhoProposto();
     void imprimirEmPdf();
     void zoomLembrado();
     void localizar();
+    void localizarSemAcentos_data();
+    void localizarSemAcentos();
     void copiaDaPesquisaLevaCores();
     void copiaAMaoLevaCores();
     void copiaDeOutroTextoNaoMuda();
@@ -186,19 +195,90 @@ void TesteAcoesResultado::menuEAtalhos()
     QCOMPARE(perguntas, 1);
 }
 
-// The file holds the text exactly as the program has it, in UTF-8, line breaks included.
+void TesteAcoesResultado::salvarTexto_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QByteArray>("gravado");
+    QTest::newRow("CR LF do programa") << u"Gênesis 1:1 “No princípio”\r\nJoão 3:16 “Porque Deus amou”\r\n"_s
+                                       << u"Gênesis 1:1 “No princípio”\nJoão 3:16 “Porque Deus amou”\n"_s.toUtf8();
+    QTest::newRow("linhas em branco") << u"Gn 1\r\n\r\n1 luz\r\n"_s << QByteArray("Gn 1\n\n1 luz\n");
+    QTest::newRow("CR sozinho") << u"a\rb\r\r\nc"_s << QByteArray("a\nb\n\nc");
+    QTest::newRow("uma linha só") << u"João 3:16"_s << u"João 3:16"_s.toUtf8();
+}
+
+// The file holds the text as the program has it, in UTF-8, with the line ends of the system (LF).
 void TesteAcoesResultado::salvarTexto()
 {
+    QFETCH(QString, texto);
+    QFETCH(QByteArray, gravado);
     ConfiguracaoMemoria config;
     VisuRap janela(config);
-    const QString texto = u"Gênesis 1:1 “No princípio”\r\nJoão 3:16 “Porque Deus amou”\r\n"_s;
     janela.Controle().DefinirTexto(texto);
     const QString caminho = m_pasta.filePath(u"resultado.txt"_s);
     janela.Acoes().EscolherArquivo = [&caminho](QWidget *) { return caminho; };
     janela.Acoes().SalvarComo->trigger();
     QFile arquivo(caminho);
     QVERIFY(arquivo.open(QIODevice::ReadOnly));
-    QCOMPARE(arquivo.readAll(), texto.toUtf8());
+    QCOMPARE(arquivo.readAll(), gravado);
+}
+
+void TesteAcoesResultado::nomeArquivoResultado_data()
+{
+    QTest::addColumn<QString>("referencia");
+    QTest::addColumn<QString>("nome");
+    QTest::newRow("versículo") << u"Jo 3:16"_s << u"Jo 3-16.txt"_s;
+    QTest::newRow("intervalo") << u"Jo 3:36-4:2"_s << u"Jo 3-36-4-2.txt"_s;
+    QTest::newRow("lista") << u"1 Jo 2; Sl 23"_s << u"1 Jo 2; Sl 23.txt"_s;
+    QTest::newRow("notação católica") << u"Jo 3,16"_s << u"Jo 3,16.txt"_s;
+    QTest::newRow("acentos ficam") << u"Êxodo 20"_s << u"Êxodo 20.txt"_s;
+    QTest::newRow("sem referência") << QString() << u"Resultado.txt"_s;
+    QTest::newRow("só brancos") << u"   "_s << u"Resultado.txt"_s;
+    QTest::newRow("só pontos") << u".."_s << u"Resultado.txt"_s;
+    QTest::newRow("barras e outros proibidos") << u"Gn 1/2 \\ a*b?c\"d<e>f|g"_s << u"Gn 1_2 _ a_b_c_d_e_f_g.txt"_s;
+    QTest::newRow("tabulação e quebra") << u"Jo\t3:16\nx"_s << u"Jo 3-16 x.txt"_s;
+    QTest::newRow("brancos nas pontas e no meio") << u"  Jo   3:16  "_s << u"Jo 3-16.txt"_s;
+    QTest::newRow("ponto no fim") << u"Jo 3:16."_s << u"Jo 3-16.txt"_s;
+    QTest::newRow("caractere de controle") << u"Jo"_s + QChar(1) + u"3"_s << u"Jo_3.txt"_s;
+    QTest::newRow("longa demais") << u"Gn "_s + u"1,"_s.repeated(100) << u"Gn "_s + u"1,"_s.repeated(58) + u"1.txt"_s;
+}
+
+void TesteAcoesResultado::nomeArquivoResultado()
+{
+    QFETCH(QString, referencia);
+    QFETCH(QString, nome);
+    QCOMPARE(NomeArquivoResultado(referencia), nome);
+}
+
+void TesteAcoesResultado::caminhoProposto_data()
+{
+    QTest::addColumn<QString>("referencia");
+    QTest::addColumn<QString>("palavras");
+    QTest::addColumn<QString>("nome");
+    QTest::newRow("referência") << u"Jo 3:16"_s << QString() << u"Jo 3-16.txt"_s;
+    QTest::newRow("referência e palavras") << u"Gn 1"_s << u"terra"_s << u"Gn 1.txt"_s;
+    QTest::newRow("só palavras") << QString() << u"amou"_s << u"Resultado.txt"_s;
+}
+
+// The save dialog opens in the documents folder with the name of the reference just searched.
+void TesteAcoesResultado::caminhoProposto()
+{
+    QFETCH(QString, referencia);
+    QFETCH(QString, palavras);
+    QFETCH(QString, nome);
+    ConfiguracaoMemoria config;
+    AmbienteJanelas ambiente(config);
+    ambiente.estado.OpcoesPesquisa.Arquivo = m_biblia;
+    auto janela = ambiente.AbrirJanela();
+    Digitar(Editor(janela->Ref[0]), referencia);
+    Digitar(Editor(janela->Ref[1]), palavras);
+    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Return);
+    VisuRap *resultado = janela->Resultado().Existente();
+    QVERIFY(resultado);
+    const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QCOMPARE(PastaDocumentos(), documentos.isEmpty() ? QDir::homePath() : documentos);
+    QCOMPARE(resultado->Acoes().CaminhoProposto(), QDir(PastaDocumentos()).filePath(nome));
+    janela->close();
+    ambiente.banco.Fechar();
 }
 
 void TesteAcoesResultado::salvarEmPastaQueNaoExiste()
@@ -293,6 +373,39 @@ void TesteAcoesResultado::localizar()
     QCOMPARE(janela.VR->textCursor().selectionStart(), primeiro);
     QVERIFY(!acoes.Localizar(u"Moisés"_s));
     QCOMPARE(janela.VR->textCursor().selectionStart(), primeiro);
+}
+
+void TesteAcoesResultado::localizarSemAcentos_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("procurado");
+    QTest::addColumn<QStringList>("achados");   // what is selected at each F3, from the top
+    const QString oracao = u"Senhor, ouve a minha oração.\r\nE a ORAÇÃO do justo\r\nsem oracao"_s;
+    QTest::newRow("sem acentos acha com acentos") << oracao << u"oracao"_s
+                                                  << QStringList{u"oração"_s, u"ORAÇÃO"_s, u"oracao"_s, u"oração"_s};
+    QTest::newRow("com acentos acha sem acentos") << oracao << u"Oração"_s
+                                                  << QStringList{u"oração"_s, u"ORAÇÃO"_s, u"oracao"_s};
+    // «oração» with the accents as combining marks: the selection takes the marks too.
+    QTest::newRow("marcas combinantes") << u"uma orac\u0327a\u0303o e outra"_s << u"ORACAO"_s
+                                        << QStringList{u"orac\u0327a\u0303o"_s, u"orac\u0327a\u0303o"_s};
+    QTest::newRow("cedilha") << u"Açaí"_s << u"acai"_s << QStringList{u"Açaí"_s};
+}
+
+// Ctrl+F forgives accents and case as the search does, and selects the text as it is written.
+void TesteAcoesResultado::localizarSemAcentos()
+{
+    QFETCH(QString, texto);
+    QFETCH(QString, procurado);
+    QFETCH(QStringList, achados);
+    ConfiguracaoMemoria config;
+    VisuRap janela(config);
+    janela.Controle().DefinirTexto(texto);
+    AcoesResultado &acoes = janela.Acoes();
+    for (const QString &achado : achados) {
+        QVERIFY(acoes.Localizar(procurado));
+        QCOMPARE(janela.VR->textCursor().selectedText(), achado);
+    }
+    QVERIFY(!acoes.Localizar(u"oracão de Moisés"_s));
 }
 
 std::unique_ptr<QLTR> TesteAcoesResultado::PesquisarMarcando(AmbienteJanelas &ambiente, const QString &referencia,

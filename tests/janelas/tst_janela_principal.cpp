@@ -1,15 +1,17 @@
-// The main window as a user drives it: typing in the boxes, Enter, the result in the result
-// window and on the clipboard, the option controls and their handlers, always on top,
+// The main window as a user drives it: typing in the boxes, Enter, the Alt keys, the result in the
+// result window and on the clipboard, the option controls and their handlers, always on top,
 // cancelling a whole-Bible search, and what closing saves.
 #include "apoio_janelas.h"
 #include "apoio/configuracao_memoria.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -52,6 +54,10 @@ private Q_SLOTS:
     void pesquisaPeloTeclado_data();
     void pesquisaPeloTeclado();
     void enterComCaixasVazias();
+    void teclasAlt_data();
+    void teclasAlt();
+    void teclasAltUnicas();
+    void teclasAltDuranteAPesquisa();
     void soBrancosHabilitamOBotao();
     void caixasDeEntrada();
     void cancelarBibliaInteira_data();
@@ -178,6 +184,122 @@ void TesteJanelaPrincipal::enterComCaixasVazias()
     QVERIFY(janela->BTPesq->isEnabled());
     QTest::keyClick(Editor(janela->Ref[1]), Qt::Key_Backspace);
     QVERIFY(!janela->BTPesq->isEnabled());
+}
+
+void TesteJanelaPrincipal::teclasAlt_data()
+{
+    QTest::addColumn<int>("tecla");
+    QTest::addColumn<QString>("efeito");
+    QTest::newRow("Alt+R: Ref. Bíblica") << int(Qt::Key_R) << u"foco Ref0"_s;
+    QTest::newRow("Alt+E: Encontrar") << int(Qt::Key_E) << u"foco Ref1"_s;
+    QTest::newRow("Alt+B: Arquivo da Bíblia") << int(Qt::Key_B) << u"foco ArqBiblia"_s;
+    QTest::newRow("Alt+P: Executar Pesquisa") << int(Qt::Key_P) << u"pesquisa"_s;
+    QTest::newRow("Alt+C: Configurações Gerais") << int(Qt::Key_C) << u"painel"_s;
+    QTest::newRow("Alt+A: Ajuda") << int(Qt::Key_A) << u"ajuda"_s;
+    QTest::newRow("Alt+S: Selecionar o arquivo") << int(Qt::Key_S) << u"dialogo"_s;
+}
+
+// Alt and a letter: a label's letter takes the focus to its box, a button's letter presses it
+// (the way a button shows a press: a moment later).
+void TesteJanelaPrincipal::teclasAlt()
+{
+    QFETCH(int, tecla);
+    QFETCH(QString, efeito);
+    ConfiguracaoMemoria config;
+    AmbienteJanelas ambiente(config);
+    ambiente.estado.OpcoesPesquisa.Arquivo = m_biblia;
+    auto janela = ambiente.AbrirJanela();
+    janela->DefArq->setFocus();   // somewhere else than where the keys lead
+    if (efeito == u"pesquisa"_s)
+        Editor(janela->Ref[0])->setText(u"Jo 3:16"_s);
+    QSignalSpy concluida(janela.get(), &QLTR::PesquisaConcluida);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(tecla), Qt::AltModifier);
+    if (efeito.startsWith(u"foco "_s)) {
+        const QString nome = efeito.mid(5);
+        QWidget *foco = QApplication::focusWidget();
+        QVERIFY(foco);
+        QVERIFY2(foco->objectName() == nome || (foco->parentWidget() && foco->parentWidget()->objectName() == nome),
+                 qPrintable(foco->objectName()));
+    } else if (efeito == u"pesquisa"_s) {
+        QTRY_COMPARE(concluida.count(), 1);
+        QVERIFY(janela->Resultado().Existente()->Controle().Texto().contains(u"Porque Deus amou o mundo"_s));
+    } else if (efeito == u"painel"_s) {
+        QTRY_COMPARE(janela->TagBTOp(), u"0"_s);
+        QVERIFY(!janela->Frame1->isVisible());
+    } else if (efeito == u"ajuda"_s) {
+        QTRY_VERIFY(janela->Ajuda() && janela->Ajuda()->isVisible());
+    } else if (efeito == u"dialogo"_s) {
+        QTRY_COMPARE(ambiente.dialogo.Chamadas, 1);
+    }
+    janela->close();
+    ambiente.banco.Fechar();
+}
+
+// Each Alt letter leads to one control of the window, every label with a letter has its box, and
+// the captions read as they always did.
+void TesteJanelaPrincipal::teclasAltUnicas()
+{
+    ConfiguracaoMemoria config;
+    AmbienteJanelas ambiente(config);
+    ambiente.estado.OpcoesPesquisa.Arquivo = m_biblia;
+    auto janela = ambiente.AbrirJanela();
+    QHash<QChar, QString> donos;
+    const auto registrar = [&donos](const QString &texto, const QString &dono) {
+        const qsizetype e = texto.indexOf(u'&');
+        if (e < 0 || e + 1 >= texto.size())
+            return;
+        const QChar letra = texto.at(e + 1).toUpper();
+        QVERIFY2(!donos.contains(letra), qPrintable(u"Alt+%1: %2 e %3"_s.arg(letra, donos.value(letra), dono)));
+        donos.insert(letra, dono);
+    };
+    for (QLabel *rotulo : janela->findChildren<QLabel *>()) {
+        if (!rotulo->text().contains(u'&'))
+            continue;
+        QVERIFY2(rotulo->buddy(), qPrintable(rotulo->objectName()));
+        registrar(rotulo->text(), rotulo->objectName());
+    }
+    for (QAbstractButton *botao : janela->findChildren<QAbstractButton *>())
+        registrar(botao->text(), botao->objectName());
+    QCOMPARE(donos.size(), 6);
+    QCOMPARE(janela->DefArq->shortcut(), QKeySequence(Qt::ALT | Qt::Key_S));
+    QVERIFY(!donos.contains(u'S'));
+    QCOMPARE(janela->ROTULO[0]->text().remove(u'&'), u"Ref. Bíblica:"_s);
+    QCOMPARE(janela->ROTULO[1]->text().remove(u'&'), u"Encontrar:"_s);
+    QCOMPARE(janela->ROTULO[2]->text().remove(u'&'), u"Arquivo da Bíblia:"_s);
+    QCOMPARE(janela->DefArq->text(), u"..."_s);
+    QCOMPARE(janela->BTPesq->toolTip(), u" Executar Pesquisa "_s);
+    QCOMPARE(janela->BTPesq->toolButtonStyle(), Qt::ToolButtonIconOnly);   // the text stays unseen
+    janela->close();
+    ambiente.banco.Fechar();
+}
+
+// While a search runs an Alt key does nothing, as every other key but Esc.
+void TesteJanelaPrincipal::teclasAltDuranteAPesquisa()
+{
+    ConfiguracaoMemoria config;
+    AmbienteJanelas ambiente(config);
+    ambiente.estado.OpcoesPesquisa.Arquivo = m_livre;
+    auto janela = ambiente.AbrirJanela();
+    Digitar(Editor(janela->Ref[1]), u"e"_s);   // the whole Bible: long enough to press keys in it
+    bool tentou = false;
+    QTimer durante;
+    connect(&durante, &QTimer::timeout, this, [&] {
+        if (!janela->Pesquisando() || tentou)
+            return;
+        tentou = true;
+        QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_C, Qt::AltModifier);
+        QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_A, Qt::AltModifier);
+        QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Escape);
+    });
+    durante.start(0);
+    QTest::keyClick(Editor(janela->Ref[1]), Qt::Key_Return);
+    durante.stop();
+    QVERIFY(tentou);
+    QTest::qWait(300);   // longer than a button's press
+    QCOMPARE(janela->TagBTOp(), u"1"_s);
+    QVERIFY(!janela->Ajuda());
+    janela->close();
+    ambiente.banco.Fechar();
 }
 
 // Blanks count as text for the button, but nothing blank joins the history.

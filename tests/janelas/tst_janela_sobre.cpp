@@ -1,9 +1,11 @@
 // The About window and the help: the texts and the look the window was designed with, the
 // Bible file in use and what it says about itself, "Fechar", the link handed to the desktop,
-// the system-information program (or the message when there is none), always on top with the
-// main window's option, and the built-in help from the button and F1.
+// «Info Sistema...» with what helps a bug report, «Copiar» and the system-information program
+// (its button only when there is one), always on top with the main window's option, and the
+// built-in help from the button and F1.
 #include "apoio_janelas.h"
 #include "apoio/configuracao_memoria.h"
+#include "janelas/info_sistema.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -26,22 +28,6 @@ public:
 public Q_SLOTS:
     void abrir(const QUrl &endereco) { abertos << endereco; }
 };
-
-// Reads and closes the next modal box that comes up.
-void LerProximaCaixa(QString &texto, int &icone)
-{
-    auto *vigia = new QTimer;
-    QObject::connect(vigia, &QTimer::timeout, vigia, [vigia, &texto, &icone] {
-        auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!caixa)
-            return;
-        texto = caixa->text();
-        icone = caixa->icon();
-        caixa->accept();
-        vigia->deleteLater();
-    });
-    vigia->start(10);
-}
 
 } // namespace
 
@@ -186,7 +172,8 @@ void TesteJanelaSobre::link()
     ambiente.banco.Fechar();
 }
 
-// A system-information program on the PATH is started.
+// «Info Sistema...» shows the text for a bug report, read-only; «Copiar» puts it on the clipboard,
+// and a system-information program on the PATH is started from its own button.
 void TesteJanelaSobre::infoSistema()
 {
     QTemporaryDir bin;
@@ -200,11 +187,31 @@ void TesteJanelaSobre::infoSistema()
     qputenv("PATH", bin.path().toUtf8());
     const auto restaurar = qScopeGuard([&] { qputenv("PATH", caminho); });
     BancoBiblia banco;
+    banco.Abrir(m_biblia);
     frmAbout sobre(banco, false);
+    sobre.show();
     QTest::mouseClick(sobre.cmdSysInfo, Qt::LeftButton);
+    QPointer<JanelaInfoSistema> info = sobre.InfoSistema();
+    QVERIFY(info && info->isVisible());
+    QCOMPARE(info->Texto->toPlainText(), TextoInfoSistema(banco, ConfiguracaoQt().Arquivo()));
+    QVERIFY(info->Texto->toPlainText().contains(u"Nome: Bíblia de Teste"_s));
+    QVERIFY(info->Texto->isReadOnly());
+    QGuiApplication::clipboard()->setText(u"antes"_s);
+    QTest::mouseClick(info->cmdCopiar, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), info->Texto->toPlainText());
+    QVERIFY(!info->cmdPrograma->isHidden());
+    QTest::mouseClick(info->cmdPrograma, Qt::LeftButton);
     QTRY_VERIFY(QFile::exists(marca));
+    // A second click brings the same window forward.
+    QTest::mouseClick(sobre.cmdSysInfo, Qt::LeftButton);
+    QCOMPARE(sobre.InfoSistema(), info.data());
+    QTest::mouseClick(info->cmdFechar, Qt::LeftButton);
+    QTRY_VERIFY(!info);
+    banco.Fechar();
 }
 
+// Without a system-information program the window still says all the program knows, without the
+// program's button; no message box waits for an OK.
 void TesteJanelaSobre::infoSistemaIndisponivel()
 {
     QTemporaryDir vazio;
@@ -214,12 +221,12 @@ void TesteJanelaSobre::infoSistemaIndisponivel()
     BancoBiblia banco;
     frmAbout sobre(banco, false);
     sobre.show();
-    QString texto;
-    int icone = -1;
-    LerProximaCaixa(texto, icone);
     QTest::mouseClick(sobre.cmdSysInfo, Qt::LeftButton);
-    QCOMPARE(texto, u"Informações do Sistema não disponíveis no momento!"_s);
-    QCOMPARE(icone, int(QMessageBox::NoIcon));
+    JanelaInfoSistema *info = sobre.InfoSistema();
+    QVERIFY(info && info->isVisible());
+    QVERIFY(info->cmdPrograma->isHidden());
+    QVERIFY(info->Texto->toPlainText().contains(u"Bíblia em uso: nenhuma"_s));
+    QVERIFY(!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
 }
 
 void TesteJanelaSobre::ajuda()

@@ -1,13 +1,19 @@
 // The clipboard monitor in the window, with the program's own clipboard: a copied reference is
 // answered on the clipboard and in the result window, the same reference copied again is
 // answered again, and text that is no request (too short, too long, a sentence that only starts
-// like a book) changes nothing and shows nothing.
+// like a book) changes nothing and shows nothing. The status line says what the monitor last saw,
+// and a minimised window leaves a tray icon (where the desktop has a tray) to pause it or quit.
 #include "apoio_janelas.h"
 #include "apoio/configuracao_memoria.h"
 #include "referencia/utilitarios_texto.h"
+#include "referencia/leitor_referencia.h"
 #include "janelas/monitor_clipboard.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QSystemTrayIcon>
 #include <QClipboard>
 #include <QTimer>
 
@@ -37,6 +43,13 @@ private Q_SLOTS:
     void referenciaSemVersiculos();
     void pesquisaDaJanelaParaOMonitor();
     void desligar();
+    void situacao_data();
+    void situacao();
+    void situacaoNaoEntendida_data();
+    void situacaoNaoEntendida();
+    void situacaoEBarraSeRevezam();
+    void bandeja();
+    void semBandeja();
 
 private:
     std::unique_ptr<QLTR> Abrir(AmbienteJanelas &ambiente, bool ligado = true);
@@ -221,6 +234,172 @@ void TesteMonitorClipboard::desligar()
     QTest::mouseClick(janela->CAT, Qt::LeftButton);
     QVERIFY(!janela->AT->isActive());
     QCOMPARE(m_config.Valor(u"PESQUISA"_s, u"AT"_s), u"0"_s);
+}
+
+void TesteMonitorClipboard::situacao_data()
+{
+    QTest::addColumn<QString>("copiado");
+    QTest::addColumn<QString>("esperada");
+    QTest::newRow("referência atendida") << u"Jo 3:16"_s << SituacaoPesquisa(u"Jo 3:16"_s, QString());
+    QTest::newRow("nada encontrado") << u"Jo 3:99"_s << u"Monitor: «Jo 3:99»: Nenhum versículo foi encontrado!"_s;
+    QTest::newRow("capítulo que o livro não tem") << u"Ap 99"_s
+        << u"Monitor: não entendi «Ap 99»: "_s + LerReferencia(u"Ap 99"_s, Notacao::Automatica, 0).Mensagem.simplified();
+    QTest::newRow("frase que não é referência") << u"Bom dia a todos"_s << SituacaoLigado();
+    const QString longa = u"Gn 1:1 "_s + QString(60, u'x');
+    QTest::newRow("longa, citada até o 40º caractere") << longa
+        << u"Monitor: não entendi «Gn 1:1 "_s + QString(33, u'x') + u"…»: "_s
+               + LerReferencia(longa, Notacao::Automatica, 0).Mensagem.simplified();
+}
+
+// The status line, and its tip whole, after the monitor saw a text: what the lookup gave, or why
+// a text that looked like a reference was not read; a text that is no reference at all leaves it
+// as it was (here: switched on).
+void TesteMonitorClipboard::situacao()
+{
+    QFETCH(QString, copiado);
+    QFETCH(QString, esperada);
+    AmbienteJanelas ambiente(m_config);
+    auto janela = Abrir(ambiente, false);
+    QVERIFY(janela->Situacao->isHidden());   // never switched on: nothing to say
+    QTest::mouseClick(janela->CAT, Qt::LeftButton);
+    QCOMPARE(janela->Monitor().Situacao(), SituacaoLigado());
+    QVERIFY(janela->Situacao->isVisible());
+    QSignalSpy mudou(&janela->Monitor(), &MonitorClipboard::SituacaoMudou);
+    Clipboard()->setText(copiado);
+    janela->Monitor().Verificar();
+    QCOMPARE(janela->Monitor().Situacao(), esperada);
+    QCOMPARE(mudou.count(), esperada == SituacaoLigado() ? 0 : 1);
+    QCOMPARE(janela->Situacao->toolTip(), esperada);
+    QVERIFY(janela->Situacao->isVisible());
+    const QString mostrado = janela->Situacao->text();
+    QVERIFY2(mostrado == esperada || (mostrado.endsWith(u'…') && esperada.startsWith(mostrado.chopped(1))),
+             qPrintable(mostrado));
+    QVERIFY(janela->Situacao->fontMetrics().horizontalAdvance(mostrado) <= janela->Situacao->width());
+    QTest::mouseClick(janela->CAT, Qt::LeftButton);
+    QCOMPARE(janela->Monitor().Situacao(), SituacaoDesligado());
+}
+
+void TesteMonitorClipboard::situacaoNaoEntendida_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("catolica");
+    QTest::addColumn<bool>("pareceReferencia");
+    QTest::newRow("capítulo que o livro não tem") << u"Ap 99"_s << 2 << true;
+    QTest::newRow("SQL depois da referência") << u"Gn 1:1 OR abs(1)"_s << 2 << true;
+    QTest::newRow("católica: versículo sem capítulo") << u"Jo ,16"_s << 1 << true;
+    QTest::newRow("primeira palavra não é livro") << u"Bom dia a todos"_s << 2 << false;
+    QTest::newRow("vazio") << QString() << 2 << false;
+    QTest::newRow("uma letra") << u"J"_s << 2 << false;
+}
+
+// «não entendi» only for what the monitor itself took for a reference; the reader's reason, one
+// line, when it gives one.
+void TesteMonitorClipboard::situacaoNaoEntendida()
+{
+    QFETCH(QString, texto);
+    QFETCH(int, catolica);
+    QFETCH(bool, pareceReferencia);
+    EstadoPrograma estado;
+    estado.OpcoesPesquisa.Catolica = qint16(catolica);
+    const QString situacao = SituacaoNaoEntendida(texto, estado);
+    if (!pareceReferencia) {
+        QCOMPARE(situacao, QString());
+        return;
+    }
+    QVERIFY2(situacao.startsWith(u"Monitor: não entendi «"_s + texto + u"»"_s), qPrintable(situacao));
+    const LeituraReferencia leitura = LerReferencia(texto, NotacaoDaOpcao(qint16(catolica)), 0);
+    if (leitura.Resultado != ResultadoLeitura::Entendida && !leitura.Mensagem.isEmpty())
+        QVERIFY2(situacao.endsWith(u": "_s + leitura.Mensagem.simplified()), qPrintable(situacao));
+    QVERIFY(!situacao.contains(u'\n'));
+}
+
+// The search's bar and the status line share their place: the bar while it runs, then the line.
+void TesteMonitorClipboard::situacaoEBarraSeRevezam()
+{
+    AmbienteJanelas ambiente(m_config);
+    auto janela = Abrir(ambiente);
+    QCOMPARE(janela->Monitor().Situacao(), SituacaoLigado());
+    QVERIFY(janela->Situacao->isVisible());
+    QCOMPARE(janela->Situacao->geometry(), janela->Marcador->geometry());
+    janela->Marcador->show();
+    QVERIFY(!janela->Situacao->isVisible());
+    janela->Marcador->hide();
+    QVERIFY(janela->Situacao->isVisible());
+    // Through a real search too.
+    bool juntos = false;
+    QTimer vigia;
+    connect(&vigia, &QTimer::timeout, this, [&] {
+        juntos = juntos || (janela->Marcador->isVisible() && janela->Situacao->isVisible());
+    });
+    vigia.start(0);
+    Digitar(Editor(janela->Ref[1]), u"Deus"_s);
+    QTest::keyClick(Editor(janela->Ref[1]), Qt::Key_Return);
+    vigia.stop();
+    QVERIFY(!juntos);
+    QVERIFY(janela->Marcador->isHidden());
+    QVERIFY(janela->Situacao->isVisible());
+}
+
+// A desktop with a tray: minimised, the window leaves an icon whose tip is the status line, with
+// a menu that pauses and resumes the monitor (as its check box does, stored too), shows the
+// window again and quits; shown again, the icon goes.
+void TesteMonitorClipboard::bandeja()
+{
+    AmbienteJanelas ambiente(m_config);
+    auto janela = Abrir(ambiente);
+    janela->BandejaDisponivel = [] { return true; };
+    QVERIFY(!janela->Bandeja());
+    janela->showMinimized();
+    QSystemTrayIcon *bandeja = janela->Bandeja();
+    QVERIFY(bandeja);
+    QVERIFY(bandeja->isVisible());
+    QCOMPARE(bandeja->toolTip(), u"Quiltora\n"_s + SituacaoLigado());
+    QCOMPARE(bandeja->contextMenu()->actions().first(), janela->AcaoMostrar);
+    QVERIFY(bandeja->contextMenu()->actions().contains(janela->AcaoSair));
+
+    // The monitor goes on listening while the window is away, and the tip follows it.
+    Clipboard()->setText(u"Jo 3:16"_s);
+    janela->Monitor().Verificar();
+    QCOMPARE(Clipboard()->text(), JOAO_3_16);
+    QCOMPARE(bandeja->toolTip(), u"Quiltora\n"_s + SituacaoPesquisa(u"Jo 3:16"_s, QString()));
+
+    QCOMPARE(janela->AcaoPausarMonitor->text(), u"Pausar o Monitor"_s);
+    janela->AcaoPausarMonitor->trigger();
+    QVERIFY(!janela->CAT->isChecked());
+    QVERIFY(!janela->AT->isActive());
+    QCOMPARE(m_config.Valor(u"PESQUISA"_s, u"AT"_s), u"0"_s);
+    QCOMPARE(bandeja->toolTip(), u"Quiltora\n"_s + SituacaoDesligado());
+    QCOMPARE(janela->AcaoPausarMonitor->text(), u"Ligar o Monitor"_s);
+    janela->AcaoPausarMonitor->trigger();
+    QVERIFY(janela->CAT->isChecked());
+    QVERIFY(janela->AT->isActive());
+
+    janela->AcaoMostrar->trigger();
+    QVERIFY(!janela->isMinimized());
+    QVERIFY(!bandeja->isVisible());
+    janela->showMinimized();
+    QVERIFY(bandeja->isVisible());
+    QCOMPARE(janela->Bandeja(), bandeja);   // one icon for the whole run
+    janela->AcaoSair->trigger();
+    QCOMPARE(ambiente.encerramentos, 1);
+    QVERIFY(!bandeja->isVisible());
+}
+
+// Without a tray nothing is made, and a minimised window's monitor still answers.
+void TesteMonitorClipboard::semBandeja()
+{
+    AmbienteJanelas ambiente(m_config);
+    auto janela = Abrir(ambiente);
+    janela->BandejaDisponivel = [] { return false; };
+    janela->showMinimized();
+    QVERIFY(!janela->Bandeja());
+    Clipboard()->setText(u"Jo 3:16"_s);
+    janela->Monitor().Verificar();
+    QCOMPARE(Clipboard()->text(), JOAO_3_16);
+    janela->showNormal();
+    QVERIFY(!janela->Bandeja());
+    janela->close();
+    QCOMPARE(ambiente.encerramentos, 1);
 }
 
 QTEST_MAIN(TesteMonitorClipboard)
