@@ -2,7 +2,7 @@
 #include "janelas/monitor_clipboard.h"
 
 #include "nucleo/configuracoes.h"
-#include "referencia/catalogo.h"
+#include "referencia/nomes_usuais.h"
 #include "referencia/leitor_referencia.h"
 #include "referencia/utilitarios_texto.h"
 #include "pesquisa/pedido_clipboard.h"
@@ -52,7 +52,7 @@ QString SituacaoNaoEntendida(const QString &texto, const EstadoPrograma &estado)
     if (texto.size() < 2 || texto.size() > 500)
         return QString();
     QString primeiraPalavra = SubstituirTudo(Campo(texto, u" ", 1), u".", u"");
-    if (NumeroDoLivro(primeiraPalavra, estado) <= 0 && !ComecaComLivro(texto, estado.LivroPadrao))
+    if (NumeroDoLivro(primeiraPalavra, estado.LivroPadrao) <= 0 && !ComecaComLivro(texto, estado.LivroPadrao))
         return QString();
     const LeituraReferencia leitura =
         LerReferencia(texto, NotacaoDaOpcao(estado.OpcoesPesquisa.Catolica), estado.LivroPadrao);
