@@ -458,6 +458,7 @@ private:
         if (TemDoisPontosNaPeca())
             return false;
         bool virgula = false;
+        qsizetype inicio = 0;
         for (qsizetype k = 0; F(k) && !EhSeparadorPecas(k); ++k)
             if (EhNumero(k) && EhSinal(k + 1, u'(') && EhNumero(k + 2) && EhSinal(k + 3, u')') && EhSinal(k + 4, u','))
                 return true;   // «Sl 23(22),1»: the psalm by both numberings, then its verse
@@ -469,13 +470,12 @@ private:
                 continue;
             if ((EhSinal(k + 3, u'-') || EhSinal(k + 3, u'.')) && EhNumero(k + 4))
                 return true;
+            if (!virgula)
+                inicio = k;   // the chapter: what comes before it («2 Cor») is the book
             virgula = true;
         }
         if (!virgula)
             return false;
-        qsizetype inicio = 0;
-        while (inicio < fim && !EhNumero(inicio))
-            ++inicio;
         const QString peca = Texto(m_pos, m_pos + fim - 1).toString().trimmed();
         const QString numeros = Texto(m_pos + inicio, m_pos + fim - 1).toString().trimmed();
         const QString nota = u"«%1» foi lida na notação católica (capítulo,versículo); para uma lista de capítulos, "

@@ -272,6 +272,7 @@ void TesteLeitorReferencia::automatica_data()
         {u"Sl 51,3", u"SALMOS 51:1", nota(u"Sl 51,3", u"Sl 51; 3")},
         {u"Sl 23(22)", u"SALMOS 23", {}},
         {u"Mt 5,7", u"MATEUS 5:7", nota(u"Mt 5,7", u"Mt 5; 7")},
+        {u"2 Cor 5,17", u"2CORÍNTIOS 5:17", nota(u"2 Cor 5,17", u"2 Cor 5; 17")},
         {u"Leitura: Sl 23,1", u"SALMOS 23:1", nota(u"Sl 23,1", u"Sl 23; 1")},
     };
     for (const auto &caso : casos)
