@@ -114,15 +114,6 @@ struct Instrucao {
     ~Instrucao() { sqlite3_finalize(stmt); }
 };
 
-int IndiceDaColuna(sqlite3_stmt *stmt, const char *nome)
-{
-    const int total = sqlite3_column_count(stmt);
-    for (int i = 0; i < total; ++i)
-        if (MesmoNome(sqlite3_column_name(stmt, i), nome))
-            return i;
-    return -1;
-}
-
 QString TextoDaColuna(sqlite3_stmt *stmt, int coluna)
 {
     const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(stmt, coluna));

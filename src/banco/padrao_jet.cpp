@@ -339,17 +339,15 @@ bool PadraoJet::CasaDobrado(std::u32string_view texto) const
 // search: most verses end at that step. Only the rest is decoded and matched token by token.
 bool PadraoJet::Corresponde(std::string_view textoUtf8) const
 {
-    thread_local std::string espaco;
-    thread_local std::u32string dobrado;
     // The fold may grow the buffer: its address is taken only afterwards.
-    const std::size_t tamanho = DobrarUtf8(textoUtf8, m_semAcentos, espaco);
-    const std::string_view bytes(espaco.data(), tamanho);
+    const std::size_t tamanho = DobrarUtf8(textoUtf8, m_semAcentos, m_espaco);
+    const std::string_view bytes(m_espaco.data(), tamanho);
     if (bytes.size() < m_minimo)
         return false;   // never fewer bytes than characters
     if (!m_trechoUtf8.empty() && bytes.find(m_trechoUtf8) == std::string_view::npos)
         return false;
-    Decodificar(bytes, dobrado);
-    return CasaDobrado(dobrado);
+    Decodificar(bytes, m_dobrado);
+    return CasaDobrado(m_dobrado);
 }
 
 bool PadraoJet::Corresponde(std::u32string_view pontos) const

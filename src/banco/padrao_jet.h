@@ -2,7 +2,7 @@
 // "[!abc]" classes. Letter case is ignored, accented letters included ("É" matches "é"); accents
 // are significant ("e" does not match "é") unless the pattern is compiled to ignore them. Every
 // token but "*" takes exactly one character, so matching that remembers only the last "*" is
-// exact and costs at most text × pattern.
+// exact and costs at most text × pattern. One object is matched by one thread at a time.
 #pragma once
 
 #include <optional>
@@ -46,6 +46,12 @@ private:
     std::size_t m_minimo = 0;   // characters a text needs at least
     std::u32string m_trecho;    // the longest run of literal characters: a match must contain it
     std::string m_trechoUtf8;   // the same in UTF-8, looked for in the folded bytes first
+    // Room for the text being matched, folded and decoded, kept from one verse to the next: a
+    // pattern is matched by one thread at a time (the statement that compiled it). Not
+    // thread_local: dynamic thread-local storage in a library opened at run time trips
+    // LeakSanitizer's thread walk on exit.
+    mutable std::string m_espaco;
+    mutable std::u32string m_dobrado;
 };
 
 // Lower-cases one code point for case-insensitive comparison.
