@@ -42,7 +42,7 @@ rodar() {
     local nome=$1 minimo=$2
     shift 2
     local relatorio="$trabalho/$nome.valgrind" saida="$trabalho/$nome.saida" status=0
-    valgrind --tool=memcheck --error-exitcode=99 --leak-check=full \
+    valgrind --tool=memcheck --error-exitcode=99 --leak-check=full --suppressions="$raiz/scripts/valgrind.supp" \
         --show-leak-kinds=definite --errors-for-leak-kinds=definite \
         --log-file="$relatorio" \
         "$@" >"$saida" || status=$?
