@@ -100,5 +100,23 @@ bool Alcancavel(const QRect &retangulo)
 QRect GeometriaTela()
 {
     const QScreen *tela = QGuiApplication::primaryScreen();
-    return tela ? tela->geometry() : QRect(0, 0, 1024, 768);
+    return tela ? tela->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QSize CaberNaTela(const QSize &tamanho, const QSize &moldura)
+{
+    const QRect tela = GeometriaTela();
+    return QSize(qMax(1, qMin(tamanho.width(), tela.width() - moldura.width())),
+                 qMax(1, qMin(tamanho.height(), tela.height() - moldura.height())));
+}
+
+QString TextoGeometria(const QWidget &janela)
+{
+    return QString::fromLatin1(janela.saveGeometry().toBase64());
+}
+
+bool RestaurarGeometria(QWidget &janela, const QString &texto)
+{
+    const QByteArray dados = QByteArray::fromBase64(texto.trimmed().toLatin1());
+    return !dados.isEmpty() && janela.restoreGeometry(dados);
 }
