@@ -5,14 +5,27 @@
 #include "janelas/janelas_comuns.h"
 
 #include <QApplication>
+#include <QScrollBar>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The frames' titles are bold; what they hold is not.
+void NaoNegrito(QWidget *controle)
+{
+    QFont fonte = controle->font();
+    fonte.setBold(false);
+    controle->setFont(fonte);
+}
+
+} // namespace
 
 QCheckBox *CriarCaixa(QWidget *pai, const QString &nome, const QString &legenda)
 {
     auto *caixa = Criar<QCheckBox>(pai, nome);
     caixa->setText(legenda);
-    caixa->setFont(QApplication::font(caixa));   // not the bold of the frame's title
+    NaoNegrito(caixa);
     return caixa;
 }
 
@@ -20,7 +33,7 @@ QRadioButton *CriarOpcao(QWidget *pai, const QString &nome, const QString &legen
 {
     auto *opcao = Criar<QRadioButton>(pai, nome);
     opcao->setText(legenda);
-    opcao->setFont(QApplication::font(opcao));
+    NaoNegrito(opcao);
     return opcao;
 }
 
@@ -29,7 +42,7 @@ QGroupBox *CriarMoldura(QWidget *pai, const QString &nome, const QString &legend
     auto *moldura = Criar<QGroupBox>(pai, nome);
     moldura->setTitle(legenda);
     if (qobject_cast<QGroupBox *>(pai)) {   // a frame inside a frame: the title in the plain font
-        moldura->setFont(QApplication::font(moldura));
+        NaoNegrito(moldura);
         return moldura;
     }
     // The title bold, the controls inside in the window's own font.
@@ -68,18 +81,23 @@ AreaRolavel::AreaRolavel(QWidget *pai) : QScrollArea(pai)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
+// The whole content, with room for the vertical scroll bar beside it: when the height runs short
+// the content scrolls up and down, never sideways.
 QSize AreaRolavel::sizeHint() const
 {
     const QSize dentro = widget() ? widget()->sizeHint() : QSize();
     const QMargins margens = contentsMargins();
-    return dentro + QSize(margens.left() + margens.right(), margens.top() + margens.bottom());
+    return dentro + QSize(margens.left() + margens.right() + verticalScrollBar()->sizeHint().width(),
+                          margens.top() + margens.bottom());
 }
 
-// Enough for a few lines and the scroll bars.
+// The content's width, and enough height for a few lines.
 QSize AreaRolavel::minimumSizeHint() const
 {
-    const int linha = fontMetrics().height();
-    return QSize(linha * 8, linha * 4);
+    const QMargins margens = contentsMargins();
+    const int largura = (widget() ? widget()->minimumSizeHint().width() : 0) + margens.left() + margens.right()
+                        + verticalScrollBar()->sizeHint().width();
+    return QSize(largura, fontMetrics().height() * 4);
 }
 
 RotuloArquivo::RotuloArquivo(QWidget *pai) : QLineEdit(pai)

@@ -257,8 +257,14 @@ void QLTR::Dispor()
     campos->addWidget(m_campoArquivo, 2, 1);
     campos->addWidget(m_botaoEscolherArquivo, 2, 2);
     campos->setColumnStretch(1, 1);
+    // The boxes start at the same place with the panel and without it.
+    int rotulos = 0;
+    for (QLabel *rotulo : {m_rotuloReferencia, m_rotuloPalavras, m_rotuloArquivo})
+        rotulos = qMax(rotulos, rotulo->sizeHint().width());
+    campos->setColumnMinimumWidth(0, rotulos);
 
     auto *configuracoes = new QGridLayout(m_grupoConfiguracoes);
+    configuracoes->setContentsMargins(8, 4, 8, 6);
     configuracoes->setVerticalSpacing(2);
     configuracoes->addWidget(m_caixaMinuciosa, 0, 0);
     configuracoes->addWidget(m_caixaMarcarPalavras, 0, 1);
@@ -292,6 +298,7 @@ void QLTR::Dispor()
     referencia->setRowStretch(4, 1);
 
     auto *formatacao = new QGridLayout(m_grupoFormatacao);
+    formatacao->setContentsMargins(8, 4, 8, 6);
     formatacao->setVerticalSpacing(2);
     formatacao->addWidget(m_grupoAspas, 0, 0);
     formatacao->addWidget(m_grupoReferencia, 0, 1);

@@ -62,6 +62,7 @@ constexpr int ALTURA_TITULO = 76;
 // The program's icon, painted at the top right of the picture.
 constexpr int ICONE_ESQUERDA = 380;
 
+
 } // namespace
 
 frmAbout::frmAbout(const BancoBiblia &banco, bool sempreVisivel, QWidget *dono)
@@ -81,6 +82,7 @@ frmAbout::frmAbout(const BancoBiblia &banco, bool sempreVisivel, QWidget *dono)
     m_rotuloAutoria = Rotulo(this, u"lblDescription0"_s, u"Desenvolvido pela equipe do Quiltora."_s, QColor(0, 0, 128),
                              Qt::AlignLeft | Qt::AlignVCenter);
     m_rotuloAutoria->setFont(FonteSistema(m_rotuloAutoria, 0, true));
+    m_rotuloAutoria->setWordWrap(false);
     m_rotuloNota = Rotulo(this, u"lblDisclaimer0"_s,
                           u"Este programa é de uso livre.  O meu desejo é que ele lhe seja útil  em suas  "
                           u"pesquisas e na elaboração de  estudos bíblicos."_s,
@@ -121,6 +123,8 @@ frmAbout::frmAbout(const BancoBiblia &banco, bool sempreVisivel, QWidget *dono)
 
     DefinirSempreVisivel(this, sempreVisivel);
     const QSize moldura(TwipsParaPixelsX(120), TwipsParaPixelsY(525));
+    resize(CaberNaTela(QSize(LARGURA_INICIAL, ALTURA_INICIAL), moldura));
+    AjustarAlturaMinima();   // which follows from the width
     resize(CaberNaTela(QSize(qMax(LARGURA_INICIAL, minimumSizeHint().width()), qMax(ALTURA_INICIAL, minimumSizeHint().height())),
                        moldura));
     const QRect tela = GeometriaTela();
@@ -158,9 +162,24 @@ void frmAbout::Dispor()
     disposicao->addLayout(ajuda);
     disposicao->addWidget(m_areaBiblia, 1);
     disposicao->addLayout(botoes);
-    // The author line keeps clear of the icon painted at the top right.
-    m_rotuloAutoria->setMaximumWidth(ICONE_ESQUERDA - 12 - 8);
-    setMinimumWidth(ICONE_ESQUERDA + 100);
+    setMinimumWidth(ICONE_ESQUERDA + 100);   // the picture's icon stays clear of the author line
+}
+
+// The note wraps: the window is never less tall than the texts need at its width, with two lines
+// of the Bible's text (the rest scrolls).
+void frmAbout::resizeEvent(QResizeEvent *evento)
+{
+    QDialog::resizeEvent(evento);
+    AjustarAlturaMinima();
+}
+
+void frmAbout::AjustarAlturaMinima()
+{
+    layout()->activate();
+    const int precisa = layout()->totalHeightForWidth(width()) - m_areaBiblia->sizeHint().height()
+                        + m_areaBiblia->minimumHeight();
+    if (precisa > minimumHeight())
+        setMinimumHeight(qMin(precisa, GeometriaTela().height()));
 }
 
 // The file in use and what it says about itself, one line each.

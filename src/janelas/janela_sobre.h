@@ -72,10 +72,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *evento) override;
+    void resizeEvent(QResizeEvent *evento) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     void Dispor();
+    void AjustarAlturaMinima();
     static QString TextoBiblia(const BancoBiblia &banco);
 
     QLabel *m_rotuloVersao = nullptr;

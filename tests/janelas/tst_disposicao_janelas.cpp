@@ -173,6 +173,10 @@ void TesteDisposicaoJanelas::cabeNaTela()
             || (rotulo && !rotulo->wordWrap() && rotulo->sizePolicy().horizontalPolicy() != QSizePolicy::Ignored))
             QVERIFY2(controle->width() >= controle->sizeHint().width(),
                      qPrintable(u"%1: %2 < %3"_s.arg(nome).arg(controle->width()).arg(controle->sizeHint().width())));
+        // A label that wraps has the height its lines need at its width.
+        if (rotulo && rotulo->wordWrap())
+            QVERIFY2(rotulo->height() >= rotulo->heightForWidth(rotulo->width()),
+                     qPrintable(u"%1: %2 < %3"_s.arg(nome).arg(rotulo->height()).arg(rotulo->heightForWidth(rotulo->width()))));
     }
     // No two overlap (a control and what it holds, as a scrolling area and its content, aside).
     for (qsizetype i = 0; i < controles.size(); ++i)
