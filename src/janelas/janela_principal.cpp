@@ -411,9 +411,9 @@ void QLTR::Carregar()
         const QString lido = LerConfig(m_servicos.Config, Secao(), u"VR"_s, m_tagBTOp);
         m_tagBTOp = QString::number(ConverterInteiro16(lido));
     });
-    // A height stored without the panel says nothing about the height with it.
-    if (!PainelVisivel())
-        m_alturaComPainel = 0;
+    // The stored height is the one with the panel, when it was shown; a height stored without
+    // it says nothing about the height with it.
+    m_alturaComPainel = PainelVisivel() ? height() : 0;
     alterajanela();
     AjustarNaTela();
     IgnorarFalha([this] { LerItensRefs(m_servicos.Config, m_caixaReferencia, m_caixaPalavras); });

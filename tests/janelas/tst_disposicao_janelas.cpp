@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -70,6 +71,8 @@ private Q_SLOTS:
     void cabeNaTela_data();
     void cabeNaTela();
     void semPainelSoEncolhe();
+    void guardaAGeometria_data();
+    void guardaAGeometria();
 
 private:
     // Opens the window the row names, from a main window opened for it.
@@ -212,6 +215,58 @@ void TesteDisposicaoJanelas::semPainelSoEncolhe()
     QCoreApplication::processEvents();
     QCOMPARE(janela->size(), comPainel);
     janela->close();
+}
+
+void TesteDisposicaoJanelas::guardaAGeometria_data()
+{
+    QTest::addColumn<QString>("qual");
+    QTest::addColumn<QString>("secao");
+    QTest::newRow("principal") << u"principal"_s << u"PESQUISA"_s;
+    QTest::newRow("resultado") << u"resultado"_s << u"VISUALIZATEXTO"_s;
+    QTest::newRow("ajuda") << u"ajuda"_s << u"AJUDA"_s;
+}
+
+// Closing a window keeps its geometry beside its placement keys; the geometry alone brings the
+// next one back to the same place and size.
+void TesteDisposicaoJanelas::guardaAGeometria()
+{
+    QFETCH(QString, qual);
+    QFETCH(QString, secao);
+    const QPoint lugar(40, 30);
+    QSize tamanho;
+    QString geometria;
+    {
+        ConfiguracaoMemoria config;
+        AmbienteJanelas ambiente(config);
+        ambiente.estado.OpcoesPesquisa.Arquivo = m_livre;
+        auto principal = ambiente.AbrirJanela();
+        QPointer<QWidget> janela = Abrir(qual, *principal);
+        QVERIFY(janela);
+        janela->move(lugar);
+        janela->resize(520, 300);   // within the screen at both scales
+        QCoreApplication::processEvents();
+        tamanho = janela->size();
+        janela->close();
+        QTRY_VERIFY(config.Contem(secao, u"GEOMETRIA"_s));
+        geometria = config.Valor(secao, u"GEOMETRIA"_s);
+        if (principal->isVisible())
+            principal->close();
+    }
+    ConfiguracaoMemoria config;
+    config.Definir(secao, u"GEOMETRIA"_s, geometria);
+    AmbienteJanelas ambiente(config);
+    ambiente.estado.OpcoesPesquisa.Arquivo = m_livre;
+    auto principal = ambiente.AbrirJanela();
+    QWidget *janela = Abrir(qual, *principal);
+    QVERIFY(janela);
+    QCOMPARE(janela->size(), tamanho);
+    // The place within the border's width: a window not yet shown has no border to count.
+    const QPoint diferenca = janela->pos() - lugar;
+    QVERIFY2(qAbs(diferenca.x()) <= 2 && qAbs(diferenca.y()) <= 2,
+             qPrintable(u"%1,%2"_s.arg(janela->x()).arg(janela->y())));
+    if (janela != principal.get())
+        janela->close();
+    principal->close();
 }
 
 // A screen of 1366 × 768 pixels: the offscreen platform reads it from a file, given before the
