@@ -53,19 +53,9 @@ double PixelsParaTwipsY(int pixels)
     return pixels * TWIPS_POR_POLEGADA / DpiY();
 }
 
-QRect RetanguloTwips(double esquerda, double topo, double largura, double altura)
-{
-    return QRect(TwipsParaPixelsX(esquerda), TwipsParaPixelsY(topo), TwipsParaPixelsX(largura),
-                 TwipsParaPixelsY(altura));
-}
-
 QFont Fonte(const QString &familia, double pontos, bool negrito, bool sublinhado)
 {
     QFont fonte(familia);
-    // MS Sans Serif has no metric twin here, and fontconfig's nearest guess (DejaVu Sans) is much
-    // wider than the texts were fitted to; Arial's twin comes close.
-    if (familia == u"MS Sans Serif")
-        fonte.setFamilies({familia, QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     fonte.setPointSizeF(pontos);
     fonte.setBold(negrito);
     fonte.setUnderline(sublinhado);

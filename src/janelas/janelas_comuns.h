@@ -17,12 +17,9 @@ int TwipsParaPixelsX(double twips);
 int TwipsParaPixelsY(double twips);
 double PixelsParaTwipsX(int pixels);
 double PixelsParaTwipsY(int pixels);
-// A rectangle given in twips (left, top, width, height), in pixels.
-QRect RetanguloTwips(double esquerda, double topo, double largura, double altura);
 
-// A font by family name and point size, as the windows were designed ("Arial", 9.75, bold).
-// fontconfig picks the nearest installed family (Liberation for Arial and Times New Roman);
-// MS Sans Serif falls back to Liberation Sans.
+// A font by family name and point size ("Tahoma", 11.25), for the result's text and About's
+// picture; the controls use the system font. fontconfig picks the nearest installed family.
 QFont Fonte(const QString &familia, double pontos, bool negrito = false, bool sublinhado = false);
 
 // Topmost or an ordinary window again; position and size stay. Changing the flag re-creates the
