@@ -86,8 +86,8 @@ struct Bancada {
     {
         estado.OpcoesPesquisa.MarcarPalavras = palavras.isEmpty() ? 0 : 1;
         estado.OpcoesPesquisa.IgnorarAcentos = ignorarAcentos;
-        janela->Ref[0]->setEditText(u"Bíblia"_s);
-        janela->Ref[1]->setEditText(palavras);
+        janela->CaixaReferencia()->setEditText(u"Bíblia"_s);
+        janela->CaixaPalavras()->setEditText(palavras);
         QElapsedTimer tempo;
         tempo.start();
         janela->Pesquisar();
@@ -99,7 +99,7 @@ struct Bancada {
     double CancelarApos(const QString &palavras, double atraso)
     {
         std::atomic<Relogio_::time_point::rep> postado{0};
-        QLineEdit *alvo = janela->Ref[0]->lineEdit();
+        QLineEdit *alvo = janela->CaixaReferencia()->lineEdit();
         // Made here: a key event looks up the keyboard device, which belongs to this thread.
         auto *esc = new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         std::thread tecla([&] {

@@ -4,60 +4,100 @@
 #include "nucleo/erros.h"
 #include "janelas/janelas_comuns.h"
 
+#include <QApplication>
+#include <QScrollBar>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString ARIAL = u"Arial"_s;
-const QString TIMES = u"Times New Roman"_s;
+// The frames' titles are bold; what they hold is not.
+void NaoNegrito(QWidget *controle)
+{
+    QFont fonte = controle->font();
+    fonte.setBold(false);
+    controle->setFont(fonte);
+}
 
 } // namespace
 
-QCheckBox *CriarCaixa(QWidget *pai, const QString &nome, const QString &legenda, double esquerda, double topo,
-                      double largura, double altura)
+QCheckBox *CriarCaixa(QWidget *pai, const QString &nome, const QString &legenda)
 {
-    auto *caixa = Criar<QCheckBox>(pai, nome, esquerda, topo, largura, altura);
+    auto *caixa = Criar<QCheckBox>(pai, nome);
     caixa->setText(legenda);
-    caixa->setFont(Fonte(TIMES, 9.75));
+    NaoNegrito(caixa);
     return caixa;
 }
 
-QRadioButton *CriarOpcao(QWidget *pai, const QString &nome, const QString &legenda, double esquerda, double topo,
-                         double largura)
+QRadioButton *CriarOpcao(QWidget *pai, const QString &nome, const QString &legenda)
 {
-    auto *opcao = Criar<QRadioButton>(pai, nome, esquerda, topo, largura, 255);
+    auto *opcao = Criar<QRadioButton>(pai, nome);
     opcao->setText(legenda);
-    opcao->setFont(Fonte(TIMES, 9.75));
+    NaoNegrito(opcao);
     return opcao;
 }
 
-QGroupBox *CriarMoldura(QWidget *pai, const QString &nome, const QString &legenda, const QFont &fonte,
-                        double esquerda, double topo, double largura, double altura)
+QGroupBox *CriarMoldura(QWidget *pai, const QString &nome, const QString &legenda)
 {
-    auto *moldura = Criar<QGroupBox>(pai, nome, esquerda, topo, largura, altura);
+    auto *moldura = Criar<QGroupBox>(pai, nome);
     moldura->setTitle(legenda);
+    if (qobject_cast<QGroupBox *>(pai)) {   // a frame inside a frame: the title in the plain font
+        NaoNegrito(moldura);
+        return moldura;
+    }
+    // The title bold, the controls inside in the window's own font.
+    QFont fonte = moldura->font();
+    fonte.setBold(true);
     moldura->setFont(fonte);
     return moldura;
 }
 
-QToolButton *CriarBotaoFigura(QWidget *pai, const QString &nome, const QIcon &icone, const QString &dica,
-                              double esquerda)
+QToolButton *CriarBotaoFigura(QWidget *pai, const QString &nome, const QIcon &icone, const QString &dica)
 {
-    auto *botao = Criar<QToolButton>(pai, nome, esquerda, 75, 345, 285);
+    auto *botao = Criar<QToolButton>(pai, nome);
     botao->setIcon(icone);
     botao->setIconSize(QSize(16, 16));
     botao->setToolTip(dica);
+    botao->setToolButtonStyle(Qt::ToolButtonIconOnly);
     return botao;
 }
 
-QLabel *CriarRotulo(QWidget *pai, const QString &nome, const QString &legenda, double esquerda, double topo,
-                    double largura, double altura)
+QLabel *CriarRotulo(QWidget *pai, const QString &nome, const QString &legenda)
 {
-    auto *rotulo = Criar<QLabel>(pai, nome, esquerda, topo, largura, altura);
+    auto *rotulo = Criar<QLabel>(pai, nome);
     rotulo->setText(legenda);
-    rotulo->setFont(Fonte(ARIAL, 9.75, true));
-    rotulo->adjustSize();   // auto-size
+    QFont fonte = rotulo->font();
+    fonte.setBold(true);
+    rotulo->setFont(fonte);
     return rotulo;
+}
+
+AreaRolavel::AreaRolavel(QWidget *pai) : QScrollArea(pai)
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setFocusPolicy(Qt::NoFocus);   // the tab order runs through the controls inside
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+// The whole content, with room for the vertical scroll bar beside it: when the height runs short
+// the content scrolls up and down, never sideways.
+QSize AreaRolavel::sizeHint() const
+{
+    const QSize dentro = widget() ? widget()->sizeHint() : QSize();
+    const QMargins margens = contentsMargins();
+    return dentro + QSize(margens.left() + margens.right() + verticalScrollBar()->sizeHint().width(),
+                          margens.top() + margens.bottom());
+}
+
+// The content's width, and enough height for a few lines.
+QSize AreaRolavel::minimumSizeHint() const
+{
+    const QMargins margens = contentsMargins();
+    const int largura = (widget() ? widget()->minimumSizeHint().width() : 0) + margens.left() + margens.right()
+                        + verticalScrollBar()->sizeHint().width();
+    return QSize(largura, fontMetrics().height() * 4);
 }
 
 RotuloArquivo::RotuloArquivo(QWidget *pai) : QLineEdit(pai)

@@ -1,7 +1,6 @@
-// The kinds of control the main window is made of, placed in twips with the fonts of its design
-// (check boxes and option buttons in Times New Roman 9.75, labels in Arial 9.75 bold), and the
-// two control behaviours its handlers rely on: the file field whose caption change is an event,
-// and check box values as the option fields hold them.
+// The kinds of control the main window is made of, named and in the system font (the window's
+// layouts place and size them), and the two control behaviours its handlers rely on: the file
+// field whose caption change is an event, and check box values as the option fields hold them.
 #pragma once
 
 #include "janelas/janelas_comuns.h"
@@ -11,31 +10,36 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QToolButton>
 
-// A control of any kind, named and placed in its parent (twips).
+// A control of any kind, named, in its parent.
 template <typename Controle>
-Controle *Criar(QWidget *pai, const QString &nome, double esquerda, double topo, double largura, double altura)
+Controle *Criar(QWidget *pai, const QString &nome)
 {
     auto *controle = new Controle(pai);
     controle->setObjectName(nome);
-    controle->setGeometry(RetanguloTwips(esquerda, topo, largura, altura));
     return controle;
 }
 
-QCheckBox *CriarCaixa(QWidget *pai, const QString &nome, const QString &legenda, double esquerda, double topo,
-                      double largura, double altura);
-// Option buttons are all 255 twips high.
-QRadioButton *CriarOpcao(QWidget *pai, const QString &nome, const QString &legenda, double esquerda, double topo,
-                         double largura);
-QGroupBox *CriarMoldura(QWidget *pai, const QString &nome, const QString &legenda, const QFont &fonte,
-                        double esquerda, double topo, double largura, double altura);
-// The toolbar's picture buttons: 345 × 285 twips on the top row.
-QToolButton *CriarBotaoFigura(QWidget *pai, const QString &nome, const QIcon &icone, const QString &dica,
-                              double esquerda);
-// A label that sizes itself to its text.
-QLabel *CriarRotulo(QWidget *pai, const QString &nome, const QString &legenda, double esquerda, double topo,
-                    double largura, double altura);
+QCheckBox *CriarCaixa(QWidget *pai, const QString &nome, const QString &legenda);
+QRadioButton *CriarOpcao(QWidget *pai, const QString &nome, const QString &legenda);
+// A frame with a bold title.
+QGroupBox *CriarMoldura(QWidget *pai, const QString &nome, const QString &legenda);
+// The toolbar's picture buttons.
+QToolButton *CriarBotaoFigura(QWidget *pai, const QString &nome, const QIcon &icone, const QString &dica);
+// A bold label in front of a field.
+QLabel *CriarRotulo(QWidget *pai, const QString &nome, const QString &legenda);
+
+// The scrolling area the options panel lies in: it asks for the whole panel's size, so on a
+// screen with room for it nothing scrolls, yet it may shrink to a few lines on a small screen.
+class AreaRolavel : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit AreaRolavel(QWidget *pai = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+};
 
 // The "Arquivo da Bíblia" field: its caption is the path in use. Setting a different caption
 // runs the change handler, as a user's choice would. The user may also type a path into it;

@@ -1,8 +1,11 @@
 // Help window.
 #include "janelas/janela_ajuda.h"
 
+#include "nucleo/configuracoes.h"
 #include "janelas/icones.h"
+#include "janelas/janelas_comuns.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QTextBrowser>
 #include <QUrl>
@@ -10,8 +13,18 @@
 
 using namespace Qt::StringLiterals;
 
-JanelaAjuda::JanelaAjuda(QWidget *dono)
-    : QWidget(dono, Qt::Window), m_navegador(new QTextBrowser(this))
+namespace {
+
+// The border a window manager adds, before the window is shown.
+QSize Moldura()
+{
+    return QSize(TwipsParaPixelsX(120), TwipsParaPixelsY(525));
+}
+
+} // namespace
+
+JanelaAjuda::JanelaAjuda(QWidget *dono, Configuracao *configuracao)
+    : QWidget(dono, Qt::Window), m_navegador(new QTextBrowser(this)), m_configuracao(configuracao)
 {
     setObjectName(u"JanelaAjuda"_s);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -22,7 +35,18 @@ JanelaAjuda::JanelaAjuda(QWidget *dono)
     disposicao->addWidget(m_navegador);
     m_navegador->setOpenExternalLinks(true);   // web addresses go to the desktop's browser
     m_navegador->setSource(QUrl(u"qrc:/ajuda/ajuda.html"_s));
-    resize(760, 640);
+    const QFontMetrics medida(m_navegador->font());
+    setMinimumSize(medida.averageCharWidth() * 24, medida.lineSpacing() * 6);
+    resize(CaberNaTela(QSize(LARGURA_INICIAL, ALTURA_INICIAL), Moldura()));
+    if (m_configuracao)
+        IgnorarFalha([this] {
+            const QString geometria = LerConfig(*m_configuracao, QString::fromUtf16(SECAO_AJUDA),
+                                                QString::fromUtf16(CHAVE_GEOMETRIA), QString());
+            m_geometriaGuardada = !geometria.isEmpty() && RestaurarGeometria(*this, geometria)
+                                  && Alcancavel(frameGeometry());
+        });
+    if (m_geometriaGuardada)
+        resize(CaberNaTela(size(), Moldura()));
 }
 
 void JanelaAjuda::keyPressEvent(QKeyEvent *evento)
@@ -33,4 +57,16 @@ void JanelaAjuda::keyPressEvent(QKeyEvent *evento)
         return;
     }
     QWidget::keyPressEvent(evento);
+}
+
+void JanelaAjuda::closeEvent(QCloseEvent *evento)
+{
+    if (m_configuracao) {
+        IgnorarFalha([this] {
+            GravarConfig(*m_configuracao, QString::fromUtf16(SECAO_AJUDA), QString::fromUtf16(CHAVE_GEOMETRIA),
+                         TextoGeometria(*this));
+        });
+        IgnorarFalha([this] { m_configuracao->Salvar(); });
+    }
+    QWidget::closeEvent(evento);
 }

@@ -16,7 +16,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QBoxLayout>
 #include <QCloseEvent>
+#include <QGridLayout>
+#include <QScopedValueRollback>
+#include <QScrollArea>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -34,9 +38,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString ARIAL = u"Arial"_s;
-const QString TIMES = u"Times New Roman"_s;
 
 QString Secao()
 {
@@ -66,18 +67,19 @@ QLTR::QLTR(ServicosJanelas &servicos, std::function<void()> encerrar)
     setObjectName(u"QLTR"_s);
     setWindowTitle(u' ' + QString::fromUtf16(TITULO_PROGRAMA));
     setWindowIcon(IconePrograma());
-    setFont(Fonte(u"MS Sans Serif"_s, 8.25));
-    setFixedSize(TwipsParaPixelsX(LARGURA_PROJETO), TwipsParaPixelsY(ALTURA_COM_PAINEL - MOLDURA_ALTURA));
-    // The design place: the middle of the screen, where a first start (nothing stored) opens.
+    CriarControles();
+    Dispor();
+    // A first start (nothing stored) opens in the middle of the screen, at the size the layout
+    // asks for, within what the screen shows.
     const QRect tela = GeometriaTela();
+    resize(CaberNaTela(sizeHint(), MolduraEstimada()));
     move(tela.x() + (tela.width() - TwipsParaPixelsX(Largura())) / 2,
          tela.y() + (tela.height() - TwipsParaPixelsY(Altura())) / 2);
-    CriarControles();
-    AT = new QTimer(this);
-    AT->setObjectName(u"AT"_s);
-    m_monitor = std::make_unique<MonitorClipboard>(m_servicos, *AT, m_resultado, *this);
+    m_temporizadorMonitor = new QTimer(this);
+    m_temporizadorMonitor->setObjectName(u"AT"_s);
+    m_monitor = std::make_unique<MonitorClipboard>(m_servicos, *m_temporizadorMonitor, m_resultado, *this);
     LigarEventos();
-    m_servicos.Progresso.DefinirJanela(this, Marcador, ROTULO[0]);
+    m_servicos.Progresso.DefinirJanela(this, m_barraAndamento, m_rotuloReferencia);
     m_resultado.AreaProtegida = [this] { return AreaDasCaixas(); };
 }
 
@@ -96,107 +98,228 @@ QLTR::~QLTR()
 
 void QLTR::CriarControles()
 {
-    Ref[0] = Criar<QComboBox>(this, u"Ref0"_s, 1545, 405, 4605, 315);
-    Ref[1] = Criar<QComboBox>(this, u"Ref1"_s, 1365, 765, 4785, 315);
-    for (QComboBox *caixa : Ref) {
+    m_botaoPesquisar = CriarBotaoFigura(this, u"BTPesq"_s, IconePesquisar(), u" Executar Pesquisa "_s);
+    m_botaoPesquisar->setEnabled(false);
+    m_botaoPainel = CriarBotaoFigura(this, u"BTOp"_s, IconeOpcoes(), u" Visualizar Configurações Gerais "_s);
+    m_botaoAjuda = CriarBotaoFigura(this, u"BtHelp"_s, IconeAjuda(), u" Ajuda "_s);
+    // The picture buttons show no text; the text they are given carries their Alt key.
+    m_botaoPesquisar->setText(u"Executar &Pesquisa"_s);
+    m_botaoPainel->setText(u"Visualizar &Configurações Gerais"_s);
+    m_botaoAjuda->setText(u"&Ajuda"_s);
+
+    m_barraAndamento = Criar<QLabel>(this, u"Marcador"_s);
+    QFont negrito = m_barraAndamento->font();
+    negrito.setBold(true);
+    m_barraAndamento->setFont(negrito);
+    m_barraAndamento->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    QPalette paleta = m_barraAndamento->palette();
+    paleta.setColor(QPalette::WindowText, paleta.color(QPalette::Highlight));
+    m_barraAndamento->setPalette(paleta);
+    // While no search runs, the bar's place holds the monitor's status line.
+    m_linhaSituacao = Criar<QLabel>(this, u"Situacao"_s);
+    m_linhaSituacao->setTextFormat(Qt::PlainText);
+    m_linhaSituacao->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Neither asks the window for room: their text is cut to the place they are given, and the
+    // place stays laid out while both are hidden.
+    for (QLabel *rotulo : {m_barraAndamento, m_linhaSituacao}) {
+        QSizePolicy politica(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        politica.setRetainSizeWhenHidden(true);
+        rotulo->setSizePolicy(politica);
+        rotulo->setMinimumHeight(m_botaoPesquisar->sizeHint().height());
+        rotulo->hide();
+    }
+    m_barraAndamento->raise();
+
+    // The tray icon's menu; the icon itself is made when the window first leaves the screen.
+    m_menuBandeja = new QMenu(this);
+    m_menuBandeja->setObjectName(u"menuBandeja"_s);
+    m_acaoMostrar = m_menuBandeja->addAction(u"Mostrar o Quiltora"_s);
+    m_acaoPausarMonitor = m_menuBandeja->addAction(u"Ligar o Monitor"_s);
+    m_menuBandeja->addSeparator();
+    m_acaoSair = m_menuBandeja->addAction(u"Sair"_s);
+
+    // Alt and the underlined letter of a label go to its box (the buddy).
+    m_rotuloReferencia = CriarRotulo(this, u"ROTULO0"_s, u"&Ref. Bíblica:"_s);
+    m_caixaReferencia = Criar<QComboBox>(this, u"Ref0"_s);
+    m_rotuloPalavras = CriarRotulo(this, u"ROTULO1"_s, u"&Encontrar:"_s);
+    m_caixaPalavras = Criar<QComboBox>(this, u"Ref1"_s);
+    m_rotuloReferencia->setBuddy(m_caixaReferencia);
+    m_rotuloPalavras->setBuddy(m_caixaPalavras);
+    for (QComboBox *caixa : {m_caixaReferencia, m_caixaPalavras}) {
         caixa->setEditable(true);
         caixa->setCompleter(nullptr);                      // typing must not complete from the list
         caixa->setInsertPolicy(QComboBox::NoInsert);       // the list grows only through AdicionarItem
         caixa->setMaxVisibleItems(MAXIMO_ITENS_HISTORICO);
+        // A long history item must not widen the window.
+        caixa->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        caixa->setMinimumContentsLength(20);
+        caixa->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         // Leaving the box must not pick the list item that matches the text (a pick counts as a
         // change and would make the next search query again).
         disconnect(caixa->lineEdit(), &QLineEdit::editingFinished, caixa, nullptr);
     }
     CriarPainel();
 
-    BTPesq = CriarBotaoFigura(this, u"BTPesq"_s, IconePesquisar(), u" Executar Pesquisa "_s, 195);
-    BTPesq->setEnabled(false);
-    BTOp = CriarBotaoFigura(this, u"BTOp"_s, IconeOpcoes(), u" Visualizar Configurações Gerais "_s, 585);
-    BtHelp = CriarBotaoFigura(this, u"BtHelp"_s, IconeAjuda(), u" Ajuda "_s, 975);
-    // The picture buttons show no text; the text they are given carries their Alt key.
-    BTPesq->setText(u"Executar &Pesquisa"_s);
-    BTOp->setText(u"Visualizar &Configurações Gerais"_s);
-    BtHelp->setText(u"&Ajuda"_s);
-
-    Marcador = Criar<QLabel>(this, u"Marcador"_s, 1395, 75, 4755, 285);
-    Marcador->setFont(Fonte(ARIAL, 9.75, true));
-    Marcador->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    QPalette paleta = Marcador->palette();
-    paleta.setColor(QPalette::WindowText, paleta.color(QPalette::Highlight));
-    Marcador->setPalette(paleta);
-    Marcador->hide();
-    // While no search runs, the bar's place holds the monitor's status line.
-    Situacao = Criar<QLabel>(this, u"Situacao"_s, 1395, 75, 4755, 285);
-    Situacao->setTextFormat(Qt::PlainText);
-    Situacao->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Situacao->hide();
-    Marcador->raise();
-
-    // The tray icon's menu; the icon itself is made when the window first leaves the screen.
-    m_menuBandeja = new QMenu(this);
-    m_menuBandeja->setObjectName(u"menuBandeja"_s);
-    AcaoMostrar = m_menuBandeja->addAction(u"Mostrar o Quiltora"_s);
-    AcaoPausarMonitor = m_menuBandeja->addAction(u"Ligar o Monitor"_s);
-    m_menuBandeja->addSeparator();
-    AcaoSair = m_menuBandeja->addAction(u"Sair"_s);
-
-    // Alt and the underlined letter of a label go to its box (the buddy).
-    ROTULO[0] = CriarRotulo(this, u"ROTULO0"_s, u"&Ref. Bíblica:"_s, 285, 465, 1155, 315);
-    ROTULO[1] = CriarRotulo(this, u"ROTULO1"_s, u"&Encontrar:"_s, 285, 825, 975, 240);
-    ROTULO[0]->setBuddy(Ref[0]);
-    ROTULO[1]->setBuddy(Ref[1]);
-
-    setTabOrder(Ref[0], Ref[1]);
-    setTabOrder(Ref[1], ArqBiblia);
-    setTabOrder(ArqBiblia, DefArq);
+    // The order the keyboard goes round: the boxes, the file, the options from the top, then
+    // the toolbar.
+    const QList<QWidget *> ordem{m_caixaReferencia, m_caixaPalavras, m_campoArquivo, m_botaoEscolherArquivo,
+                                 m_caixaMinuciosa, m_caixaMarcarPalavras, m_caixaIgnorarAcentos, m_caixaMultipla,
+                                 m_caixaEstatisticas, m_caixaSempreVisivel, m_caixaMonitor, m_caixaNotacaoCatolica,
+                                 m_caixaOrdemDigitada, m_opcoesAspas[0], m_opcoesAspas[1], m_opcoesAspas[2],
+                                 m_opcoesAspas[3], m_opcoesReferencia[0], m_opcoesReferencia[1],
+                                 m_opcoesReferencia[2], m_opcoesReferencia[3], m_opcoesReferencia[4],
+                                 m_opcoesReferencia[5], m_opcoesReferencia[6], m_caixaQuebraLinhas,
+                                 m_botaoPesquisar, m_botaoPainel, m_botaoAjuda};
+    for (qsizetype i = 1; i < ordem.size(); ++i)
+        setTabOrder(ordem[i - 1], ordem[i]);
 }
 
 void QLTR::CriarPainel()
 {
-    ROTULO[2] = CriarRotulo(this, u"ROTULO2"_s, u"Arquivo da &Bíblia:"_s, 285, 1440, 1710, 240);
-    ArqBiblia = Criar<RotuloArquivo>(this, u"ArqBiblia"_s, 2025, 1410, 3735, 315);
-    ROTULO[2]->setBuddy(ArqBiblia);
-    DefArq = Criar<QPushButton>(this, u"DefArq"_s, 5775, 1410, 375, 320);
-    DefArq->setText(u"..."_s);
+    m_rotuloArquivo = CriarRotulo(this, u"ROTULO2"_s, u"Arquivo da &Bíblia:"_s);
+    m_campoArquivo = Criar<RotuloArquivo>(this, u"ArqBiblia"_s);
+    m_rotuloArquivo->setBuddy(m_campoArquivo);
+    m_botaoEscolherArquivo = Criar<QPushButton>(this, u"DefArq"_s);
+    m_botaoEscolherArquivo->setText(u"..."_s);
+    m_botaoEscolherArquivo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_botaoEscolherArquivo->setFixedWidth(m_botaoEscolherArquivo->fontMetrics().horizontalAdvance(u"..."_s) * 3 + 12);
     // «...» has no letter to underline: Alt+S (Selecionar) is said in its tip.
-    DefArq->setShortcut(QKeySequence(Qt::ALT | Qt::Key_S));
-    DefArq->setToolTip(u"Selecionar o arquivo da Bíblia (Alt+S)"_s);
+    m_botaoEscolherArquivo->setShortcut(QKeySequence(Qt::ALT | Qt::Key_S));
+    m_botaoEscolherArquivo->setToolTip(u"Selecionar o arquivo da Bíblia (Alt+S)"_s);
 
-    Frame2 = CriarMoldura(this, u"Frame2"_s, u" Configurações Gerais: "_s, Fonte(ARIAL, 9.75, true), 255, 1800, 5910, 1515);
-    PM = CriarCaixa(Frame2, u"PM"_s, u"Pesquisa Minuciosa"_s, 150, 270, 1935, 270);
-    MP = CriarCaixa(Frame2, u"MP"_s, u"Marcar Palavras"_s, 2235, 270, 1620, 270);
-    IA = CriarCaixa(Frame2, u"IA"_s, u"Ignorar Acentos"_s, 4230, 270, 1650, 270);
-    POV = CriarCaixa(Frame2, u"POV"_s, u"Pesquisa Múltipla"_s, 150, 570, 1770, 270);
-    VE = CriarCaixa(Frame2, u"VE"_s, u"Mostrar Estatísticas"_s, 2235, 570, 1935, 270);
-    SV = CriarCaixa(Frame2, u"SV"_s, u"Sempre Visível"_s, 4320, 570, 1500, 270);
-    CAT = CriarCaixa(Frame2, u"CAT"_s, u"Monitorar Conteúdo da Área de Transferência para Pesquisa"_s, 150, 870, 5655, 270);
-    NC = CriarCaixa(Frame2, u"NC"_s, u"Notação Católica (Jo 3,16)"_s, 150, 1170, 3500, 270);
-    OD = CriarCaixa(Frame2, u"OD"_s, u"Ordem Digitada"_s, 3840, 1170, 1800, 270);
-    OD->setToolTip(u"Marcada: as referências de uma lista vêm na ordem em que foram digitadas. "
-                   "Desmarcada: na ordem da Bíblia."_s);
+    // The options scroll as one piece when the screen is too small for them.
+    m_areaPainel = new AreaRolavel(this);
+    m_areaPainel->setObjectName(u"AreaPainel"_s);
+    auto *opcoes = new QWidget;
+    opcoes->setObjectName(u"Opcoes"_s);
+    m_areaPainel->setWidget(opcoes);
+
+    m_grupoConfiguracoes = CriarMoldura(opcoes, u"Frame2"_s, u"Configurações Gerais:"_s);
+    m_caixaMinuciosa = CriarCaixa(m_grupoConfiguracoes, u"PM"_s, u"Pesquisa Minuciosa"_s);
+    m_caixaMarcarPalavras = CriarCaixa(m_grupoConfiguracoes, u"MP"_s, u"Marcar Palavras"_s);
+    m_caixaIgnorarAcentos = CriarCaixa(m_grupoConfiguracoes, u"IA"_s, u"Ignorar Acentos"_s);
+    m_caixaMultipla = CriarCaixa(m_grupoConfiguracoes, u"POV"_s, u"Pesquisa Múltipla"_s);
+    m_caixaEstatisticas = CriarCaixa(m_grupoConfiguracoes, u"VE"_s, u"Mostrar Estatísticas"_s);
+    m_caixaSempreVisivel = CriarCaixa(m_grupoConfiguracoes, u"SV"_s, u"Sempre Visível"_s);
+    m_caixaMonitor = CriarCaixa(m_grupoConfiguracoes, u"CAT"_s, u"Monitorar Conteúdo da Área de Transferência para Pesquisa"_s);
+    m_caixaNotacaoCatolica = CriarCaixa(m_grupoConfiguracoes, u"NC"_s, u"Notação Católica (Jo 3,16)"_s);
+    m_caixaOrdemDigitada = CriarCaixa(m_grupoConfiguracoes, u"OD"_s, u"Ordem Digitada"_s);
+    m_caixaOrdemDigitada->setToolTip(u"Marcada: as referências de uma lista vêm na ordem em que foram digitadas. "
+                                     "Desmarcada: na ordem da Bíblia."_s);
     // Three states: off, on, and in between the automatic notation, read from each reference.
-    NC->setTristate(true);
-    NC->setToolTip(u"Marcada: «Jo 3,16» é o capítulo 3, versículo 16. Desmarcada: a vírgula separa capítulos. "
-                   "Meio marcada (Automática, o padrão): cada referência é lida pelo que mostra."_s);
+    m_caixaNotacaoCatolica->setTristate(true);
+    m_caixaNotacaoCatolica->setToolTip(u"Marcada: «Jo 3,16» é o capítulo 3, versículo 16. Desmarcada: a vírgula separa capítulos. "
+                                       "Meio marcada (Automática, o padrão): cada referência é lida pelo que mostra."_s);
 
-    Frame1 = CriarMoldura(this, u"Frame1"_s, u" Formatação: "_s, Fonte(ARIAL, 9.75, true), 255, 3450, 5895, 2205);
-    FASPAS = CriarMoldura(Frame1, u"FASPAS"_s, u" Aspas: "_s, Fonte(TIMES, 11.25), 150, 240, 1665, 1545);
-    ASPAS[0] = CriarOpcao(FASPAS, u"ASPAS0"_s, u"Nenhuma"_s, 90, 270, 1185);
-    ASPAS[1] = CriarOpcao(FASPAS, u"ASPAS1"_s, u"\"Normais\""_s, 90, 570, 1185);
-    ASPAS[2] = CriarOpcao(FASPAS, u"ASPAS2"_s, u"“Inglesas”"_s, 90, 870, 1155);
-    ASPAS[3] = CriarOpcao(FASPAS, u"ASPAS3"_s, u"(Parênteses)"_s, 90, 1170, 1485);
-    FREF = CriarMoldura(Frame1, u"FREF"_s, u" Referência: "_s, Fonte(TIMES, 11.25), 1950, 240, 3795, 1545);
-    REFER[0] = CriarOpcao(FREF, u"REFER0"_s, u"Só Referência"_s, 90, 270, 1575);
-    REFER[1] = CriarOpcao(FREF, u"REFER1"_s, u"Sem Referência"_s, 90, 570, 1605);
-    REFER[2] = CriarOpcao(FREF, u"REFER2"_s, u"Referência Geral"_s, 1770, 270, 1875);
-    REFER[3] = CriarOpcao(FREF, u"REFER3"_s, u"Referência no Final"_s, 1770, 570, 1875);
-    REFER[4] = CriarOpcao(FREF, u"REFER4"_s, u"Referência Capítulo e Versículos"_s, 90, 870, 2955);
-    REFER[5] = CriarOpcao(FREF, u"REFER5"_s, u"Referência Versículo a Versículo"_s, 90, 1170, 2955);
-    REFER[6] = CriarOpcao(FREF, u"REFER6"_s, QString(), 3000, 1170, 675);
-    REFER[6]->setToolTip(u"Referência depois de cada versículo"_s);
-    QLIN = CriarCaixa(Frame1, u"QLIN"_s, u"Usar Quebra de Linhas"_s, 3630, 1800, 2145, 315);
+    m_grupoFormatacao = CriarMoldura(opcoes, u"Frame1"_s, u"Formatação:"_s);
+    m_grupoAspas = CriarMoldura(m_grupoFormatacao, u"FASPAS"_s, u"Aspas:"_s);
+    m_opcoesAspas[0] = CriarOpcao(m_grupoAspas, u"ASPAS0"_s, u"Nenhuma"_s);
+    m_opcoesAspas[1] = CriarOpcao(m_grupoAspas, u"ASPAS1"_s, u"\"Normais\""_s);
+    m_opcoesAspas[2] = CriarOpcao(m_grupoAspas, u"ASPAS2"_s, u"“Inglesas”"_s);
+    m_opcoesAspas[3] = CriarOpcao(m_grupoAspas, u"ASPAS3"_s, u"(Parênteses)"_s);
+    m_grupoReferencia = CriarMoldura(m_grupoFormatacao, u"FREF"_s, u"Referência:"_s);
+    m_opcoesReferencia[0] = CriarOpcao(m_grupoReferencia, u"REFER0"_s, u"Só Referência"_s);
+    m_opcoesReferencia[1] = CriarOpcao(m_grupoReferencia, u"REFER1"_s, u"Sem Referência"_s);
+    m_opcoesReferencia[2] = CriarOpcao(m_grupoReferencia, u"REFER2"_s, u"Referência Geral"_s);
+    m_opcoesReferencia[3] = CriarOpcao(m_grupoReferencia, u"REFER3"_s, u"Referência no Final"_s);
+    m_opcoesReferencia[4] = CriarOpcao(m_grupoReferencia, u"REFER4"_s, u"Referência Capítulo e Versículos"_s);
+    m_opcoesReferencia[5] = CriarOpcao(m_grupoReferencia, u"REFER5"_s, u"Referência Versículo a Versículo"_s);
+    m_opcoesReferencia[6] = CriarOpcao(m_grupoReferencia, u"REFER6"_s, QString());
+    m_opcoesReferencia[6]->setToolTip(u"Referência depois de cada versículo"_s);
+    m_caixaQuebraLinhas = CriarCaixa(m_grupoFormatacao, u"QLIN"_s, u"Usar Quebra de Linhas"_s);
 
-    m_painel = {ROTULO[2], ArqBiblia, DefArq, Frame2, Frame1};
+    m_painel = {m_rotuloArquivo, m_campoArquivo, m_botaoEscolherArquivo, m_areaPainel};
+}
+
+// The layouts: the toolbar with the progress bar (or the status line) beside it; the labelled
+// fields; the options panel, two frames one above the other.
+void QLTR::Dispor()
+{
+    auto *barra = new QHBoxLayout;
+    barra->setSpacing(4);
+    for (QToolButton *botao : {m_botaoPesquisar, m_botaoPainel, m_botaoAjuda})
+        barra->addWidget(botao);
+    barra->addSpacing(8);
+    auto *lugarDaBarra = new QGridLayout;   // both in one cell: they take turns
+    lugarDaBarra->setContentsMargins(0, 0, 0, 0);
+    lugarDaBarra->addWidget(m_linhaSituacao, 0, 0);
+    lugarDaBarra->addWidget(m_barraAndamento, 0, 0);
+    barra->addLayout(lugarDaBarra, 1);
+
+    auto *campos = new QGridLayout;
+    campos->setHorizontalSpacing(6);
+    campos->setVerticalSpacing(4);
+    campos->addWidget(m_rotuloReferencia, 0, 0);
+    campos->addWidget(m_caixaReferencia, 0, 1, 1, 2);
+    campos->addWidget(m_rotuloPalavras, 1, 0);
+    campos->addWidget(m_caixaPalavras, 1, 1, 1, 2);
+    campos->addWidget(m_rotuloArquivo, 2, 0);
+    campos->addWidget(m_campoArquivo, 2, 1);
+    campos->addWidget(m_botaoEscolherArquivo, 2, 2);
+    campos->setColumnStretch(1, 1);
+    // The boxes start at the same place with the panel and without it.
+    int rotulos = 0;
+    for (QLabel *rotulo : {m_rotuloReferencia, m_rotuloPalavras, m_rotuloArquivo})
+        rotulos = qMax(rotulos, rotulo->sizeHint().width());
+    campos->setColumnMinimumWidth(0, rotulos);
+
+    auto *configuracoes = new QGridLayout(m_grupoConfiguracoes);
+    configuracoes->setContentsMargins(8, 4, 8, 6);
+    configuracoes->setVerticalSpacing(2);
+    configuracoes->addWidget(m_caixaMinuciosa, 0, 0);
+    configuracoes->addWidget(m_caixaMarcarPalavras, 0, 1);
+    configuracoes->addWidget(m_caixaIgnorarAcentos, 0, 2);
+    configuracoes->addWidget(m_caixaMultipla, 1, 0);
+    configuracoes->addWidget(m_caixaEstatisticas, 1, 1);
+    configuracoes->addWidget(m_caixaSempreVisivel, 1, 2);
+    configuracoes->addWidget(m_caixaMonitor, 2, 0, 1, 3);
+    configuracoes->addWidget(m_caixaNotacaoCatolica, 3, 0, 1, 2);
+    configuracoes->addWidget(m_caixaOrdemDigitada, 3, 2);
+
+    auto *aspas = new QVBoxLayout(m_grupoAspas);
+    aspas->setSpacing(2);
+    for (QRadioButton *opcao : m_opcoesAspas)
+        aspas->addWidget(opcao);
+    aspas->addStretch();
+
+    auto *referencia = new QGridLayout(m_grupoReferencia);
+    referencia->setVerticalSpacing(2);
+    referencia->addWidget(m_opcoesReferencia[0], 0, 0);
+    referencia->addWidget(m_opcoesReferencia[2], 0, 1);
+    referencia->addWidget(m_opcoesReferencia[1], 1, 0);
+    referencia->addWidget(m_opcoesReferencia[3], 1, 1);
+    referencia->addWidget(m_opcoesReferencia[4], 2, 0, 1, 2);
+    auto *versiculos = new QHBoxLayout;   // the reference after each verse sits at the end of its line
+    versiculos->setSpacing(0);
+    versiculos->addWidget(m_opcoesReferencia[5]);
+    versiculos->addWidget(m_opcoesReferencia[6]);
+    versiculos->addStretch();
+    referencia->addLayout(versiculos, 3, 0, 1, 2);
+    referencia->setRowStretch(4, 1);
+
+    auto *formatacao = new QGridLayout(m_grupoFormatacao);
+    formatacao->setContentsMargins(8, 4, 8, 6);
+    formatacao->setVerticalSpacing(2);
+    formatacao->addWidget(m_grupoAspas, 0, 0);
+    formatacao->addWidget(m_grupoReferencia, 0, 1);
+    formatacao->addWidget(m_caixaQuebraLinhas, 1, 1, Qt::AlignRight);
+    formatacao->setColumnStretch(1, 1);
+
+    auto *painel = new QVBoxLayout(m_areaPainel->widget());
+    painel->setContentsMargins(0, 0, 0, 0);
+    painel->setSpacing(6);
+    painel->addWidget(m_grupoConfiguracoes);
+    painel->addWidget(m_grupoFormatacao);
+    painel->addStretch();
+
+    auto *janela = new QVBoxLayout(this);
+    janela->setContentsMargins(8, 6, 8, 8);
+    janela->setSpacing(6);
+    janela->addLayout(barra);
+    janela->addLayout(campos);
+    janela->addWidget(m_areaPainel, 1);
+    // Without the panel the fields keep to the top.
+    janela->addStretch(0);
 }
 
 void QLTR::LigarEventos()
@@ -204,86 +327,96 @@ void QLTR::LigarEventos()
     qApp->installEventFilter(this);   // keyboard preview: this window sees every key first
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &QLTR::AoMudarFoco);
 
-    connect(BTPesq, &QToolButton::clicked, this, &QLTR::Pesquisar);
-    connect(BTOp, &QToolButton::clicked, this, &QLTR::AlternarPainel);
-    connect(BtHelp, &QToolButton::clicked, this, [this] { MostrarAjuda(); });
-    for (QComboBox *caixa : Ref) {
+    connect(m_botaoPesquisar, &QToolButton::clicked, this, &QLTR::Pesquisar);
+    connect(m_botaoPainel, &QToolButton::clicked, this, &QLTR::AlternarPainel);
+    connect(m_botaoAjuda, &QToolButton::clicked, this, [this] { MostrarAjuda(); });
+    for (QComboBox *caixa : {m_caixaReferencia, m_caixaPalavras}) {
         connect(caixa, &QComboBox::editTextChanged, this, &QLTR::MudarRef);
         connect(caixa, &QComboBox::activated, this, &QLTR::MudarRef);
     }
-    connect(ArqBiblia, &RotuloArquivo::LegendaMudou, this, &QLTR::MudarArqBiblia);
-    connect(DefArq, &QPushButton::clicked, this, &QLTR::EscolherArquivo);
+    connect(m_campoArquivo, &RotuloArquivo::LegendaMudou, this, &QLTR::MudarArqBiblia);
+    connect(m_botaoEscolherArquivo, &QPushButton::clicked, this, &QLTR::EscolherArquivo);
 
     Opcoes &opcoes = m_servicos.Estado.OpcoesPesquisa;
     for (int i = 0; i < 4; ++i)
-        connect(ASPAS[i], &QRadioButton::toggled, this, [&opcoes, i](bool marcado) {
+        connect(m_opcoesAspas[i], &QRadioButton::toggled, this, [&opcoes, i](bool marcado) {
             if (marcado)
                 opcoes.Aspas = qint16(i);
         });
     for (int i = 0; i < 7; ++i)
-        connect(REFER[i], &QRadioButton::toggled, this, [&opcoes, i](bool marcado) {
+        connect(m_opcoesReferencia[i], &QRadioButton::toggled, this, [&opcoes, i](bool marcado) {
             if (marcado)
                 opcoes.Referencia = qint16(i);
         });
     const auto ligarCaixa = [this](QCheckBox *caixa, std::function<void(qint16)> tratar) {
         connect(caixa, &QCheckBox::stateChanged, this, [caixa, tratar] { tratar(qint16(ValorCaixa(caixa))); });
     };
-    ligarCaixa(QLIN, [&opcoes](qint16 valor) { opcoes.QuebraLinha = valor; });
-    ligarCaixa(MP, [&opcoes](qint16 valor) { opcoes.MarcarPalavras = valor; });
-    ligarCaixa(PM, [&opcoes](qint16 valor) {
+    ligarCaixa(m_caixaQuebraLinhas, [&opcoes](qint16 valor) { opcoes.QuebraLinha = valor; });
+    ligarCaixa(m_caixaMarcarPalavras, [&opcoes](qint16 valor) { opcoes.MarcarPalavras = valor; });
+    ligarCaixa(m_caixaMinuciosa, [&opcoes](qint16 valor) {
         opcoes.RefazerConsulta = -1;
         opcoes.Minuciosa = valor;
     });
-    ligarCaixa(IA, [&opcoes](qint16 valor) {
+    ligarCaixa(m_caixaIgnorarAcentos, [&opcoes](qint16 valor) {
         opcoes.RefazerConsulta = -1;
         opcoes.IgnorarAcentos = valor;
     });
-    ligarCaixa(NC, [&opcoes](qint16 valor) {
+    ligarCaixa(m_caixaNotacaoCatolica, [&opcoes](qint16 valor) {
         opcoes.RefazerConsulta = -1;
         opcoes.Catolica = valor;
     });
-    ligarCaixa(OD, [&opcoes](qint16 valor) {
+    ligarCaixa(m_caixaOrdemDigitada, [&opcoes](qint16 valor) {
         opcoes.RefazerConsulta = -1;
         opcoes.OrdemDigitada = valor;
     });
-    ligarCaixa(POV, [&opcoes](qint16 valor) {
+    ligarCaixa(m_caixaMultipla, [&opcoes](qint16 valor) {
         opcoes.RefazerConsulta = -1;
         opcoes.Multipla = valor;
     });
-    ligarCaixa(VE, [&opcoes](qint16 valor) { opcoes.Estatisticas = valor; });
-    ligarCaixa(SV, [this](qint16 valor) {
+    ligarCaixa(m_caixaEstatisticas, [&opcoes](qint16 valor) { opcoes.Estatisticas = valor; });
+    ligarCaixa(m_caixaSempreVisivel, [this](qint16 valor) {
         IgnorarFalha([&] { GravarConfig(m_servicos.Config, Secao(), u"SempreVisível"_s, QString::number(valor)); });
         IgnorarFalha([this] { m_servicos.Config.Salvar(); });
         DefinirSempreVisivel(this, valor != 0);
     });
-    ligarCaixa(CAT, [this](qint16 valor) { m_monitor->AlterarCAT(valor); });
+    ligarCaixa(m_caixaMonitor, [this](qint16 valor) { m_monitor->AlterarCAT(valor); });
 
     connect(m_monitor.get(), &MonitorClipboard::SituacaoMudou, this, &QLTR::MostrarSituacao);
-    connect(AcaoMostrar, &QAction::triggered, this, [this] {
+    connect(m_acaoMostrar, &QAction::triggered, this, [this] {
         showNormal();
         raise();
         activateWindow();
     });
     // The same as the check box (and stored as it is); not while a search is using the clipboard.
-    connect(AcaoPausarMonitor, &QAction::triggered, this, [this] {
+    connect(m_acaoPausarMonitor, &QAction::triggered, this, [this] {
         if (!m_pesquisando)
-            CAT->setChecked(ValorCaixa(CAT) == 0);
+            m_caixaMonitor->setChecked(ValorCaixa(m_caixaMonitor) == 0);
     });
-    connect(AcaoSair, &QAction::triggered, this, &QWidget::close);
+    connect(m_acaoSair, &QAction::triggered, this, &QWidget::close);
 }
 
 // --- Load, layout, activation ---------------------------------------------------------------
 
 void QLTR::Carregar()
 {
+    // The geometry the window had (its screen, place and size), then the placement keys written
+    // beside it, which win where someone has edited them.
+    IgnorarFalha([this] {
+        const QString geometria = LerConfig(m_servicos.Config, Secao(), QString::fromUtf16(CHAVE_GEOMETRIA), QString());
+        if (!geometria.isEmpty())
+            RestaurarGeometria(*this, geometria);
+    });
     IgnorarFalha([this] { RestaurarJanela(m_servicos.Config, *this, Secao()); });
     IgnorarFalha([this] {
         const QString lido = LerConfig(m_servicos.Config, Secao(), u"VR"_s, m_tagBTOp);
         m_tagBTOp = QString::number(ConverterInteiro16(lido));
     });
+    // The stored height is the one with the panel, when it was shown; a height stored without
+    // it says nothing about the height with it.
+    m_alturaComPainel = PainelVisivel() ? height() : 0;
     alterajanela();
     AjustarNaTela();
-    IgnorarFalha([this] { LerItensRefs(m_servicos.Config, Ref[0], Ref[1]); });
+    IgnorarFalha([this] { LerItensRefs(m_servicos.Config, m_caixaReferencia, m_caixaPalavras); });
     IgnorarFalha([this] { m_servicos.Estado.UltimoTextoClipboard = Aparar(m_servicos.Clipboard.Texto()); });
     IgnorarFalha([this] {
         if (m_servicos.RegistrarAssociacao)
@@ -292,7 +425,7 @@ void QLTR::Carregar()
     show();
     activateWindow();
     alterajanela();
-    Ref[0]->setFocus();
+    m_caixaReferencia->setFocus();
 }
 
 // The border a window manager adds around a window, before it is shown: the design's.
@@ -307,8 +440,8 @@ QRect QLTR::AreaDasCaixas() const
     if (!isVisible())
         return QRect();
     QRect area;
-    for (const QWidget *controle : {static_cast<QWidget *>(ROTULO[0]), static_cast<QWidget *>(Ref[0]),
-                                    static_cast<QWidget *>(ROTULO[1]), static_cast<QWidget *>(Ref[1])})
+    for (const QWidget *controle : {static_cast<QWidget *>(m_rotuloReferencia), static_cast<QWidget *>(m_caixaReferencia),
+                                    static_cast<QWidget *>(m_rotuloPalavras), static_cast<QWidget *>(m_caixaPalavras)})
         area |= QRect(controle->mapToGlobal(QPoint(0, 0)), controle->size());
     return area;
 }
@@ -318,12 +451,25 @@ bool QLTR::PainelVisivel() const
     return NumeroOuZero(m_tagBTOp) == 1;
 }
 
+// With the panel the window may be as tall as the user makes it (the height they last gave it,
+// else the layout's, within the screen); without it, it shrinks to the toolbar and the two boxes.
 void QLTR::alterajanela()
 {
     const bool painel = PainelVisivel();
-    setFixedHeight(TwipsParaPixelsY((painel ? ALTURA_COM_PAINEL : ALTURA_SEM_PAINEL) - MOLDURA_ALTURA));
+    // The sizes the window passes through here are not the user's.
+    const QScopedValueRollback mudando(m_mudandoPainel, true);
     for (QWidget *controle : std::as_const(m_painel))
         controle->setVisible(painel);
+    layout()->activate();
+    if (painel) {
+        setMaximumHeight(QWIDGETSIZE_MAX);
+        const int altura = m_alturaComPainel > 0 ? m_alturaComPainel : sizeHint().height();
+        resize(width(), CaberNaTela(QSize(width(), qMax(altura, minimumSizeHint().height())), MolduraEstimada()).height());
+    } else {
+        const int altura = qMax(sizeHint().height(), minimumSizeHint().height());
+        setMaximumHeight(altura);
+        resize(width(), altura);
+    }
     IgnorarFalha([this] { GravarConfig(m_servicos.Config, Secao(), u"VR"_s, m_tagBTOp); });
     IgnorarFalha([this] { m_servicos.Config.Salvar(); });
 }
@@ -332,7 +478,7 @@ void QLTR::AlternarPainel()
 {
     m_tagBTOp = PainelVisivel() ? u"0"_s : u"1"_s;
     alterajanela();
-    Ref[0]->setFocus();
+    m_caixaReferencia->setFocus();
 }
 
 // Only the right and bottom edges are tested, as the window always did; a window still out of
@@ -373,7 +519,7 @@ void QLTR::Ativar()
     if (m_fechada)
         return;
     IgnorarFalha([this] { DefineOpções(); });
-    DefinirSempreVisivel(this, ValorCaixa(SV) != 0);
+    DefinirSempreVisivel(this, ValorCaixa(m_caixaSempreVisivel) != 0);
     Q_EMIT Ativada();
 }
 
@@ -382,30 +528,33 @@ void QLTR::DefineOpções()
     const Opcoes &opcoes = m_servicos.Estado.OpcoesPesquisa;
     for (int i = 0; i < 4; ++i)
         if (i == opcoes.Aspas) {
-            ASPAS[i]->setChecked(true);
+            m_opcoesAspas[i]->setChecked(true);
             break;
         }
     for (int i = 0; i < 7; ++i)
         if (i == opcoes.Referencia) {
-            REFER[i]->setChecked(true);
+            m_opcoesReferencia[i]->setChecked(true);
             break;
         }
-    DefinirValorCaixa(QLIN, opcoes.QuebraLinha);
-    ArqBiblia->DefinirLegenda(opcoes.Arquivo);
-    DefinirValorCaixa(MP, opcoes.MarcarPalavras);
-    DefinirValorCaixa(PM, opcoes.Minuciosa);
-    DefinirValorCaixa(POV, opcoes.Multipla);
-    DefinirValorCaixa(IA, opcoes.IgnorarAcentos);
-    DefinirValorCaixa(VE, opcoes.Estatisticas);
-    DefinirValorCaixa(NC, opcoes.Catolica);
-    DefinirValorCaixa(OD, opcoes.OrdemDigitada);
-    DefinirValorCaixa(CAT, ConverterInteiro16(LerConfig(m_servicos.Config, Secao(), u"AT"_s, u"0"_s)));
-    DefinirValorCaixa(SV, ConverterInteiro16(LerConfig(m_servicos.Config, Secao(), u"SempreVisível"_s, u"0"_s)));
+    DefinirValorCaixa(m_caixaQuebraLinhas, opcoes.QuebraLinha);
+    m_campoArquivo->DefinirLegenda(opcoes.Arquivo);
+    DefinirValorCaixa(m_caixaMarcarPalavras, opcoes.MarcarPalavras);
+    DefinirValorCaixa(m_caixaMinuciosa, opcoes.Minuciosa);
+    DefinirValorCaixa(m_caixaMultipla, opcoes.Multipla);
+    DefinirValorCaixa(m_caixaIgnorarAcentos, opcoes.IgnorarAcentos);
+    DefinirValorCaixa(m_caixaEstatisticas, opcoes.Estatisticas);
+    DefinirValorCaixa(m_caixaNotacaoCatolica, opcoes.Catolica);
+    DefinirValorCaixa(m_caixaOrdemDigitada, opcoes.OrdemDigitada);
+    DefinirValorCaixa(m_caixaMonitor, ConverterInteiro16(LerConfig(m_servicos.Config, Secao(), u"AT"_s, u"0"_s)));
+    DefinirValorCaixa(m_caixaSempreVisivel, ConverterInteiro16(LerConfig(m_servicos.Config, Secao(), u"SempreVisível"_s, u"0"_s)));
 }
 
 void QLTR::resizeEvent(QResizeEvent *evento)
 {
     QWidget::resizeEvent(evento);
+    if (PainelVisivel() && !m_mudandoPainel)
+        m_alturaComPainel = height();
+    AjustarSituacao();
     // Changing the flag re-creates the native window, which is no thing to do inside its own
     // resize; it waits for the event queue.
     QTimer::singleShot(0, this, [this] {
@@ -420,14 +569,14 @@ void QLTR::resizeEvent(QResizeEvent *evento)
 void QLTR::MudarRef()
 {
     m_servicos.Estado.OpcoesPesquisa.RefazerConsulta = -1;
-    BTPesq->setEnabled(!m_pesquisando && (!Ref[0]->currentText().isEmpty() || !Ref[1]->currentText().isEmpty()));
+    m_botaoPesquisar->setEnabled(!m_pesquisando && (!m_caixaReferencia->currentText().isEmpty() || !m_caixaPalavras->currentText().isEmpty()));
 }
 
 void QLTR::MudarArqBiblia()
 {
     Opcoes &opcoes = m_servicos.Estado.OpcoesPesquisa;
     opcoes.RefazerConsulta = -1;
-    opcoes.Arquivo = ArqBiblia->text();
+    opcoes.Arquivo = m_campoArquivo->text();
     IgnorarFalha([this] { m_servicos.Banco.Fechar(); });
     IgnorarFalha([this, &opcoes] { m_servicos.Banco.Abrir(opcoes.Arquivo); });
 }
@@ -436,7 +585,7 @@ void QLTR::EscolherArquivo()
 {
     const QString caminho = SelecionarArquivoBiblia(m_servicos.Dialogo, this);
     if (!caminho.isEmpty())
-        ArqBiblia->DefinirLegenda(caminho);
+        m_campoArquivo->DefinirLegenda(caminho);
 }
 
 // --- Search, keys, cancelling ------------------------------------------------------------------
@@ -445,27 +594,27 @@ void QLTR::Pesquisar()
 {
     if (m_pesquisando)
         return;
-    AT->stop();
-    BTPesq->setEnabled(false);
+    m_temporizadorMonitor->stop();
+    m_botaoPesquisar->setEnabled(false);
     m_pesquisando = true;
 
     VisuRap &janela = m_resultado.Janela();
     janela.LimparAviso();
     janela.DefinirOcupada(true);
-    janela.Acoes().DefinirReferencia(Aparar(Ref[0]->currentText()));
+    janela.Acoes().DefinirReferencia(Aparar(m_caixaReferencia->currentText()));
     ControleResultado &controle = janela.Controle();
     IgnorarFalha([&] {
         controle.DefinirTexto(QString());
         controle.DefinirSelNegrito(false);
         controle.DefinirSelCor(CorRgb(0, 0, 0));
     });
-    IgnorarFalha([this] { AdicionarItem(Ref[0], Ref[0]->currentText()); });
-    IgnorarFalha([this] { AdicionarItem(Ref[1], Ref[1]->currentText()); });
+    IgnorarFalha([this] { AdicionarItem(m_caixaReferencia, m_caixaReferencia->currentText()); });
+    IgnorarFalha([this] { AdicionarItem(m_caixaPalavras, m_caixaPalavras->currentText()); });
 
     EstadoPrograma &estado = m_servicos.Estado;
     ContextoPesquisa contexto = m_servicos.Contexto();
-    ExecutarPesquisa(contexto, controle, estado.OpcoesPesquisa, Aparar(Ref[0]->currentText()),
-                     Aparar(Ref[1]->currentText()), -1);
+    ExecutarPesquisa(contexto, controle, estado.OpcoesPesquisa, Aparar(m_caixaReferencia->currentText()),
+                     Aparar(m_caixaPalavras->currentText()), -1);
     // The reader starts at the first verse; the statistics, when asked for, wait at the end.
     IgnorarFalha([&] { controle.DefinirSelInicio(0); });
     janela.OferecerCores(estado.UltimoTextoClipboard);
@@ -473,9 +622,9 @@ void QLTR::Pesquisar()
     janela.DefinirOcupada(false);
     janela.Mostrar();
     m_pesquisando = false;
-    BTPesq->setEnabled(true);
-    if (ValorCaixa(CAT) != 0)
-        AT->start();
+    m_botaoPesquisar->setEnabled(true);
+    if (ValorCaixa(m_caixaMonitor) != 0)
+        m_temporizadorMonitor->start();
     Q_EMIT PesquisaConcluida();
     if (m_fecharDepois)
         close();
@@ -499,8 +648,8 @@ bool QLTR::eventFilter(QObject *objeto, QEvent *evento)
     case QEvent::KeyPress: {
         auto *tecla = static_cast<QKeyEvent *>(evento);
         // In the file field Enter confirms the path typed there; it starts no search.
-        if (controle == ArqBiblia && !m_pesquisando && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
-            ArqBiblia->Confirmar();
+        if (controle == m_campoArquivo && !m_pesquisando && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
+            m_campoArquivo->Confirmar();
             return true;
         }
         return TratarTecla(tecla);
@@ -514,11 +663,11 @@ bool QLTR::eventFilter(QObject *objeto, QEvent *evento)
         return m_pesquisando;
     case QEvent::Show:
     case QEvent::Hide:
-        if (controle == Marcador)   // the search's bar and the status line take turns
-            Situacao->setVisible(Marcador->isHidden() && !Situacao->toolTip().isEmpty());
+        if (controle == m_barraAndamento)   // the search's bar and the status line take turns
+            m_linhaSituacao->setVisible(m_barraAndamento->isHidden() && !m_linhaSituacao->toolTip().isEmpty());
         return false;
     case QEvent::FocusIn:
-        for (QComboBox *caixa : Ref)
+        for (QComboBox *caixa : {m_caixaReferencia, m_caixaPalavras})
             if (controle == caixa || controle == caixa->lineEdit())
                 SelecionarTudo(caixa);
         return false;
@@ -548,7 +697,7 @@ bool QLTR::TratarTecla(QKeyEvent *tecla)
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (!BTPesq->isEnabled())
+        if (!m_botaoPesquisar->isEnabled())
             return false;
         Pesquisar();
         return true;
@@ -568,7 +717,7 @@ void QLTR::mouseDoubleClickEvent(QMouseEvent *evento)
 void QLTR::MostrarSobre()
 {
     if (!m_sobre) {
-        m_sobre = new frmAbout(m_servicos.Banco, ValorCaixa(SV) != 0, this);
+        m_sobre = new frmAbout(m_servicos.Banco, ValorCaixa(m_caixaSempreVisivel) != 0, this);
         connect(m_sobre, &frmAbout::AjudaPedida, this, &QLTR::MostrarAjuda);
         AfastarDe(*m_sobre, AreaDasCaixas(), GeometriaTela(), MolduraEstimada());
     }
@@ -580,10 +729,13 @@ void QLTR::MostrarSobre()
 void QLTR::MostrarAjuda(const QString &ancora)
 {
     if (!m_ajuda) {
-        m_ajuda = new JanelaAjuda(this);
-        const QRect tela = GeometriaTela();
-        m_ajuda->move(tela.x() + (tela.width() - m_ajuda->width()) / 2, tela.y() + (tela.height() - m_ajuda->height()) / 2);
-        AfastarDe(*m_ajuda, AreaDasCaixas(), tela, MolduraEstimada());
+        m_ajuda = new JanelaAjuda(this, &m_servicos.Config);
+        if (!m_ajuda->GeometriaGuardada()) {
+            const QRect tela = GeometriaTela();
+            const QSize externo = m_ajuda->size() + MolduraEstimada();
+            m_ajuda->move(tela.x() + (tela.width() - externo.width()) / 2, tela.y() + (tela.height() - externo.height()) / 2);
+            AfastarDe(*m_ajuda, AreaDasCaixas(), tela, MolduraEstimada());
+        }
     }
     m_ajuda->show();
     if (!ancora.isEmpty())
@@ -596,10 +748,20 @@ void QLTR::MostrarAjuda(const QString &ancora)
 
 void QLTR::MostrarSituacao(const QString &situacao)
 {
-    Situacao->setToolTip(situacao);
-    Situacao->setText(Situacao->fontMetrics().elidedText(situacao, Qt::ElideRight, Situacao->width() - 4));
-    Situacao->setVisible(!situacao.isEmpty() && Marcador->isHidden());
+    m_linhaSituacao->setToolTip(situacao);
+    AjustarSituacao();
+    m_linhaSituacao->setVisible(!situacao.isEmpty() && m_barraAndamento->isHidden());
     AtualizarBandeja();
+}
+
+// The status line's text, cut to the width the layout gives it (the whole text is in its tip).
+void QLTR::AjustarSituacao()
+{
+    if (!m_linhaSituacao)
+        return;
+    const QString situacao = m_linhaSituacao->toolTip();
+    m_linhaSituacao->setText(m_linhaSituacao->fontMetrics().elidedText(situacao, Qt::ElideRight,
+                                                                         m_linhaSituacao->width() - 4));
 }
 
 void QLTR::changeEvent(QEvent *evento)
@@ -627,7 +789,7 @@ void QLTR::AtualizarBandeja()
 {
     if (!m_monitor)   // still being made
         return;
-    AcaoPausarMonitor->setText(ValorCaixa(CAT) != 0 ? u"Pausar o Monitor"_s : u"Ligar o Monitor"_s);
+    m_acaoPausarMonitor->setText(ValorCaixa(m_caixaMonitor) != 0 ? u"Pausar o Monitor"_s : u"Ligar o Monitor"_s);
     const bool foraDaTela = m_ativadaUmaVez && !m_fechada && (isMinimized() || !isVisible());
     if (foraDaTela && !m_bandeja && BandejaDisponivel && BandejaDisponivel())
         CriarBandeja();
@@ -645,7 +807,7 @@ void QLTR::CriarBandeja()
     m_bandeja->setContextMenu(m_menuBandeja);
     connect(m_bandeja, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason motivo) {
         if (motivo == QSystemTrayIcon::Trigger || motivo == QSystemTrayIcon::DoubleClick)
-            AcaoMostrar->trigger();
+            m_acaoMostrar->trigger();
     });
 }
 
@@ -663,13 +825,17 @@ void QLTR::closeEvent(QCloseEvent *evento)
         return;
     }
     m_fechada = true;
-    AT->stop();
+    m_temporizadorMonitor->stop();
     if (m_bandeja)
         m_bandeja->hide();
     hide();
     setWindowState(Qt::WindowNoState);
     IgnorarFalha([this] { GravarPosicaoJanela(m_servicos.Config, *this, Secao()); });
-    IgnorarFalha([this] { GravarItensRefs(m_servicos.Config, Ref[0], Ref[1]); });
+    IgnorarFalha([this] { GravarTamanhoJanela(m_servicos.Config, *this, Secao()); });
+    IgnorarFalha([this] {
+        GravarConfig(m_servicos.Config, Secao(), QString::fromUtf16(CHAVE_GEOMETRIA), TextoGeometria(*this));
+    });
+    IgnorarFalha([this] { GravarItensRefs(m_servicos.Config, m_caixaReferencia, m_caixaPalavras); });
     IgnorarFalha([this] { GravarOpcoes(m_servicos.Config, m_servicos.Estado); });
     // Everything above, in one write of the settings file.
     IgnorarFalha([this] { m_servicos.Config.Salvar(); });
@@ -713,13 +879,15 @@ void QLTR::DefinirEsquerda(float twips)
     move(TwipsParaPixelsX(twips), pos().y());
 }
 
+// A stored size is taken within what the layout needs and what the screen shows.
 void QLTR::DefinirAltura(float twips)
 {
-    setFixedHeight(qMax(1, TwipsParaPixelsY(twips - MOLDURA_ALTURA)));
+    const int altura = qMax(minimumSizeHint().height(), TwipsParaPixelsY(twips - MOLDURA_ALTURA));
+    resize(width(), CaberNaTela(QSize(width(), altura), MolduraEstimada()).height());
 }
 
-// The width is the design's; a stored one is taken only within what a screen can show.
 void QLTR::DefinirLargura(float twips)
 {
-    setFixedWidth(qBound(48, TwipsParaPixelsX(twips - MOLDURA_LARGURA), qMax(48, GeometriaTela().width())));
+    const int largura = qMax(minimumSizeHint().width(), TwipsParaPixelsX(twips - MOLDURA_LARGURA));
+    resize(CaberNaTela(QSize(largura, height()), MolduraEstimada()).width(), height());
 }

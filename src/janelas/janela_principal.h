@@ -28,6 +28,7 @@ class QPushButton;
 class QAction;
 class QMenu;
 class QRadioButton;
+class QScrollArea;
 class QSystemTrayIcon;
 class QTimer;
 class QToolButton;
@@ -36,10 +37,8 @@ class MonitorClipboard;
 class QLTR : public QWidget, public JanelaPosicionavel {
     Q_OBJECT
 public:
-    static constexpr double LARGURA_PROJETO = 6330;      // inner width, twips
-    static constexpr double ALTURA_COM_PAINEL = 6330;    // outer heights, twips
-    static constexpr double ALTURA_SEM_PAINEL = 1730;
-    static constexpr double MOLDURA_LARGURA = 90;        // border and caption the design counted
+    // The border and caption a window manager adds, as the stored placement values count them.
+    static constexpr double MOLDURA_LARGURA = 90;
     static constexpr double MOLDURA_ALTURA = 525;
 
     // encerrar ends the program; it runs after the window has saved everything on closing.
@@ -89,35 +88,45 @@ public:
     void DefinirAltura(float twips) override;
     void DefinirLargura(float twips) override;
 
-    QToolButton *BTPesq = nullptr;
-    QToolButton *BTOp = nullptr;
-    QToolButton *BtHelp = nullptr;
-    QLabel *Marcador = nullptr;
-    QLabel *ROTULO[3] = {};
-    QComboBox *Ref[2] = {};
-    RotuloArquivo *ArqBiblia = nullptr;
-    QPushButton *DefArq = nullptr;
-    QGroupBox *Frame2 = nullptr;
-    QCheckBox *PM = nullptr;
-    QCheckBox *MP = nullptr;
-    QCheckBox *POV = nullptr;
-    QCheckBox *VE = nullptr;
-    QCheckBox *SV = nullptr;
-    QCheckBox *CAT = nullptr;
-    QCheckBox *IA = nullptr;   // «Ignorar Acentos»
-    QCheckBox *NC = nullptr;   // the Catholic notation of references
-    QCheckBox *OD = nullptr;   // a list of references in the order typed
-    QGroupBox *Frame1 = nullptr;
-    QGroupBox *FASPAS = nullptr;
-    QRadioButton *ASPAS[4] = {};
-    QGroupBox *FREF = nullptr;
-    QRadioButton *REFER[7] = {};
-    QCheckBox *QLIN = nullptr;
-    QTimer *AT = nullptr;
-    QLabel *Situacao = nullptr;              // the monitor's status line, top right
-    QAction *AcaoMostrar = nullptr;          // the tray menu: show the window again,
-    QAction *AcaoPausarMonitor = nullptr;    // pause (or resume) the monitor,
-    QAction *AcaoSair = nullptr;             // and quit
+    // The controls, for the other windows and the tests; the window owns and lays them out.
+    QComboBox *CaixaReferencia() const { return m_caixaReferencia; }      // «Ref. Bíblica»
+    QComboBox *CaixaPalavras() const { return m_caixaPalavras; }          // «Encontrar»
+    QLabel *RotuloReferencia() const { return m_rotuloReferencia; }
+    QLabel *RotuloPalavras() const { return m_rotuloPalavras; }
+    QLabel *RotuloArquivoBiblia() const { return m_rotuloArquivo; }
+    RotuloArquivo *CampoArquivo() const { return m_campoArquivo; }        // «Arquivo da Bíblia»
+    QPushButton *BotaoEscolherArquivo() const { return m_botaoEscolherArquivo; }   // «...»
+    QToolButton *BotaoPesquisar() const { return m_botaoPesquisar; }
+    QToolButton *BotaoPainel() const { return m_botaoPainel; }            // shows or hides the options
+    QToolButton *BotaoAjuda() const { return m_botaoAjuda; }
+    // A search's progress bar, drawn as text, and the monitor's status line in the same place.
+    QLabel *BarraAndamento() const { return m_barraAndamento; }
+    QLabel *LinhaSituacao() const { return m_linhaSituacao; }
+    // The options panel (everything below the file field) scrolls in this area on a small screen.
+    QScrollArea *AreaPainel() const { return m_areaPainel; }
+    QGroupBox *GrupoConfiguracoes() const { return m_grupoConfiguracoes; }   // «Configurações Gerais»
+    QGroupBox *GrupoFormatacao() const { return m_grupoFormatacao; }         // «Formatação»
+    QGroupBox *GrupoAspas() const { return m_grupoAspas; }
+    QGroupBox *GrupoReferencia() const { return m_grupoReferencia; }
+    QCheckBox *CaixaMinuciosa() const { return m_caixaMinuciosa; }
+    QCheckBox *CaixaMarcarPalavras() const { return m_caixaMarcarPalavras; }
+    QCheckBox *CaixaIgnorarAcentos() const { return m_caixaIgnorarAcentos; }
+    QCheckBox *CaixaMultipla() const { return m_caixaMultipla; }
+    QCheckBox *CaixaEstatisticas() const { return m_caixaEstatisticas; }
+    QCheckBox *CaixaSempreVisivel() const { return m_caixaSempreVisivel; }
+    QCheckBox *CaixaMonitor() const { return m_caixaMonitor; }               // the clipboard monitor
+    QCheckBox *CaixaNotacaoCatolica() const { return m_caixaNotacaoCatolica; }
+    QCheckBox *CaixaOrdemDigitada() const { return m_caixaOrdemDigitada; }
+    QCheckBox *CaixaQuebraLinhas() const { return m_caixaQuebraLinhas; }
+    // The quote style (0..3) and reference style (0..6) option buttons.
+    QRadioButton *OpcaoAspas(int indice) const { return m_opcoesAspas[indice]; }
+    QRadioButton *OpcaoReferencia(int indice) const { return m_opcoesReferencia[indice]; }
+    // The clipboard monitor's timer.
+    QTimer *TemporizadorMonitor() const { return m_temporizadorMonitor; }
+    // The tray menu: show the window again, pause (or resume) the monitor, and quit.
+    QAction *AcaoMostrar() const { return m_acaoMostrar; }
+    QAction *AcaoPausarMonitor() const { return m_acaoPausarMonitor; }
+    QAction *AcaoSair() const { return m_acaoSair; }
 
 Q_SIGNALS:
     // The activation steps have run (first showing, or back from another window of the program).
@@ -137,6 +146,8 @@ protected:
 private:
     void CriarControles();
     void CriarPainel();
+    void Dispor();
+    void AjustarSituacao();
     void LigarEventos();
     void AoMudarFoco(QWindow *janela);
     void Ativar();
@@ -151,6 +162,40 @@ private:
     void AtualizarBandeja();
     void CriarBandeja();
 
+    QComboBox *m_caixaReferencia = nullptr;
+    QComboBox *m_caixaPalavras = nullptr;
+    QLabel *m_rotuloReferencia = nullptr;
+    QLabel *m_rotuloPalavras = nullptr;
+    QLabel *m_rotuloArquivo = nullptr;
+    RotuloArquivo *m_campoArquivo = nullptr;
+    QPushButton *m_botaoEscolherArquivo = nullptr;
+    QToolButton *m_botaoPesquisar = nullptr;
+    QToolButton *m_botaoPainel = nullptr;
+    QToolButton *m_botaoAjuda = nullptr;
+    QLabel *m_barraAndamento = nullptr;
+    QLabel *m_linhaSituacao = nullptr;
+    QScrollArea *m_areaPainel = nullptr;
+    QGroupBox *m_grupoConfiguracoes = nullptr;
+    QGroupBox *m_grupoFormatacao = nullptr;
+    QGroupBox *m_grupoAspas = nullptr;
+    QGroupBox *m_grupoReferencia = nullptr;
+    QCheckBox *m_caixaMinuciosa = nullptr;
+    QCheckBox *m_caixaMarcarPalavras = nullptr;
+    QCheckBox *m_caixaIgnorarAcentos = nullptr;
+    QCheckBox *m_caixaMultipla = nullptr;
+    QCheckBox *m_caixaEstatisticas = nullptr;
+    QCheckBox *m_caixaSempreVisivel = nullptr;
+    QCheckBox *m_caixaMonitor = nullptr;
+    QCheckBox *m_caixaNotacaoCatolica = nullptr;
+    QCheckBox *m_caixaOrdemDigitada = nullptr;
+    QCheckBox *m_caixaQuebraLinhas = nullptr;
+    QRadioButton *m_opcoesAspas[4] = {};
+    QRadioButton *m_opcoesReferencia[7] = {};
+    QTimer *m_temporizadorMonitor = nullptr;
+    QAction *m_acaoMostrar = nullptr;
+    QAction *m_acaoPausarMonitor = nullptr;
+    QAction *m_acaoSair = nullptr;
+
     ServicosJanelas &m_servicos;
     std::function<void()> m_encerrar;
     AcessoResultado m_resultado;
@@ -161,6 +206,8 @@ private:
     QMenu *m_menuBandeja = nullptr;
     QList<QWidget *> m_painel;   // what collapsing the window hides
     QString m_tagBTOp = QStringLiteral("1");
+    int m_alturaComPainel = 0;
+    bool m_mudandoPainel = false;   // alterajanela is showing or hiding the panel   // the height the user gave the window with the panel shown
     QWindow *m_janelaComFoco = nullptr;
     bool m_ativadaUmaVez = false;
     bool m_pesquisando = false;

@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -43,43 +44,65 @@ QMimeData *CaixaResultado::createMimeDataFromSelection() const
 VisuRap::VisuRap(Configuracao &configuracao, QWidget *dono)
     : QWidget(dono, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                         | Qt::WindowSystemMenuHint),
-      VR(new CaixaResultado(this)),
+      m_caixaTexto(new CaixaResultado(this)),
       m_configuracao(configuracao),
-      m_controle(*VR)
+      m_controle(*m_caixaTexto)
 {
     setObjectName(u"VisuRap"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(u"Resultado da Quiltora..."_s);
     setWindowIcon(IconePrograma());
-    VR->setObjectName(u"VR"_s);
-    VR->DefinirControle(&m_controle);
-    VR->setReadOnly(true);
-    VR->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    VR->setFont(Fonte(u"Tahoma"_s, 11.25));
-    VR->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);   // the wrapping width stays put as text arrives
-    VR->setGeometry(RetanguloTwips(675, 180, 4995, 2985));
+    m_caixaTexto->setObjectName(u"VR"_s);
+    m_caixaTexto->DefinirControle(&m_controle);
+    m_caixaTexto->setReadOnly(true);
+    m_caixaTexto->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_caixaTexto->setFont(Fonte(u"Tahoma"_s, 11.25));
+    m_caixaTexto->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);   // the wrapping width stays put as text arrives
+    // The control fills the window with a small margin on every side.
+    auto *disposicao = new QVBoxLayout(this);
+    disposicao->setContentsMargins(TwipsParaPixelsX(MARGEM_CONTROLE), TwipsParaPixelsY(MARGEM_CONTROLE),
+                                   TwipsParaPixelsX(MARGEM_CONTROLE), TwipsParaPixelsY(MARGEM_CONTROLE));
+    disposicao->addWidget(m_caixaTexto);
+    // Small enough for any screen, large enough for a few words of a verse.
+    const QFontMetrics medida(m_caixaTexto->font());
+    setMinimumSize(medida.averageCharWidth() * 16, medida.lineSpacing() * 4);
     move(TwipsParaPixelsX(ESQUERDA_PROJETO), TwipsParaPixelsY(TOPO_PROJETO));
-    resize(TwipsParaPixelsX(LARGURA_PROJETO - MOLDURA_LARGURA), TwipsParaPixelsY(ALTURA_PROJETO - MOLDURA_ALTURA));
+    TamanhoDoProjeto();
     Carregar();
-    m_acoes = new AcoesResultado(*this, *VR, m_controle, m_configuracao);
+    m_acoes = new AcoesResultado(*this, *m_caixaTexto, m_controle, m_configuracao);
     // Esc closes it, as a dialog (while a search writes into it, closeEvent refuses).
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 }
 
+void VisuRap::TamanhoDoProjeto()
+{
+    resize(CaberNaTela(QSize(TwipsParaPixelsX(LARGURA_PROJETO - MOLDURA_LARGURA),
+                             TwipsParaPixelsY(ALTURA_PROJETO - MOLDURA_ALTURA)),
+                       QSize(TwipsParaPixelsX(MOLDURA_LARGURA), TwipsParaPixelsY(MOLDURA_ALTURA))));
+}
+
 void VisuRap::Carregar()
 {
-    IgnorarFalha([this] { RestaurarJanela(m_configuracao, *this, QString::fromUtf16(SECAO_VISUALIZATEXTO)); });
-    // A stored place off every screen, or a size nobody can grab, would lose the window.
-    if (width() < 48 || height() < 24)
-        resize(TwipsParaPixelsX(LARGURA_PROJETO - MOLDURA_LARGURA), TwipsParaPixelsY(ALTURA_PROJETO - MOLDURA_ALTURA));
+    const QString secao = QString::fromUtf16(SECAO_VISUALIZATEXTO);
+    // The geometry the window had, then the placement keys written beside it, which win where
+    // someone has edited them.
+    IgnorarFalha([&] {
+        const QString geometria = LerConfig(m_configuracao, secao, QString::fromUtf16(CHAVE_GEOMETRIA), QString());
+        if (!geometria.isEmpty())
+            RestaurarGeometria(*this, geometria);
+    });
+    IgnorarFalha([&] { RestaurarJanela(m_configuracao, *this, secao); });
+    // A stored place off every screen would lose the window; a size larger than the screen is
+    // cut to it.
+    resize(CaberNaTela(size(), QSize(TwipsParaPixelsX(MOLDURA_LARGURA), TwipsParaPixelsY(MOLDURA_ALTURA))));
     const QPoint projeto(TwipsParaPixelsX(ESQUERDA_PROJETO), TwipsParaPixelsY(TOPO_PROJETO));
     if (!Alcancavel(QRect(pos(), size())))
         move(projeto);
     m_noLugarDoProjeto = pos() == projeto;
     DefinirSempreVisivel(this, true);
-    QPalette paleta = VR->palette();
+    QPalette paleta = m_caixaTexto->palette();
     paleta.setColor(QPalette::Base, palette().color(QPalette::Window));
-    VR->setPalette(paleta);
+    m_caixaTexto->setPalette(paleta);
 }
 
 void VisuRap::EvitarArea(const QRect &protegida)
@@ -94,7 +117,7 @@ void VisuRap::EvitarArea(const QRect &protegida)
 void VisuRap::MostrarAviso(const QString &texto)
 {
     m_aviso = texto;
-    VR->setPlaceholderText(texto);
+    m_caixaTexto->setPlaceholderText(texto);
     setWindowTitle(u"Resultado da Quiltora... ("_s + texto + u')');
 }
 
@@ -103,7 +126,7 @@ void VisuRap::LimparAviso()
     if (m_aviso.isEmpty())
         return;
     m_aviso.clear();
-    VR->setPlaceholderText(QString());
+    m_caixaTexto->setPlaceholderText(QString());
     setWindowTitle(u"Resultado da Quiltora..."_s);
 }
 
@@ -164,14 +187,17 @@ void VisuRap::DefinirEsquerda(float twips)
     move(TwipsParaPixelsX(twips), pos().y());
 }
 
+// A size below the window's minimum is taken as no size at all: the first size is used.
 void VisuRap::DefinirAltura(float twips)
 {
-    resize(width(), qMax(0, TwipsParaPixelsY(twips - MOLDURA_ALTURA)));
+    const int altura = TwipsParaPixelsY(twips - MOLDURA_ALTURA);
+    resize(width(), altura < minimumHeight() ? TwipsParaPixelsY(ALTURA_PROJETO - MOLDURA_ALTURA) : altura);
 }
 
 void VisuRap::DefinirLargura(float twips)
 {
-    resize(qMax(0, TwipsParaPixelsX(twips - MOLDURA_LARGURA)), height());
+    const int largura = TwipsParaPixelsX(twips - MOLDURA_LARGURA);
+    resize(largura < minimumWidth() ? TwipsParaPixelsX(LARGURA_PROJETO - MOLDURA_LARGURA) : largura, height());
 }
 
 void VisuRap::showEvent(QShowEvent *evento)
@@ -182,23 +208,19 @@ void VisuRap::showEvent(QShowEvent *evento)
 
 void VisuRap::resizeEvent(QResizeEvent *evento)
 {
-    QWidget::resizeEvent(evento);
-    PosicionarControle();
+    QWidget::resizeEvent(evento);   // the layout has already given the control its new size
+    AjustarQuebraDeLinha();
 }
 
-// The control fills the window with a margin on every side; in a window too small for the
-// margins it keeps its last place. Lines wrap a little before its right edge.
-void VisuRap::PosicionarControle()
+// Lines wrap a little before the control's right edge.
+void VisuRap::AjustarQuebraDeLinha()
 {
-    const double largura = PixelsParaTwipsX(width()) - 2 * MARGEM_CONTROLE;
-    const double altura = PixelsParaTwipsY(height()) - 2 * MARGEM_CONTROLE;
-    if (largura >= 0 && altura >= 0)
-        VR->setGeometry(RetanguloTwips(MARGEM_CONTROLE, MARGEM_CONTROLE, largura, altura));
     // The text may use the control's width less the wrapping allowance; the frame and the scroll
     // bar already take part of that, the viewport margin takes the rest.
-    const int larguraTexto = TwipsParaPixelsX(PixelsParaTwipsX(VR->width()) - FOLGA_QUEBRA_LINHA);
-    const int disponivel = VR->width() - 2 * VR->frameWidth() - VR->verticalScrollBar()->sizeHint().width();
-    VR->DefinirMargemDireita(qBound(0, disponivel - larguraTexto, qMax(0, disponivel)));
+    const int larguraTexto = TwipsParaPixelsX(PixelsParaTwipsX(m_caixaTexto->width()) - FOLGA_QUEBRA_LINHA);
+    const int disponivel = m_caixaTexto->width() - 2 * m_caixaTexto->frameWidth()
+                           - m_caixaTexto->verticalScrollBar()->sizeHint().width();
+    m_caixaTexto->DefinirMargemDireita(qBound(0, disponivel - larguraTexto, qMax(0, disponivel)));
 }
 
 void VisuRap::closeEvent(QCloseEvent *evento)
@@ -211,6 +233,10 @@ void VisuRap::closeEvent(QCloseEvent *evento)
         showNormal();
     IgnorarFalha([this] { GravarPosicaoJanela(m_configuracao, *this, QString::fromUtf16(SECAO_VISUALIZATEXTO)); });
     IgnorarFalha([this] { GravarTamanhoJanela(m_configuracao, *this, QString::fromUtf16(SECAO_VISUALIZATEXTO)); });
+    IgnorarFalha([this] {
+        GravarConfig(m_configuracao, QString::fromUtf16(SECAO_VISUALIZATEXTO), QString::fromUtf16(CHAVE_GEOMETRIA),
+                     TextoGeometria(*this));
+    });
     IgnorarFalha([this] { m_configuracao.Salvar(); });
     evento->accept();
 }

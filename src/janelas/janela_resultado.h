@@ -1,5 +1,6 @@
 // The result window: one read-only text control filling the window, always on top, its place
-// and size remembered in VISUALIZATEXTO when the user closes it. It is created the first time a
+// and size remembered in VISUALIZATEXTO when the user closes it (a first one opens at a size for
+// reading a chapter, within the screen). It is created the first time a
 // search needs it and destroyed when closed; AcessoResultado holds the one that exists.
 #pragma once
 
@@ -35,20 +36,22 @@ private:
 class VisuRap : public QWidget, public JanelaPosicionavel {
     Q_OBJECT
 public:
-    // Design placement in twips. The window's size is its inner size plus the border the
-    // design counted, so the stored values mean what they always meant.
+    // The first placement, in twips: the place near the top left, and 600 × 450 pixels inside at
+    // 96 DPI. The window's size is its inner size plus the border counted here, so the stored
+    // values mean what they always meant.
     static constexpr double ESQUERDA_PROJETO = 270;
     static constexpr double TOPO_PROJETO = 660;
-    static constexpr double LARGURA_PROJETO = 5685;
-    static constexpr double ALTURA_PROJETO = 4680;
     static constexpr double MOLDURA_LARGURA = 120;
     static constexpr double MOLDURA_ALTURA = 525;
+    static constexpr double LARGURA_PROJETO = 600 * 15 + MOLDURA_LARGURA;
+    static constexpr double ALTURA_PROJETO = 450 * 15 + MOLDURA_ALTURA;
 
     explicit VisuRap(Configuracao &configuracao, QWidget *dono = nullptr);
 
     ControleResultadoQt &Controle() { return m_controle; }
     const ControleResultadoQt &Controle() const { return m_controle; }
-    CaixaResultado *VR = nullptr;
+    // The text control.
+    CaixaResultado *CaixaTexto() const { return m_caixaTexto; }
 
     // Shows the window and returns when the user has closed it.
     void MostrarModal();
@@ -86,8 +89,11 @@ protected:
 
 private:
     void Carregar();
-    void PosicionarControle();
+    void AjustarQuebraDeLinha();
+    // The first size, within the screen.
+    void TamanhoDoProjeto();
 
+    CaixaResultado *m_caixaTexto = nullptr;
     Configuracao &m_configuracao;
     ControleResultadoQt m_controle;
     AcoesResultado *m_acoes = nullptr;

@@ -7,6 +7,7 @@
 #include "janelas/info_sistema.h"
 #include "janelas/janelas_comuns.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QFileInfo>
@@ -26,15 +27,21 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString MS_SANS = u"MS Sans Serif"_s;
+// The system font at a size, bold or underlined as asked.
+QFont FonteSistema(const QWidget *controle, double pontos, bool negrito, bool sublinhado = false)
+{
+    QFont fonte = QApplication::font(controle);
+    if (pontos > 0)
+        fonte.setPointSizeF(pontos);
+    fonte.setBold(negrito);
+    fonte.setUnderline(sublinhado);
+    return fonte;
+}
 
-QLabel *Rotulo(QWidget *pai, const QString &nome, const QString &texto, double esquerda, double topo,
-               double largura, double altura, const QFont &fonte, const QColor &cor, Qt::Alignment alinhamento)
+QLabel *Rotulo(QWidget *pai, const QString &nome, const QString &texto, const QColor &cor, Qt::Alignment alinhamento)
 {
     auto *rotulo = new QLabel(texto, pai);
     rotulo->setObjectName(nome);
-    rotulo->setGeometry(RetanguloTwips(esquerda, topo, largura, altura));
-    rotulo->setFont(fonte);
     rotulo->setAlignment(alinhamento);
     rotulo->setWordWrap(true);
     QPalette paleta = rotulo->palette();
@@ -43,14 +50,18 @@ QLabel *Rotulo(QWidget *pai, const QString &nome, const QString &texto, double e
     return rotulo;
 }
 
-QPushButton *Botao(QWidget *pai, const QString &nome, const QString &texto, double esquerda)
+QPushButton *Botao(QWidget *pai, const QString &nome, const QString &texto)
 {
     auto *botao = new QPushButton(texto, pai);
     botao->setObjectName(nome);
-    botao->setGeometry(RetanguloTwips(esquerda, 5220, 1545, 375));
-    botao->setFont(Fonte(MS_SANS, 9.75));
     return botao;
 }
+
+// Where the picture at the top ends: the title and its line, painted by paintEvent.
+constexpr int ALTURA_TITULO = 76;
+// The program's icon, painted at the top right of the picture.
+constexpr int ICONE_ESQUERDA = 380;
+
 
 } // namespace
 
@@ -60,78 +71,115 @@ frmAbout::frmAbout(const BancoBiblia &banco, bool sempreVisivel, QWidget *dono)
     setObjectName(u"frmAbout"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString());
-    setFixedSize(TwipsParaPixelsX(7395), TwipsParaPixelsY(5670));
     QPalette paleta = palette();
     paleta.setColor(QPalette::Window, Qt::white);
     setPalette(paleta);
     setAutoFillBackground(true);
 
-    lblVersion = Rotulo(this, u"lblVersion"_s, u"Versão 3.0 Grátis!"_s, 2300, 1080, 1530, 195,
-                        Fonte(MS_SANS, 8.25, true), Qt::black, Qt::AlignRight | Qt::AlignVCenter);
-    lblVersion->setWordWrap(false);
-    // Right-aligned: a text wider than its box grows to the left, never cut.
-    const int falta = lblVersion->sizeHint().width() - lblVersion->width();
-    if (falta > 0)
-        lblVersion->setGeometry(lblVersion->geometry().adjusted(-falta, 0, 0, 0));
-    lblDescription = Rotulo(this, u"lblDescription0"_s, u"Desenvolvido pela equipe do Quiltora."_s, 90, 1485,
-                            3555, 555, Fonte(MS_SANS, 9.75, true), QColor(0, 0, 128), Qt::AlignCenter);
-    lblDisclaimer = Rotulo(this, u"lblDisclaimer0"_s,
-                           u"Este programa é de uso livre.  O meu desejo é que ele lhe seja útil  em suas  "
-                           u"pesquisas e na elaboração de  estudos bíblicos."_s,
-                           180, 2295, 7065, 1275, Fonte(MS_SANS, 12, true), Qt::black, Qt::AlignLeft | Qt::AlignTop);
-    // The note may need a little more height with this system's fonts; there is room below it.
-    lblDisclaimer->resize(lblDisclaimer->width(),
-                          qMax(lblDisclaimer->height(), lblDisclaimer->heightForWidth(lblDisclaimer->width())));
-    RotuloSite = Rotulo(this, u"RotuloSite"_s, u"Leia na Ajuda:"_s, 2235, 3690, 2925, 285,
-                        Fonte(u"Arial"_s, 12, true), Qt::black, Qt::AlignLeft | Qt::AlignVCenter);
-    RotuloSite->setWordWrap(false);
-    Link = Rotulo(this, u"Link"_s, u"O que o Quiltora faz"_s, 1815, 4005, 3765, 285,
-                  Fonte(u"Arial"_s, 12, true, true), QColor(0, 0, 255), Qt::AlignCenter);
-    Link->setWordWrap(false);
-    Link->setCursor(Qt::PointingHandCursor);
-    Link->installEventFilter(this);
+    m_rotuloVersao = Rotulo(this, u"lblVersion"_s, u"Versão 3.0 Grátis!"_s, Qt::black, Qt::AlignLeft | Qt::AlignVCenter);
+    m_rotuloVersao->setFont(FonteSistema(m_rotuloVersao, 0, true));
+    m_rotuloVersao->setWordWrap(false);
+    m_rotuloAutoria = Rotulo(this, u"lblDescription0"_s, u"Desenvolvido pela equipe do Quiltora."_s, QColor(0, 0, 128),
+                             Qt::AlignLeft | Qt::AlignVCenter);
+    m_rotuloAutoria->setFont(FonteSistema(m_rotuloAutoria, 0, true));
+    m_rotuloAutoria->setWordWrap(false);
+    m_rotuloNota = Rotulo(this, u"lblDisclaimer0"_s,
+                          u"Este programa é de uso livre.  O meu desejo é que ele lhe seja útil  em suas  "
+                          u"pesquisas e na elaboração de  estudos bíblicos."_s,
+                          Qt::black, Qt::AlignLeft | Qt::AlignTop);
+    m_rotuloNota->setFont(FonteSistema(m_rotuloNota, 12, true));
+    m_rotuloLeiaNaAjuda = Rotulo(this, u"RotuloSite"_s, u"Leia na Ajuda:"_s, Qt::black, Qt::AlignRight | Qt::AlignVCenter);
+    m_rotuloLeiaNaAjuda->setFont(FonteSistema(m_rotuloLeiaNaAjuda, 12, true));
+    m_rotuloLeiaNaAjuda->setWordWrap(false);
+    m_linkAjuda = Rotulo(this, u"Link"_s, u"O que o Quiltora faz"_s, QColor(0, 0, 255), Qt::AlignLeft | Qt::AlignVCenter);
+    m_linkAjuda->setFont(FonteSistema(m_linkAjuda, 12, true, true));
+    m_linkAjuda->setWordWrap(false);
+    m_linkAjuda->setCursor(Qt::PointingHandCursor);
+    m_linkAjuda->installEventFilter(this);
     // What the Bible file says about itself can run to many lines (a source, a licence): it
     // scrolls in the room left above the buttons instead of being cut.
-    areaBiblia = new QScrollArea(this);
-    areaBiblia->setObjectName(u"areaBiblia"_s);
-    areaBiblia->setFrameShape(QFrame::NoFrame);
-    areaBiblia->setWidgetResizable(true);
-    areaBiblia->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    lblBiblia = Rotulo(nullptr, u"lblBiblia"_s, TextoBiblia(banco), 0, 0, 7065, 780, Fonte(MS_SANS, 8.25),
-                       QColor(0x33, 0x33, 0x33), Qt::AlignLeft | Qt::AlignTop);
-    lblBiblia->setTextFormat(Qt::PlainText);
-    lblBiblia->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lblBiblia->setAutoFillBackground(true);
-    QPalette branco = lblBiblia->palette();
+    m_areaBiblia = new QScrollArea(this);
+    m_areaBiblia->setObjectName(u"areaBiblia"_s);
+    m_areaBiblia->setFrameShape(QFrame::NoFrame);
+    m_areaBiblia->setWidgetResizable(true);
+    m_areaBiblia->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_rotuloBiblia = Rotulo(nullptr, u"lblBiblia"_s, TextoBiblia(banco), QColor(0x33, 0x33, 0x33), Qt::AlignLeft | Qt::AlignTop);
+    m_rotuloBiblia->setTextFormat(Qt::PlainText);
+    m_rotuloBiblia->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_rotuloBiblia->setAutoFillBackground(true);
+    QPalette branco = m_rotuloBiblia->palette();
     branco.setColor(QPalette::Window, Qt::white);
-    lblBiblia->setPalette(branco);
-    areaBiblia->setWidget(lblBiblia);
-    areaBiblia->viewport()->setPalette(branco);
+    m_rotuloBiblia->setPalette(branco);
+    m_areaBiblia->setWidget(m_rotuloBiblia);
+    m_areaBiblia->viewport()->setPalette(branco);
+    m_areaBiblia->setMinimumHeight(m_rotuloBiblia->fontMetrics().lineSpacing() * 2);
 
-    cmdOK = Botao(this, u"cmdOK"_s, u"Fechar"_s, 4140);
-    cmdSysInfo = Botao(this, u"cmdSysInfo"_s, u"Info &Sistema..."_s, 5760);
-    cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::close);
-    connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
-    Distribuir();
+    m_botaoFechar = Botao(this, u"cmdOK"_s, u"Fechar"_s);
+    m_botaoInfoSistema = Botao(this, u"cmdSysInfo"_s, u"Info &Sistema..."_s);
+    m_botaoFechar->setDefault(true);
+    connect(m_botaoFechar, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_botaoInfoSistema, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
+    Dispor();
 
     DefinirSempreVisivel(this, sempreVisivel);
+    const QSize moldura(TwipsParaPixelsX(120), TwipsParaPixelsY(525));
+    resize(CaberNaTela(QSize(LARGURA_INICIAL, ALTURA_INICIAL), moldura));
+    AjustarAlturaMinima();   // which follows from the width
+    resize(CaberNaTela(QSize(qMax(LARGURA_INICIAL, minimumSizeHint().width()), qMax(ALTURA_INICIAL, minimumSizeHint().height())),
+                       moldura));
     const QRect tela = GeometriaTela();
-    move(tela.x() + (tela.width() - width()) / 2, tela.y() + (tela.height() - height()) / 2);
+    move(tela.x() + (tela.width() - width() - moldura.width()) / 2, tela.y() + (tela.height() - height() - moldura.height()) / 2);
 }
 
-// With this system's fonts the note may take more lines than the design gave it: what stands
-// below it moves down, and the Bible's text takes the room left above the buttons.
-void frmAbout::Distribuir()
+// The version and the author line under the picture's title, beside its icon; the note; the
+// link to the help; the Bible's text, which takes the room that is left; the buttons.
+void frmAbout::Dispor()
 {
-    const int folga = TwipsParaPixelsY(90);
-    const int descer = lblDisclaimer->geometry().bottom() + folga - RotuloSite->y();
-    if (descer > 0)
-        for (QLabel *rotulo : {RotuloSite, Link})
-            rotulo->move(rotulo->x(), rotulo->y() + descer);
-    const int topo = qMax(TwipsParaPixelsY(4380), Link->geometry().bottom() + folga);
-    const int fundo = cmdOK->y() - TwipsParaPixelsY(60);
-    areaBiblia->setGeometry(TwipsParaPixelsX(180), topo, TwipsParaPixelsX(7065), qMax(fundo - topo, lblBiblia->fontMetrics().height() * 2));
+    auto *cabecalho = new QVBoxLayout;
+    cabecalho->setSpacing(2);
+    cabecalho->addWidget(m_rotuloVersao);
+    cabecalho->addWidget(m_rotuloAutoria);
+    auto *topo = new QHBoxLayout;
+    topo->addLayout(cabecalho);
+    topo->addStretch();
+
+    auto *ajuda = new QHBoxLayout;
+    ajuda->addStretch();
+    ajuda->addWidget(m_rotuloLeiaNaAjuda);
+    ajuda->addWidget(m_linkAjuda);
+    ajuda->addStretch();
+
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(m_botaoFechar);
+    botoes->addWidget(m_botaoInfoSistema);
+
+    auto *disposicao = new QVBoxLayout(this);
+    disposicao->setContentsMargins(12, ALTURA_TITULO, 12, 10);
+    disposicao->setSpacing(8);
+    disposicao->addLayout(topo);
+    disposicao->addWidget(m_rotuloNota);
+    disposicao->addLayout(ajuda);
+    disposicao->addWidget(m_areaBiblia, 1);
+    disposicao->addLayout(botoes);
+    setMinimumWidth(ICONE_ESQUERDA + 100);   // the picture's icon stays clear of the author line
+}
+
+// The note wraps: the window is never less tall than the texts need at its width, with two lines
+// of the Bible's text (the rest scrolls).
+void frmAbout::resizeEvent(QResizeEvent *evento)
+{
+    QDialog::resizeEvent(evento);
+    AjustarAlturaMinima();
+}
+
+void frmAbout::AjustarAlturaMinima()
+{
+    layout()->activate();
+    const int precisa = layout()->totalHeightForWidth(width()) - m_areaBiblia->sizeHint().height()
+                        + m_areaBiblia->minimumHeight();
+    if (precisa > minimumHeight())
+        setMinimumHeight(qMin(precisa, GeometriaTela().height()));
 }
 
 // The file in use and what it says about itself, one line each.
@@ -169,39 +217,44 @@ JanelaInfoSistema::JanelaInfoSistema(const QString &texto, QWidget *dono) : QDia
     setWindowTitle(u"Informações do Sistema"_s);
     auto *explicacao = new QLabel(u"Para relatar um problema, copie estas informações e junte-as à sua descrição."_s, this);
     explicacao->setWordWrap(true);
-    Texto = new QPlainTextEdit(texto, this);
-    Texto->setObjectName(u"Texto"_s);
-    Texto->setReadOnly(true);
-    Texto->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Texto->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    cmdCopiar = new QPushButton(u"&Copiar"_s, this);
-    cmdCopiar->setObjectName(u"cmdCopiar"_s);
-    cmdPrograma = new QPushButton(u"&Programa do Sistema..."_s, this);
-    cmdPrograma->setObjectName(u"cmdPrograma"_s);
-    cmdPrograma->setVisible(!ProgramaInfoSistema().isEmpty());
-    cmdFechar = new QPushButton(u"&Fechar"_s, this);
-    cmdFechar->setObjectName(u"cmdFechar"_s);
-    cmdFechar->setDefault(true);
-    connect(cmdCopiar, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(Texto->toPlainText()); });
-    connect(cmdPrograma, &QPushButton::clicked, this, [] {
+    m_caixaTexto = new QPlainTextEdit(texto, this);
+    m_caixaTexto->setObjectName(u"Texto"_s);
+    m_caixaTexto->setReadOnly(true);
+    m_caixaTexto->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_caixaTexto->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_botaoCopiar = new QPushButton(u"&Copiar"_s, this);
+    m_botaoCopiar->setObjectName(u"cmdCopiar"_s);
+    m_botaoPrograma = new QPushButton(u"&Programa do Sistema..."_s, this);
+    m_botaoPrograma->setObjectName(u"cmdPrograma"_s);
+    m_botaoPrograma->setVisible(!ProgramaInfoSistema().isEmpty());
+    m_botaoFechar = new QPushButton(u"&Fechar"_s, this);
+    m_botaoFechar->setObjectName(u"cmdFechar"_s);
+    m_botaoFechar->setDefault(true);
+    connect(m_botaoCopiar, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(m_caixaTexto->toPlainText()); });
+    connect(m_botaoPrograma, &QPushButton::clicked, this, [] {
         const QString programa = ProgramaInfoSistema();
         if (!programa.isEmpty())
             QProcess::startDetached(programa, {});
     });
-    connect(cmdFechar, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_botaoFechar, &QPushButton::clicked, this, &QDialog::close);
 
     auto *botoes = new QHBoxLayout;
-    botoes->addWidget(cmdCopiar);
-    botoes->addWidget(cmdPrograma);
+    botoes->addWidget(m_botaoCopiar);
+    botoes->addWidget(m_botaoPrograma);
     botoes->addStretch();
-    botoes->addWidget(cmdFechar);
+    botoes->addWidget(m_botaoFechar);
     auto *disposicao = new QVBoxLayout(this);
     disposicao->addWidget(explicacao);
-    disposicao->addWidget(Texto);
+    disposicao->addWidget(m_caixaTexto);
     disposicao->addLayout(botoes);
-    const QFontMetrics medida(Texto->font());
-    resize(qBound(480, medida.horizontalAdvance(u'M') * 90, qMax(480, GeometriaTela().width() - 40)),
-           qBound(320, medida.lineSpacing() * (int(texto.count(u'\n')) + 8), 560));
+    const QFontMetrics medida(m_caixaTexto->font());
+    resize(CaberNaTela(QSize(qMax(480, medida.horizontalAdvance(u'M') * 90),
+                             qBound(320, medida.lineSpacing() * (int(texto.count(u'\n')) + 8), 560)),
+                       QSize(TwipsParaPixelsX(120), TwipsParaPixelsY(525))));
+    // In the middle of the screen, wherever the About window is.
+    const QRect tela = GeometriaTela();
+    move(tela.x() + (tela.width() - width() - TwipsParaPixelsX(120)) / 2,
+         tela.y() + (tela.height() - height() - TwipsParaPixelsY(525)) / 2);
 }
 
 QString JanelaInfoSistema::ProgramaInfoSistema()
@@ -216,7 +269,7 @@ QString JanelaInfoSistema::ProgramaInfoSistema()
 
 bool frmAbout::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == Link && evento->type() == QEvent::MouseButtonRelease
+    if (objeto == m_linkAjuda && evento->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent *>(evento)->button() == Qt::LeftButton) {
         Q_EMIT AjudaPedida(QString::fromUtf16(CAPITULO_SOBRE_O_PROGRAMA));
         return true;

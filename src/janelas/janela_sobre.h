@@ -24,10 +24,16 @@ public:
     // The first of the system-information programs that is on the PATH ("" for none).
     static QString ProgramaInfoSistema();
 
-    QPlainTextEdit *Texto = nullptr;
-    QPushButton *cmdCopiar = nullptr;
-    QPushButton *cmdPrograma = nullptr;   // hidden when there is no such program
-    QPushButton *cmdFechar = nullptr;
+    QPlainTextEdit *CaixaTexto() const { return m_caixaTexto; }
+    QPushButton *BotaoCopiar() const { return m_botaoCopiar; }
+    QPushButton *BotaoPrograma() const { return m_botaoPrograma; }   // hidden when there is no such program
+    QPushButton *BotaoFechar() const { return m_botaoFechar; }
+
+private:
+    QPlainTextEdit *m_caixaTexto = nullptr;
+    QPushButton *m_botaoCopiar = nullptr;
+    QPushButton *m_botaoPrograma = nullptr;
+    QPushButton *m_botaoFechar = nullptr;
 };
 
 // The program has no web site of its own: the link leads to what the help says about it.
@@ -50,24 +56,39 @@ Q_SIGNALS:
     void AjudaPedida(const QString &ancora);
 
 public:
+    // The first size at 96 DPI, cut to the screen; the layout may ask for more.
+    static constexpr int LARGURA_INICIAL = 493;
+    static constexpr int ALTURA_INICIAL = 378;
 
-    QLabel *lblVersion = nullptr;
-    QLabel *lblDescription = nullptr;
-    QLabel *lblDisclaimer = nullptr;
-    QLabel *RotuloSite = nullptr;
-    QLabel *Link = nullptr;
-    QLabel *lblBiblia = nullptr;
-    QScrollArea *areaBiblia = nullptr;   // lblBiblia scrolls in it
-    QPushButton *cmdOK = nullptr;
-    QPushButton *cmdSysInfo = nullptr;
+    QLabel *RotuloVersao() const { return m_rotuloVersao; }
+    QLabel *RotuloAutoria() const { return m_rotuloAutoria; }   // who made the program
+    QLabel *RotuloNota() const { return m_rotuloNota; }         // the note about its use
+    QLabel *RotuloLeiaNaAjuda() const { return m_rotuloLeiaNaAjuda; }
+    QLabel *LinkAjuda() const { return m_linkAjuda; }
+    QLabel *RotuloBiblia() const { return m_rotuloBiblia; }     // the Bible file in use
+    QScrollArea *AreaBiblia() const { return m_areaBiblia; }    // RotuloBiblia scrolls in it
+    QPushButton *BotaoFechar() const { return m_botaoFechar; }
+    QPushButton *BotaoInfoSistema() const { return m_botaoInfoSistema; }
 
 protected:
     void paintEvent(QPaintEvent *evento) override;
+    void resizeEvent(QResizeEvent *evento) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
-    void Distribuir();
+    void Dispor();
+    void AjustarAlturaMinima();
     static QString TextoBiblia(const BancoBiblia &banco);
+
+    QLabel *m_rotuloVersao = nullptr;
+    QLabel *m_rotuloAutoria = nullptr;
+    QLabel *m_rotuloNota = nullptr;
+    QLabel *m_rotuloLeiaNaAjuda = nullptr;
+    QLabel *m_linkAjuda = nullptr;
+    QLabel *m_rotuloBiblia = nullptr;
+    QScrollArea *m_areaBiblia = nullptr;
+    QPushButton *m_botaoFechar = nullptr;
+    QPushButton *m_botaoInfoSistema = nullptr;
 
     const BancoBiblia &m_banco;
     QPointer<JanelaInfoSistema> m_infoSistema;

@@ -53,19 +53,9 @@ double PixelsParaTwipsY(int pixels)
     return pixels * TWIPS_POR_POLEGADA / DpiY();
 }
 
-QRect RetanguloTwips(double esquerda, double topo, double largura, double altura)
-{
-    return QRect(TwipsParaPixelsX(esquerda), TwipsParaPixelsY(topo), TwipsParaPixelsX(largura),
-                 TwipsParaPixelsY(altura));
-}
-
 QFont Fonte(const QString &familia, double pontos, bool negrito, bool sublinhado)
 {
     QFont fonte(familia);
-    // MS Sans Serif has no metric twin here, and fontconfig's nearest guess (DejaVu Sans) is much
-    // wider than the texts were fitted to; Arial's twin comes close.
-    if (familia == u"MS Sans Serif")
-        fonte.setFamilies({familia, QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     fonte.setPointSizeF(pontos);
     fonte.setBold(negrito);
     fonte.setUnderline(sublinhado);
@@ -100,5 +90,23 @@ bool Alcancavel(const QRect &retangulo)
 QRect GeometriaTela()
 {
     const QScreen *tela = QGuiApplication::primaryScreen();
-    return tela ? tela->geometry() : QRect(0, 0, 1024, 768);
+    return tela ? tela->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QSize CaberNaTela(const QSize &tamanho, const QSize &moldura)
+{
+    const QRect tela = GeometriaTela();
+    return QSize(qMax(1, qMin(tamanho.width(), tela.width() - moldura.width())),
+                 qMax(1, qMin(tamanho.height(), tela.height() - moldura.height())));
+}
+
+QString TextoGeometria(const QWidget &janela)
+{
+    return QString::fromLatin1(janela.saveGeometry().toBase64());
+}
+
+bool RestaurarGeometria(QWidget &janela, const QString &texto)
+{
+    const QByteArray dados = QByteArray::fromBase64(texto.trimmed().toLatin1());
+    return !dados.isEmpty() && janela.restoreGeometry(dados);
 }

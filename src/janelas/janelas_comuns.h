@@ -17,12 +17,9 @@ int TwipsParaPixelsX(double twips);
 int TwipsParaPixelsY(double twips);
 double PixelsParaTwipsX(int pixels);
 double PixelsParaTwipsY(int pixels);
-// A rectangle given in twips (left, top, width, height), in pixels.
-QRect RetanguloTwips(double esquerda, double topo, double largura, double altura);
 
-// A font by family name and point size, as the windows were designed ("Arial", 9.75, bold).
-// fontconfig picks the nearest installed family (Liberation for Arial and Times New Roman);
-// MS Sans Serif falls back to Liberation Sans.
+// A font by family name and point size ("Tahoma", 11.25), for the result's text and About's
+// picture; the controls use the system font. fontconfig picks the nearest installed family.
 QFont Fonte(const QString &familia, double pontos, bool negrito = false, bool sublinhado = false);
 
 // Topmost or an ordinary window again; position and size stay. Changing the flag re-creates the
@@ -33,8 +30,16 @@ void DefinirSempreVisivel(QWidget *janela, bool sempreVisivel);
 // True when enough of the rectangle (in global pixels) lies on some screen for the user to take
 // hold of it: at least 48 × 24 pixels of it visible.
 bool Alcancavel(const QRect &retangulo);
-// Geometry of the screen a window is measured against (the primary one).
+// The part of the screen windows may use (the primary one, less panels and docks): what a window
+// is measured and centred against.
 QRect GeometriaTela();
+// An inner window size, cut down so that with the border `moldura` it fits GeometriaTela().
+QSize CaberNaTela(const QSize &tamanho, const QSize &moldura);
+
+// The window's geometry (QWidget::saveGeometry) as settings text, and back: false, and the window
+// untouched, when the text is no geometry.
+QString TextoGeometria(const QWidget &janela);
+bool RestaurarGeometria(QWidget &janela, const QString &texto);
 
 // Runs one step of a routine that goes on after a failure: a numbered error is dropped and the
 // caller moves on to its next step. Every such step goes through here, so each one is visible.

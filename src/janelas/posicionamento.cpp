@@ -56,6 +56,10 @@ void AfastarDe(QWidget &janela, const QRect &protegida, const QRect &tela, const
     if (lugar == externo)
         return;
     janela.move(lugar.topLeft());
-    if (lugar.size() != externo.size() && janela.minimumSize() != janela.maximumSize())
+    if (lugar.size() != externo.size() && janela.minimumSize() != janela.maximumSize()) {
         janela.resize(qMax(48, lugar.width() - moldura.width()), qMax(24, lugar.height() - moldura.height()));
+        // A window that cannot be that small keeps its minimum and goes back up into the screen,
+        // over the boxes if it must.
+        janela.move(DentroDaTela(QRect(janela.pos(), janela.size() + moldura), tela).topLeft());
+    }
 }

@@ -13,6 +13,10 @@
 
 inline constexpr char16_t SECAO_PESQUISA[] = u"PESQUISA";             // options, main window, history
 inline constexpr char16_t SECAO_VISUALIZATEXTO[] = u"VISUALIZATEXTO"; // the result window
+inline constexpr char16_t SECAO_AJUDA[] = u"AJUDA";                   // the help window
+// In a window's section, beside its placement keys: the window's whole geometry (its screen, a
+// maximised state), as the windows write it.
+inline constexpr char16_t CHAVE_GEOMETRIA[] = u"GEOMETRIA";
 
 // The per-user store: an INI file read and written through QSettings,
 // $XDG_CONFIG_HOME/QuilApp/QuilApp.ini (~/.config when the variable is unset or empty), sections

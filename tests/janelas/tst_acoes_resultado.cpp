@@ -156,7 +156,7 @@ void TesteAcoesResultado::menuEAtalhos()
     ConfiguracaoMemoria config;
     VisuRap janela(config);
     AcoesResultado &acoes = janela.Acoes();
-    QCOMPARE(janela.VR->contextMenuPolicy(), Qt::CustomContextMenu);
+    QCOMPARE(janela.CaixaTexto()->contextMenuPolicy(), Qt::CustomContextMenu);
     const QList<std::pair<QAction *, QKeySequence>> atalhos = {
         {acoes.Copiar, QKeySequence(Qt::CTRL | Qt::Key_C)},
         {acoes.SelecionarTudo, QKeySequence(Qt::CTRL | Qt::Key_A)},
@@ -191,7 +191,7 @@ void TesteAcoesResultado::menuEAtalhos()
         return QString();
     };
     janela.activateWindow();
-    QTest::keyClick(janela.VR, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(janela.CaixaTexto(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(perguntas, 1);
 }
 
@@ -269,9 +269,9 @@ void TesteAcoesResultado::caminhoProposto()
     AmbienteJanelas ambiente(config);
     ambiente.estado.OpcoesPesquisa.Arquivo = m_biblia;
     auto janela = ambiente.AbrirJanela();
-    Digitar(Editor(janela->Ref[0]), referencia);
-    Digitar(Editor(janela->Ref[1]), palavras);
-    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Return);
+    Digitar(Editor(janela->CaixaReferencia()), referencia);
+    Digitar(Editor(janela->CaixaPalavras()), palavras);
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
     VisuRap *resultado = janela->Resultado().Existente();
     QVERIFY(resultado);
     const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -325,28 +325,28 @@ void TesteAcoesResultado::zoomLembrado()
     ConfiguracaoMemoria config;
     {
         VisuRap janela(config);
-        QCOMPARE(janela.VR->font().pointSizeF(), 11.25);
+        QCOMPARE(janela.CaixaTexto()->font().pointSizeF(), 11.25);
         janela.show();
         QVERIFY(QTest::qWaitForWindowExposed(&janela));
         janela.activateWindow();
-        QTest::keyClick(janela.VR, Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(janela.CaixaTexto(), Qt::Key_Plus, Qt::ControlModifier);
         // Ctrl+= too, the same key without Shift on most keyboards.
-        QTest::keyClick(janela.VR, Qt::Key_Equal, Qt::ControlModifier);
-        QCOMPARE(janela.VR->font().pointSizeF(), 13.25);
-        QTest::keyClick(janela.VR, Qt::Key_Minus, Qt::ControlModifier);
-        QCOMPARE(janela.VR->font().pointSizeF(), 12.25);
-        QWheelEvent roda(QPointF(20, 20), janela.VR->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(),
+        QTest::keyClick(janela.CaixaTexto(), Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(janela.CaixaTexto()->font().pointSizeF(), 13.25);
+        QTest::keyClick(janela.CaixaTexto(), Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(janela.CaixaTexto()->font().pointSizeF(), 12.25);
+        QWheelEvent roda(QPointF(20, 20), janela.CaixaTexto()->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(),
                          QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(janela.VR->viewport(), &roda);
-        QCOMPARE(janela.VR->font().pointSizeF(), 13.25);
+        QCoreApplication::sendEvent(janela.CaixaTexto()->viewport(), &roda);
+        QCOMPARE(janela.CaixaTexto()->font().pointSizeF(), 13.25);
         QCOMPARE(config.Ler(u"VISUALIZATEXTO"_s, u"ZOOM"_s, QString()), u"2"_s);
         janela.setAttribute(Qt::WA_DeleteOnClose, false);
     }
     {
         VisuRap janela(config);
-        QCOMPARE(janela.VR->font().pointSizeF(), 13.25);
+        QCOMPARE(janela.CaixaTexto()->font().pointSizeF(), 13.25);
         janela.Acoes().TamanhoNormal->trigger();
-        QCOMPARE(janela.VR->font().pointSizeF(), 11.25);
+        QCOMPARE(janela.CaixaTexto()->font().pointSizeF(), 11.25);
         QCOMPARE(config.Ler(u"VISUALIZATEXTO"_s, u"ZOOM"_s, QString()), u"0"_s);
     }
     for (const auto &[guardado, pontos] : {std::pair{u"900"_s, 11.25 + AcoesResultado::PASSO_MAXIMO},
@@ -354,7 +354,7 @@ void TesteAcoesResultado::zoomLembrado()
                                           std::pair{u"abc"_s, 11.25}}) {
         config.Definir(u"VISUALIZATEXTO"_s, u"ZOOM"_s, guardado);
         VisuRap janela(config);
-        QCOMPARE(janela.VR->font().pointSizeF(), pontos);
+        QCOMPARE(janela.CaixaTexto()->font().pointSizeF(), pontos);
     }
 }
 
@@ -365,14 +365,14 @@ void TesteAcoesResultado::localizar()
     janela.Controle().DefinirTexto(u"No princípio criou Deus\r\nPorque Deus amou o mundo"_s);
     AcoesResultado &acoes = janela.Acoes();
     QVERIFY(acoes.Localizar(u"deus"_s));
-    QCOMPARE(janela.VR->textCursor().selectedText(), u"Deus"_s);
-    const int primeiro = janela.VR->textCursor().selectionStart();
+    QCOMPARE(janela.CaixaTexto()->textCursor().selectedText(), u"Deus"_s);
+    const int primeiro = janela.CaixaTexto()->textCursor().selectionStart();
     QVERIFY(acoes.Localizar(u"deus"_s));
-    QVERIFY(janela.VR->textCursor().selectionStart() > primeiro);
+    QVERIFY(janela.CaixaTexto()->textCursor().selectionStart() > primeiro);
     QVERIFY(acoes.Localizar(u"deus"_s));   // from the top again
-    QCOMPARE(janela.VR->textCursor().selectionStart(), primeiro);
+    QCOMPARE(janela.CaixaTexto()->textCursor().selectionStart(), primeiro);
     QVERIFY(!acoes.Localizar(u"Moisés"_s));
-    QCOMPARE(janela.VR->textCursor().selectionStart(), primeiro);
+    QCOMPARE(janela.CaixaTexto()->textCursor().selectionStart(), primeiro);
 }
 
 void TesteAcoesResultado::localizarSemAcentos_data()
@@ -403,7 +403,7 @@ void TesteAcoesResultado::localizarSemAcentos()
     AcoesResultado &acoes = janela.Acoes();
     for (const QString &achado : achados) {
         QVERIFY(acoes.Localizar(procurado));
-        QCOMPARE(janela.VR->textCursor().selectedText(), achado);
+        QCOMPARE(janela.CaixaTexto()->textCursor().selectedText(), achado);
     }
     QVERIFY(!acoes.Localizar(u"oracão de Moisés"_s));
 }
@@ -417,9 +417,9 @@ std::unique_ptr<QLTR> TesteAcoesResultado::PesquisarMarcando(AmbienteJanelas &am
     opcoes.MarcarPalavras = 1;
     opcoes.Estatisticas = 1;
     auto janela = ambiente.AbrirJanela();
-    Digitar(Editor(janela->Ref[0]), referencia);
-    Digitar(Editor(janela->Ref[1]), palavras);
-    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Return);
+    Digitar(Editor(janela->CaixaReferencia()), referencia);
+    Digitar(Editor(janela->CaixaPalavras()), palavras);
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
     return janela;
 }
 
@@ -459,10 +459,10 @@ void TesteAcoesResultado::copiaAMaoLevaCores()
     const QString texto = resultado->Controle().Texto();
     const int inicio = int(texto.indexOf(u"Porque"_s));
     const int fim = int(texto.indexOf(u" de tal"_s));
-    QTextCursor cursor(resultado->VR->document());
+    QTextCursor cursor(resultado->CaixaTexto()->document());
     cursor.setPosition(resultado->Controle().PosicaoDocumento(inicio));
     cursor.setPosition(resultado->Controle().PosicaoDocumento(fim), QTextCursor::KeepAnchor);
-    resultado->VR->setTextCursor(cursor);
+    resultado->CaixaTexto()->setTextCursor(cursor);
     resultado->Acoes().Copiar->trigger();
     const QMimeData *dados = Clipboard()->mimeData();
     QCOMPARE(dados->text(), u"Porque Deus amou o mundo"_s);

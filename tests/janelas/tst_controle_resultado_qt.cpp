@@ -56,7 +56,7 @@ QString TextoAleatorio(QRandomGenerator &sorteio, int maximo)
 struct VisuRapDeTeste {
     ConfiguracaoMemoria configuracao;
     VisuRap janela{configuracao};
-    CaixaResultado *VR = janela.VR;
+    CaixaResultado *CaixaTexto() { return janela.CaixaTexto(); }
     ControleResultadoQt &Controle() { return janela.Controle(); }
 };
 
@@ -328,14 +328,14 @@ void TesteControleResultadoQt::copiaDoUsuario()
     controle.DefinirTexto(QString());
     controle.Acrescentar(texto);
     controle.Sincronizar();
-    janela.VR->selectAll();
-    janela.VR->copy();
+    janela.CaixaTexto()->selectAll();
+    janela.CaixaTexto()->copy();
     QCOMPARE(QGuiApplication::clipboard()->text(), texto);
-    QTextCursor parte(janela.VR->document());
+    QTextCursor parte(janela.CaixaTexto()->document());
     parte.setPosition(controle.PosicaoDocumento(10));
     parte.setPosition(controle.PosicaoDocumento(29), QTextCursor::KeepAnchor);
-    janela.VR->setTextCursor(parte);
-    janela.VR->copy();
+    janela.CaixaTexto()->setTextCursor(parte);
+    janela.CaixaTexto()->copy();
     QCOMPARE(QGuiApplication::clipboard()->text(), texto.mid(10, 19));
 }
 

@@ -57,7 +57,7 @@ void TesteEscolhaArquivo::pedidoAoDialogo()
     AmbienteJanelas ambiente(config);
     ambiente.estado.OpcoesPesquisa.Arquivo = m_biblia;
     auto janela = ambiente.AbrirJanela();
-    QTest::mouseClick(janela->DefArq, Qt::LeftButton);
+    QTest::mouseClick(janela->BotaoEscolherArquivo(), Qt::LeftButton);
     QCOMPARE(ambiente.dialogo.Chamadas, 1);
     QCOMPARE(ambiente.dialogo.Titulo, u"Selecionando Arquivo da Bíblia..."_s);
     QCOMPARE(ambiente.dialogo.Filtro, u"Biblia (*.BBL *.bbl);;Banco de Dados (*.MDB *.mdb);;Todos (*)"_s);
@@ -107,19 +107,19 @@ void TesteEscolhaArquivo::escolher()
     opcoes.Arquivo = m_biblia;
     opcoes.Referencia = 5;
     auto janela = ambiente.AbrirJanela();
-    Digitar(Editor(janela->Ref[0]), pesquisa);
-    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Return);
+    Digitar(Editor(janela->CaixaReferencia()), pesquisa);
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
     QVERIFY(ambiente.banco.ConsultaAtual());
     QCOMPARE(opcoes.RefazerConsulta, qint16(0));
 
     ambiente.dialogo.Resposta = escolhido;
-    QTest::mouseClick(janela->DefArq, Qt::LeftButton);
-    QCOMPARE(janela->ArqBiblia->text(), muda ? escolhido : m_biblia);
+    QTest::mouseClick(janela->BotaoEscolherArquivo(), Qt::LeftButton);
+    QCOMPARE(janela->CampoArquivo()->text(), muda ? escolhido : m_biblia);
     QCOMPARE(opcoes.Arquivo, muda ? escolhido : m_biblia);
     QCOMPARE(opcoes.RefazerConsulta, qint16(muda ? -1 : 0));
     QCOMPARE(ambiente.banco.ConsultaAtual() != nullptr, !muda);   // not reopened unless changed
 
-    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Return);
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
     const QString obtido = janela->Resultado().Existente()->Controle().Texto();
     if (erro.isEmpty()) {
         QCOMPARE(obtido, resultado);

@@ -22,10 +22,10 @@ const QString PESQUISA = u"PESQUISA"_s;
 // every kind of thing the closing saves has changed.
 void UsarJanela(QLTR &janela)
 {
-    Digitar(Editor(janela.Ref[0]), u"Jo 3:16"_s);
-    Digitar(Editor(janela.Ref[1]), u"amou"_s);
-    QTest::keyClick(Editor(janela.Ref[0]), Qt::Key_Return);
-    QTest::mouseClick(janela.PM, Qt::LeftButton);
+    Digitar(Editor(janela.CaixaReferencia()), u"Jo 3:16"_s);
+    Digitar(Editor(janela.CaixaPalavras()), u"amou"_s);
+    QTest::keyClick(Editor(janela.CaixaReferencia()), Qt::Key_Return);
+    QTest::mouseClick(janela.CaixaMinuciosa(), Qt::LeftButton);
     janela.move(90, 60);
 }
 
@@ -124,9 +124,9 @@ void TesteGravacaoConfiguracoes::mesmosValoresQueAntes()
         AmbienteJanelas ambiente(configuracao);
         auto janela = ambiente.Iniciar();
         UsarJanela(*janela);
-        QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_F2);
-        QTest::mouseClick(janela->BTOp, Qt::LeftButton);   // the panel back, for the check boxes
-        QTest::mouseClick(janela->SV, Qt::LeftButton);
+        QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_F2);
+        QTest::mouseClick(janela->BotaoPainel(), Qt::LeftButton);   // the panel back, for the check boxes
+        QTest::mouseClick(janela->CaixaSempreVisivel(), Qt::LeftButton);
         janela->close();
         ambiente.banco.Fechar();
     };
@@ -184,11 +184,11 @@ void TesteGravacaoConfiguracoes::opcaoGravaNaHora()
     QVERIFY(vigia.Valido());
     const int antes = vigia.Gravacoes();
     if (acao == u"SV"_s) {
-        QTest::mouseClick(janela->SV, Qt::LeftButton);
+        QTest::mouseClick(janela->CaixaSempreVisivel(), Qt::LeftButton);
     } else if (acao == u"CAT"_s) {
-        QTest::mouseClick(janela->CAT, Qt::LeftButton);
+        QTest::mouseClick(janela->CaixaMonitor(), Qt::LeftButton);
     } else if (acao == u"F2"_s) {
-        QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_F2);
+        QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_F2);
     } else {
         VisuRap &resultado = janela->Resultado().Janela();
         resultado.show();
@@ -229,8 +229,8 @@ void TesteGravacaoConfiguracoes::abrirNaoGrava()
     Preferencias preferencias(arquivo);
     AmbienteJanelas ambiente(preferencias);
     auto janela = ambiente.Iniciar();
-    QCOMPARE(Itens(janela->Ref[0]), QStringList{u"Jo 3:16"_s});
-    QVERIFY(janela->PM->isChecked());
+    QCOMPARE(Itens(janela->CaixaReferencia()), QStringList{u"Jo 3:16"_s});
+    QVERIFY(janela->CaixaMinuciosa()->isChecked());
     QCOMPARE(vigia.Gravacoes(), 0);
     QVERIFY(!preferencias.Pendente());
     janela->close();

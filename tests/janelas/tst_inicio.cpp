@@ -161,7 +161,7 @@ void TesteInicio::primeiroInicio()
     auto janela = ambiente.Iniciar();
     const QString padrao = CaminhoBibliaPadrao();
     QCOMPARE(ambiente.estado.OpcoesPesquisa.Arquivo, padrao);
-    QCOMPARE(janela->ArqBiblia->text(), padrao);
+    QCOMPARE(janela->CampoArquivo()->text(), padrao);
     if (QFileInfo::exists(padrao)) {
         QVERIFY(ambiente.mensagens.Lista.isEmpty());
     } else {
@@ -171,15 +171,16 @@ void TesteInicio::primeiroInicio()
         QCOMPARE(ambiente.mensagens.Lista[0].Texto, QString::fromUtf16(MENSAGEM_INICIO));
     }
     QCOMPARE(janela->TagBTOp(), u"1"_s);
-    QCOMPARE(janela->height(), 387);   // 6330 twips with the panel, less the frame, at 96 DPI
-    QVERIFY(janela->Frame1->isVisible());
-    QVERIFY(janela->ASPAS[0]->isChecked());
-    QVERIFY(janela->REFER[2]->isChecked());   // the verses, with the reference as typed
-    for (QCheckBox *caixa : {janela->PM, janela->MP, janela->POV, janela->VE, janela->SV, janela->CAT, janela->QLIN})
+    // The size the layout asks for, with the panel, within the screen.
+    QCOMPARE(janela->size(), CaberNaTela(janela->sizeHint(), QLTR::MolduraEstimada()));
+    QVERIFY(janela->GrupoFormatacao()->isVisible());
+    QVERIFY(janela->OpcaoAspas(0)->isChecked());
+    QVERIFY(janela->OpcaoReferencia(2)->isChecked());   // the verses, with the reference as typed
+    for (QCheckBox *caixa : {janela->CaixaMinuciosa(), janela->CaixaMarcarPalavras(), janela->CaixaMultipla(), janela->CaixaEstatisticas(), janela->CaixaSempreVisivel(), janela->CaixaMonitor(), janela->CaixaQuebraLinhas()})
         QVERIFY2(!caixa->isChecked(), qPrintable(caixa->objectName()));
     QVERIFY(!janela->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QVERIFY(!janela->AT->isActive());
-    QVERIFY(!janela->BTPesq->isEnabled());
+    QVERIFY(!janela->TemporizadorMonitor()->isActive());
+    QVERIFY(!janela->BotaoPesquisar()->isEnabled());
     QCOMPARE(janela->pos(), Centro(*janela));
     QCOMPARE(ambiente.associacoes, 1);
 
@@ -207,8 +208,8 @@ void TesteInicio::bibliaPadraoAoLado()
     QCOMPARE(ambiente.estado.OpcoesPesquisa.Arquivo, aoLado);
     QVERIFY(ambiente.mensagens.Lista.isEmpty());
     QVERIFY(ambiente.banco.Aberto());
-    Digitar(Editor(janela->Ref[0]), u"Jo 3:16"_s);
-    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Return);
+    Digitar(Editor(janela->CaixaReferencia()), u"Jo 3:16"_s);
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
     QCOMPARE(QGuiApplication::clipboard()->text(),
              u"Jo 3:16 Porque Deus amou o mundo de tal maneira que deu o seu Filho unigênito."_s);
     janela->close();
@@ -267,7 +268,7 @@ void TesteInicio::arquivoPelaLinhaDeComando()
     auto janela = ambiente.Iniciar(argumento);
     const QString esperado = entreAspas ? antes : argumento;
     QCOMPARE(ambiente.estado.OpcoesPesquisa.Arquivo, esperado);
-    QCOMPARE(janela->ArqBiblia->text(), esperado);
+    QCOMPARE(janela->CampoArquivo()->text(), esperado);
     QVERIFY(ambiente.banco.Aberto());
     QCOMPARE(ambiente.banco.Caminho(), esperado);
     QCOMPARE(ambiente.mensagens.Lista.size(), entreAspas ? 1 : 0);
@@ -339,26 +340,34 @@ void TesteInicio::pesquisaUnica()
 void TesteInicio::painelDepoisDeReiniciar()
 {
     PastaConfiguracao pasta;
+    int comPainel = 0;
+    int semPainel = 0;
     {
         ConfiguracaoQt config;
         config.Gravar(u"PESQUISA"_s, u"ARQUIVO"_s, m_biblia);
         AmbienteJanelas ambiente(config);
         auto janela = ambiente.Iniciar();
-        QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_F2);
+        comPainel = janela->height();
+        QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_F2);
         QCOMPARE(janela->TagBTOp(), u"0"_s);
-        QCOMPARE(janela->height(), 80);    // 1730 twips without it
-        QVERIFY(!janela->Frame1->isVisible());
+        // Without the panel the window shrinks to what is left, and no further room is offered.
+        QVERIFY(janela->height() < comPainel);
+        QCOMPARE(janela->height(), janela->maximumHeight());
+        semPainel = janela->height();
+        QVERIFY(!janela->GrupoFormatacao()->isVisible());
+        QVERIFY(!janela->AreaPainel()->isVisible());
         QVERIFY(pasta.LerDoDisco().contains(u"VR=0"_s));
-        QVERIFY(janela->Ref[0]->hasFocus() || Editor(janela->Ref[0])->hasFocus());
+        QVERIFY(janela->CaixaReferencia()->hasFocus() || Editor(janela->CaixaReferencia())->hasFocus());
         janela->close();
     }
     ConfiguracaoQt config;
     AmbienteJanelas ambiente(config);
     auto janela = ambiente.Iniciar();
     QCOMPARE(janela->TagBTOp(), u"0"_s);
-    QCOMPARE(janela->height(), 80);    // 1730 twips without it
-    QTest::mouseClick(janela->BTOp, Qt::LeftButton);
-    QCOMPARE(janela->height(), 387);   // 6330 twips with the panel, less the frame, at 96 DPI
+    QCOMPARE(janela->height(), semPainel);
+    QTest::mouseClick(janela->BotaoPainel(), Qt::LeftButton);
+    QCOMPARE(janela->height(), comPainel);   // the layout's height again
+    QVERIFY(janela->GrupoFormatacao()->isVisible());
     QVERIFY(pasta.LerDoDisco().contains(u"VR=1"_s));
     janela->close();
 }
@@ -379,12 +388,12 @@ void TesteInicio::historicoDepoisDeReiniciar()
         AmbienteJanelas ambiente(config);
         auto janela = ambiente.Iniciar();
         for (qsizetype i = 0; i < distintas.size(); ++i) {
-            janela->Ref[0]->setEditText(distintas[i]);
-            janela->Ref[1]->setEditText(i == 0 ? u"terra"_s : i == 1 ? u"TERRA"_s : QString());
-            QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Return);
+            janela->CaixaReferencia()->setEditText(distintas[i]);
+            janela->CaixaPalavras()->setEditText(i == 0 ? u"terra"_s : i == 1 ? u"TERRA"_s : QString());
+            QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
         }
-        QCOMPARE(janela->Ref[0]->count(), 12);
-        QCOMPARE(janela->Ref[1]->count(), 1);
+        QCOMPARE(janela->CaixaReferencia()->count(), 12);
+        QCOMPARE(janela->CaixaPalavras()->count(), 1);
         janela->close();
     }
     const QString disco = pasta.LerDoDisco();
@@ -398,10 +407,10 @@ void TesteInicio::historicoDepoisDeReiniciar()
     QStringList esperadas;
     for (qsizetype i = distintas.size() - 1; i >= 2; --i)
         esperadas << distintas[i];
-    QCOMPARE(Itens(janela->Ref[0]), esperadas);
-    QCOMPARE(Itens(janela->Ref[1]), QStringList{u"terra"_s});
-    QCOMPARE(janela->Ref[0]->currentText(), QString());
-    QVERIFY(!janela->BTPesq->isEnabled());
+    QCOMPARE(Itens(janela->CaixaReferencia()), esperadas);
+    QCOMPARE(Itens(janela->CaixaPalavras()), QStringList{u"terra"_s});
+    QCOMPARE(janela->CaixaReferencia()->currentText(), QString());
+    QVERIFY(!janela->BotaoPesquisar()->isEnabled());
     janela->close();
 }
 

@@ -79,9 +79,9 @@ void TesteJanelaAcentos::caixaSegueAOpcao()
     auto *caixa = janela->findChild<QCheckBox *>(u"IA"_s);
     QVERIFY(caixa);
     QCOMPARE(caixa->text(), u"Ignorar Acentos"_s);
-    QCOMPARE(caixa->parentWidget(), janela->Frame2);
+    QCOMPARE(caixa->parentWidget(), janela->GrupoConfiguracoes());
     QVERIFY2(caixa->sizeHint().width() <= caixa->width(), qPrintable(u"%1 > %2"_s.arg(caixa->sizeHint().width()).arg(caixa->width())));   // the caption is not cut
-    QVERIFY(janela->Frame2->rect().contains(caixa->geometry()));
+    QVERIFY(janela->GrupoConfiguracoes()->rect().contains(caixa->geometry()));
     QCOMPARE(caixa->isChecked(), valor != 0);
     opcoes.RefazerConsulta = 0;
     QTest::mouseClick(caixa, Qt::LeftButton);
@@ -117,22 +117,22 @@ void TesteJanelaAcentos::marcasNoTextoAcentuado()
     opcoes.MarcarPalavras = 1;
     opcoes.IgnorarAcentos = qint16(ignorar);
     auto janela = ambiente.AbrirJanela();
-    Digitar(Editor(janela->Ref[1]), palavras);
-    QTest::keyClick(Editor(janela->Ref[1]), Qt::Key_Return);
+    Digitar(Editor(janela->CaixaPalavras()), palavras);
+    QTest::keyClick(Editor(janela->CaixaPalavras()), Qt::Key_Return);
 
     VisuRap *resultado = janela->Resultado().Existente();
     QVERIFY(resultado);
     const ControleResultadoQt &controle = resultado->Controle();
     const QString texto = controle.Texto();
     const auto negrito = [&](qsizetype i) {
-        return FormatoEm(*resultado->VR, int(controle.PosicaoDocumento(i))).fontWeight() == QFont::Bold;
+        return FormatoEm(*resultado->CaixaTexto(), int(controle.PosicaoDocumento(i))).fontWeight() == QFont::Bold;
     };
     for (const QString &palavra : marcadas) {
         const qsizetype inicio = PalavraSozinha(texto, palavra);
         QVERIFY2(inicio >= 0, qPrintable(palavra));
         for (qsizetype i = inicio; i < inicio + palavra.size(); ++i) {
             QVERIFY2(negrito(i), qPrintable(palavra));
-            QCOMPARE(FormatoEm(*resultado->VR, int(controle.PosicaoDocumento(i))).foreground().color(), QColor(0, 128, 0));
+            QCOMPARE(FormatoEm(*resultado->CaixaTexto(), int(controle.PosicaoDocumento(i))).foreground().color(), QColor(0, 128, 0));
         }
         QVERIFY(inicio == 0 || !negrito(inicio - 1));
         QVERIFY(!negrito(inicio + palavra.size()));

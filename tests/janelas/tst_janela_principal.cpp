@@ -139,15 +139,15 @@ void TesteJanelaPrincipal::pesquisaPeloTeclado()
     opcoes.Aspas = qint16(aspas);
     opcoes.QuebraLinha = qint16(quebra);
     auto janela = ambiente.AbrirJanela();
-    QVERIFY(janela->REFER[estilo]->isChecked());
-    QVERIFY(!janela->BTPesq->isEnabled());
+    QVERIFY(janela->OpcaoReferencia(estilo)->isChecked());
+    QVERIFY(!janela->BotaoPesquisar()->isEnabled());
 
-    Digitar(Editor(janela->Ref[0]), referencia);
-    Digitar(Editor(janela->Ref[1]), palavras);
-    QVERIFY(janela->BTPesq->isEnabled());
-    ContadorTeclas contador(Editor(janela->Ref[0]));
+    Digitar(Editor(janela->CaixaReferencia()), referencia);
+    Digitar(Editor(janela->CaixaPalavras()), palavras);
+    QVERIFY(janela->BotaoPesquisar()->isEnabled());
+    ContadorTeclas contador(Editor(janela->CaixaReferencia()));
     QSignalSpy concluida(janela.get(), &QLTR::PesquisaConcluida);
-    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Return);
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
     QCOMPARE(concluida.count(), 1);
     QCOMPARE(contador.enter, 0);   // the key went to the search, not to the box
 
@@ -158,12 +158,12 @@ void TesteJanelaPrincipal::pesquisaPeloTeclado()
     QCOMPARE(QGuiApplication::clipboard()->text(), esperado);
     QCOMPARE(ambiente.estado.UltimoTextoClipboard, esperado);
     QVERIFY(ambiente.mensagens.Lista.isEmpty());
-    QVERIFY(janela->BTPesq->isEnabled());
+    QVERIFY(janela->BotaoPesquisar()->isEnabled());
     QCOMPARE(janela->windowTitle(), u" Quiltora - Versão 3.0 Free"_s);
-    QVERIFY(janela->Marcador->isHidden());
-    QCOMPARE(Itens(janela->Ref[0]), referencia.isEmpty() ? QStringList() : QStringList{referencia});
-    QCOMPARE(Itens(janela->Ref[1]), palavras.isEmpty() ? QStringList() : QStringList{palavras});
-    QCOMPARE(Editor(janela->Ref[0])->text(), referencia);   // the box keeps what was typed
+    QVERIFY(janela->BarraAndamento()->isHidden());
+    QCOMPARE(Itens(janela->CaixaReferencia()), referencia.isEmpty() ? QStringList() : QStringList{referencia});
+    QCOMPARE(Itens(janela->CaixaPalavras()), palavras.isEmpty() ? QStringList() : QStringList{palavras});
+    QCOMPARE(Editor(janela->CaixaReferencia())->text(), referencia);   // the box keeps what was typed
 }
 
 void TesteJanelaPrincipal::enterComCaixasVazias()
@@ -172,18 +172,18 @@ void TesteJanelaPrincipal::enterComCaixasVazias()
     AmbienteJanelas ambiente(config);
     ambiente.estado.OpcoesPesquisa.Arquivo = m_biblia;
     auto janela = ambiente.AbrirJanela();
-    ContadorTeclas contador(Editor(janela->Ref[1]));
+    ContadorTeclas contador(Editor(janela->CaixaPalavras()));
     QSignalSpy concluida(janela.get(), &QLTR::PesquisaConcluida);
-    QTest::keyClick(Editor(janela->Ref[1]), Qt::Key_Return);
+    QTest::keyClick(Editor(janela->CaixaPalavras()), Qt::Key_Return);
     QCOMPARE(concluida.count(), 0);
     QCOMPARE(contador.enter, 1);   // a disabled button leaves the key to the box
     QVERIFY(!janela->Resultado().Existente());
 
     // Emptying the box again disables the button again.
-    Digitar(Editor(janela->Ref[1]), u"a"_s);
-    QVERIFY(janela->BTPesq->isEnabled());
-    QTest::keyClick(Editor(janela->Ref[1]), Qt::Key_Backspace);
-    QVERIFY(!janela->BTPesq->isEnabled());
+    Digitar(Editor(janela->CaixaPalavras()), u"a"_s);
+    QVERIFY(janela->BotaoPesquisar()->isEnabled());
+    QTest::keyClick(Editor(janela->CaixaPalavras()), Qt::Key_Backspace);
+    QVERIFY(!janela->BotaoPesquisar()->isEnabled());
 }
 
 void TesteJanelaPrincipal::teclasAlt_data()
@@ -209,9 +209,9 @@ void TesteJanelaPrincipal::teclasAlt()
     AmbienteJanelas ambiente(config);
     ambiente.estado.OpcoesPesquisa.Arquivo = m_biblia;
     auto janela = ambiente.AbrirJanela();
-    janela->DefArq->setFocus();   // somewhere else than where the keys lead
+    janela->BotaoEscolherArquivo()->setFocus();   // somewhere else than where the keys lead
     if (efeito == u"pesquisa"_s)
-        Editor(janela->Ref[0])->setText(u"Jo 3:16"_s);
+        Editor(janela->CaixaReferencia())->setText(u"Jo 3:16"_s);
     QSignalSpy concluida(janela.get(), &QLTR::PesquisaConcluida);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(tecla), Qt::AltModifier);
     if (efeito.startsWith(u"foco "_s)) {
@@ -225,7 +225,7 @@ void TesteJanelaPrincipal::teclasAlt()
         QVERIFY(janela->Resultado().Existente()->Controle().Texto().contains(u"Porque Deus amou o mundo"_s));
     } else if (efeito == u"painel"_s) {
         QTRY_COMPARE(janela->TagBTOp(), u"0"_s);
-        QVERIFY(!janela->Frame1->isVisible());
+        QVERIFY(!janela->GrupoFormatacao()->isVisible());
     } else if (efeito == u"ajuda"_s) {
         QTRY_VERIFY(janela->Ajuda() && janela->Ajuda()->isVisible());
     } else if (efeito == u"dialogo"_s) {
@@ -261,14 +261,14 @@ void TesteJanelaPrincipal::teclasAltUnicas()
     for (QAbstractButton *botao : janela->findChildren<QAbstractButton *>())
         registrar(botao->text(), botao->objectName());
     QCOMPARE(donos.size(), 6);
-    QCOMPARE(janela->DefArq->shortcut(), QKeySequence(Qt::ALT | Qt::Key_S));
+    QCOMPARE(janela->BotaoEscolherArquivo()->shortcut(), QKeySequence(Qt::ALT | Qt::Key_S));
     QVERIFY(!donos.contains(u'S'));
-    QCOMPARE(janela->ROTULO[0]->text().remove(u'&'), u"Ref. Bíblica:"_s);
-    QCOMPARE(janela->ROTULO[1]->text().remove(u'&'), u"Encontrar:"_s);
-    QCOMPARE(janela->ROTULO[2]->text().remove(u'&'), u"Arquivo da Bíblia:"_s);
-    QCOMPARE(janela->DefArq->text(), u"..."_s);
-    QCOMPARE(janela->BTPesq->toolTip(), u" Executar Pesquisa "_s);
-    QCOMPARE(janela->BTPesq->toolButtonStyle(), Qt::ToolButtonIconOnly);   // the text stays unseen
+    QCOMPARE(janela->RotuloReferencia()->text().remove(u'&'), u"Ref. Bíblica:"_s);
+    QCOMPARE(janela->RotuloPalavras()->text().remove(u'&'), u"Encontrar:"_s);
+    QCOMPARE(janela->RotuloArquivoBiblia()->text().remove(u'&'), u"Arquivo da Bíblia:"_s);
+    QCOMPARE(janela->BotaoEscolherArquivo()->text(), u"..."_s);
+    QCOMPARE(janela->BotaoPesquisar()->toolTip(), u" Executar Pesquisa "_s);
+    QCOMPARE(janela->BotaoPesquisar()->toolButtonStyle(), Qt::ToolButtonIconOnly);   // the text stays unseen
     janela->close();
     ambiente.banco.Fechar();
 }
@@ -280,19 +280,19 @@ void TesteJanelaPrincipal::teclasAltDuranteAPesquisa()
     AmbienteJanelas ambiente(config);
     ambiente.estado.OpcoesPesquisa.Arquivo = m_livre;
     auto janela = ambiente.AbrirJanela();
-    Digitar(Editor(janela->Ref[1]), u"e"_s);   // the whole Bible: long enough to press keys in it
+    Digitar(Editor(janela->CaixaPalavras()), u"e"_s);   // the whole Bible: long enough to press keys in it
     bool tentou = false;
     QTimer durante;
     connect(&durante, &QTimer::timeout, this, [&] {
         if (!janela->Pesquisando() || tentou)
             return;
         tentou = true;
-        QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_C, Qt::AltModifier);
-        QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_A, Qt::AltModifier);
-        QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Escape);
+        QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_C, Qt::AltModifier);
+        QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_A, Qt::AltModifier);
+        QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Escape);
     });
     durante.start(0);
-    QTest::keyClick(Editor(janela->Ref[1]), Qt::Key_Return);
+    QTest::keyClick(Editor(janela->CaixaPalavras()), Qt::Key_Return);
     durante.stop();
     QVERIFY(tentou);
     QTest::qWait(300);   // longer than a button's press
@@ -311,11 +311,11 @@ void TesteJanelaPrincipal::soBrancosHabilitamOBotao()
     ambiente.estado.OpcoesPesquisa.Referencia = 0;   // "Só Referência": the list of verses
     auto janela = ambiente.AbrirJanela();
     ambiente.estado.OpcoesPesquisa.RefazerConsulta = 0;
-    Digitar(Editor(janela->Ref[0]), u"   "_s);
+    Digitar(Editor(janela->CaixaReferencia()), u"   "_s);
     QCOMPARE(ambiente.estado.OpcoesPesquisa.RefazerConsulta, qint16(-1));
-    QVERIFY(janela->BTPesq->isEnabled());
-    QTest::mouseClick(janela->BTPesq, Qt::LeftButton);
-    QCOMPARE(janela->Ref[0]->count(), 0);
+    QVERIFY(janela->BotaoPesquisar()->isEnabled());
+    QTest::mouseClick(janela->BotaoPesquisar(), Qt::LeftButton);
+    QCOMPARE(janela->CaixaReferencia()->count(), 0);
     QCOMPARE(janela->Resultado().Existente()->Controle().Texto(), u"Gênesis 1: 1, 2; Gênesis 2: 1; João 3: 16"_s);
 }
 
@@ -329,30 +329,30 @@ void TesteJanelaPrincipal::caixasDeEntrada()
     opcoes.Arquivo = m_biblia;
     auto janela = ambiente.AbrirJanela();
     janela->activateWindow();
-    Digitar(Editor(janela->Ref[1]), u"amou"_s);
-    Digitar(Editor(janela->Ref[0]), u"Jo 3:16"_s);
-    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Return);
+    Digitar(Editor(janela->CaixaPalavras()), u"amou"_s);
+    Digitar(Editor(janela->CaixaReferencia()), u"Jo 3:16"_s);
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
     QCOMPARE(opcoes.RefazerConsulta, qint16(0));
 
     janela->activateWindow();
-    janela->Ref[0]->setFocus();
-    QTest::mouseClick(janela->QLIN, Qt::LeftButton);   // the focus leaves the box
+    janela->CaixaReferencia()->setFocus();
+    QTest::mouseClick(janela->CaixaQuebraLinhas(), Qt::LeftButton);   // the focus leaves the box
     QCOMPARE(opcoes.QuebraLinha, qint16(1));
     QCOMPARE(opcoes.RefazerConsulta, qint16(0));
 
-    janela->Ref[0]->setFocus();
-    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Tab);
-    QVERIFY(Editor(janela->Ref[1])->hasFocus());
-    QCOMPARE(Editor(janela->Ref[1])->selectedText(), u"amou"_s);
+    janela->CaixaReferencia()->setFocus();
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Tab);
+    QVERIFY(Editor(janela->CaixaPalavras())->hasFocus());
+    QCOMPARE(Editor(janela->CaixaPalavras())->selectedText(), u"amou"_s);
 
-    janela->Ref[0]->showPopup();
-    QAbstractItemView *lista = janela->Ref[0]->view();
+    janela->CaixaReferencia()->showPopup();
+    QAbstractItemView *lista = janela->CaixaReferencia()->view();
     QVERIFY(QTest::qWaitForWindowExposed(lista->window()));
     const QModelIndex item = lista->model()->index(0, 0);
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(item).center());
-    QCOMPARE(janela->Ref[0]->currentText(), u"Jo 3:16"_s);
+    QCOMPARE(janela->CaixaReferencia()->currentText(), u"Jo 3:16"_s);
     QCOMPARE(opcoes.RefazerConsulta, qint16(-1));
-    QVERIFY(janela->BTPesq->isEnabled());
+    QVERIFY(janela->BotaoPesquisar()->isEnabled());
 }
 
 void TesteJanelaPrincipal::cancelarBibliaInteira_data()
@@ -377,34 +377,34 @@ void TesteJanelaPrincipal::cancelarBibliaInteira()
     opcoes.Referencia = 5;
     opcoes.MarcarPalavras = marcar ? 1 : 0;
     auto janela = ambiente.AbrirJanela();
-    Digitar(Editor(janela->Ref[0]), u"Bíblia"_s);
+    Digitar(Editor(janela->CaixaReferencia()), u"Bíblia"_s);
     if (marcar)
-        Digitar(Editor(janela->Ref[1]), u"e"_s);
+        Digitar(Editor(janela->CaixaPalavras()), u"e"_s);
 
     bool cancelou = false;
     QTimer vigia;
     connect(&vigia, &QTimer::timeout, this, [&] {
         // While marking, once the bar has moved; while transferring, as soon as the transfer
         // serves the event queue (the whole Bible may go by in a few of those).
-        const bool pronto = marcar ? janela->windowTitle().contains(u"Marcando"_s) && !janela->Marcador->text().isEmpty()
-                                   : janela->windowTitle().contains(u"Transferindo"_s) && janela->Marcador->isVisible();
+        const bool pronto = marcar ? janela->windowTitle().contains(u"Marcando"_s) && !janela->BarraAndamento()->text().isEmpty()
+                                   : janela->windowTitle().contains(u"Transferindo"_s) && janela->BarraAndamento()->isVisible();
         if (cancelou || !pronto)
             return;
         cancelou = true;
-        QTest::mouseClick(janela->REFER[3], Qt::LeftButton);   // swallowed while searching
+        QTest::mouseClick(janela->OpcaoReferencia(3), Qt::LeftButton);   // swallowed while searching
         if (duploClique)
             QTest::mouseDClick(janela.get(), Qt::LeftButton, {}, QPoint(3, 3));
         else
-            QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Escape);
+            QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Escape);
     });
     vigia.start(0);
-    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Return);
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
     vigia.stop();
 
     QVERIFY(cancelou);
     QCOMPARE(ambiente.estado.PesquisaCancelada, qint16(-1));
     QCOMPARE(opcoes.Referencia, qint16(5));
-    QVERIFY(janela->REFER[5]->isChecked());
+    QVERIFY(janela->OpcaoReferencia(5)->isChecked());
     const QString texto = janela->Resultado().Existente()->Controle().Texto();
     QVERIFY(!texto.isEmpty());
     QVERIFY(texto.startsWith(u"Gênesis 1:1 No princípio"_s));
@@ -412,9 +412,9 @@ void TesteJanelaPrincipal::cancelarBibliaInteira()
     if (!marcar)
         QVERIFY2(!texto.contains(u"Apocalipse 22:21"_s), "a pesquisa foi até o fim");
     // Stopped while marking, the bar stays where it was; the transfer's bar is hidden.
-    QCOMPARE(janela->Marcador->isHidden(), !marcar);
+    QCOMPARE(janela->BarraAndamento()->isHidden(), !marcar);
     QVERIFY(!QGuiApplication::overrideCursor());
-    QVERIFY(janela->BTPesq->isEnabled());
+    QVERIFY(janela->BotaoPesquisar()->isEnabled());
     QVERIFY(!janela->Pesquisando());
 }
 
@@ -425,10 +425,10 @@ void TesteJanelaPrincipal::escSemPesquisa()
     ambiente.estado.OpcoesPesquisa.Arquivo = m_biblia;
     ambiente.estado.OpcoesPesquisa.Referencia = 0;   // "Só Referência": the list of verses
     auto janela = ambiente.AbrirJanela();
-    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Escape);
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Escape);
     QCOMPARE(ambiente.estado.PesquisaCancelada, qint16(-1));
-    Digitar(Editor(janela->Ref[0]), u"Jo 3:16"_s);
-    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Return);
+    Digitar(Editor(janela->CaixaReferencia()), u"Jo 3:16"_s);
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
     QCOMPARE(ambiente.estado.PesquisaCancelada, qint16(0));
     QVERIFY(janela->Resultado().Existente()->Controle().Texto().startsWith(u"João 3: 16"_s));
 }
@@ -489,7 +489,7 @@ void TesteJanelaPrincipal::defineOpcoesExecutaTratadores()
         QCOMPARE(*campos[opcao], qint16(valor));
     if (!gravado.isEmpty())
         QVERIFY2(config.Gravacoes().contains(gravado), qPrintable(config.Gravacoes().join(u", "_s)));
-    QCOMPARE(janela->AT->isActive(), opcao == u"AT"_s);
+    QCOMPARE(janela->TemporizadorMonitor()->isActive(), opcao == u"AT"_s);
     QCOMPARE(janela->windowFlags().testFlag(Qt::WindowStaysOnTopHint), opcao == u"SempreVisível"_s);
     QVERIFY(janela->isVisible());
 }
@@ -504,10 +504,10 @@ void TesteJanelaPrincipal::defineOpcoesParaNoPrimeiroErro()
     ambiente.estado.OpcoesPesquisa.Arquivo = m_biblia;
     ambiente.estado.OpcoesPesquisa.Estatisticas = 1;
     auto janela = ambiente.AbrirJanela();
-    QVERIFY(janela->VE->isChecked());
-    QVERIFY(!janela->CAT->isChecked());
-    QVERIFY(!janela->SV->isChecked());
-    QVERIFY(!janela->AT->isActive());
+    QVERIFY(janela->CaixaEstatisticas()->isChecked());
+    QVERIFY(!janela->CaixaMonitor()->isChecked());
+    QVERIFY(!janela->CaixaSempreVisivel()->isChecked());
+    QVERIFY(!janela->TemporizadorMonitor()->isActive());
 }
 
 void TesteJanelaPrincipal::sempreVisivelGravaNaHora()
@@ -517,11 +517,11 @@ void TesteJanelaPrincipal::sempreVisivelGravaNaHora()
     ambiente.estado.OpcoesPesquisa.Arquivo = m_biblia;
     auto janela = ambiente.AbrirJanela();
     QVERIFY(!janela->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QTest::mouseClick(janela->SV, Qt::LeftButton);
+    QTest::mouseClick(janela->CaixaSempreVisivel(), Qt::LeftButton);
     QCOMPARE(config.Valor(u"PESQUISA"_s, u"SempreVisível"_s), u"1"_s);
     QVERIFY(janela->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(janela->isVisible());
-    QTest::mouseClick(janela->SV, Qt::LeftButton);
+    QTest::mouseClick(janela->CaixaSempreVisivel(), Qt::LeftButton);
     QCOMPARE(config.Valor(u"PESQUISA"_s, u"SempreVisível"_s), u"0"_s);
     QVERIFY(!janela->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(janela->isVisible());
@@ -535,9 +535,9 @@ void TesteJanelaPrincipal::redimensionarSegueOValorGravado()
     ambiente.estado.OpcoesPesquisa.Arquivo = m_biblia;
     auto janela = ambiente.AbrirJanela();
     config.Definir(u"PESQUISA"_s, u"SempreVisível"_s, u"1"_s);
-    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_F2);
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_F2);
     QTRY_VERIFY(janela->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QVERIFY(!janela->SV->isChecked());
+    QVERIFY(!janela->CaixaSempreVisivel()->isChecked());
 }
 
 void TesteJanelaPrincipal::resultadoAbreNoComeco_data()
@@ -558,18 +558,18 @@ void TesteJanelaPrincipal::resultadoAbreNoComeco()
     ambiente.estado.OpcoesPesquisa.Referencia = 5;
     ambiente.estado.OpcoesPesquisa.QuebraLinha = 1;
     auto janela = ambiente.AbrirJanela();
-    Digitar(Editor(janela->Ref[0]), u"Sl 119"_s);
-    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Return);
+    Digitar(Editor(janela->CaixaReferencia()), u"Sl 119"_s);
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
     VisuRap *resultado = janela->Resultado().Existente();
     QVERIFY(QTest::qWaitForWindowExposed(resultado));
-    QCOMPARE(resultado->VR->textCursor().position(), 0);
+    QCOMPARE(resultado->CaixaTexto()->textCursor().position(), 0);
     QCoreApplication::processEvents();
-    QCOMPARE(resultado->VR->verticalScrollBar()->value(), 0);
-    QVERIFY(resultado->VR->verticalScrollBar()->maximum() > 0);   // the text is longer than the window
+    QCOMPARE(resultado->CaixaTexto()->verticalScrollBar()->value(), 0);
+    QVERIFY(resultado->CaixaTexto()->verticalScrollBar()->maximum() > 0);   // the text is longer than the window
     QCOMPARE(resultado->Controle().Texto().contains(u"Foram encontrados 176 versículos."_s), estatisticas == 1);
 }
 
-// Position, history and options are saved, in that order, the result window goes without saving
+// Position and size, history and options are saved, in that order, the result window goes without saving
 // its own place, and the program ends.
 void TesteJanelaPrincipal::fecharSalvaEEncerra()
 {
@@ -577,9 +577,9 @@ void TesteJanelaPrincipal::fecharSalvaEEncerra()
     AmbienteJanelas ambiente(config);
     ambiente.estado.OpcoesPesquisa.Arquivo = m_biblia;
     auto janela = ambiente.AbrirJanela();
-    Digitar(Editor(janela->Ref[0]), u"Jo 3:16"_s);
-    Digitar(Editor(janela->Ref[1]), u"amou"_s);
-    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Return);
+    Digitar(Editor(janela->CaixaReferencia()), u"Jo 3:16"_s);
+    Digitar(Editor(janela->CaixaPalavras()), u"amou"_s);
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
     QVERIFY(janela->Resultado().Existente());
     janela->move(90, 60);
     config.LimparAcessos();
@@ -591,7 +591,8 @@ void TesteJanelaPrincipal::fecharSalvaEEncerra()
     QStringList chaves;
     for (const QString &gravacao : config.Gravacoes())
         chaves << gravacao.section(u'=', 0, 0);
-    QStringList esperadas = {u"PESQUISA/TOPO"_s, u"PESQUISA/ESQUERDA"_s};
+    QStringList esperadas = {u"PESQUISA/TOPO"_s, u"PESQUISA/ESQUERDA"_s, u"PESQUISA/ALTURA"_s,
+                             u"PESQUISA/LARGURA"_s, u"PESQUISA/GEOMETRIA"_s};
     for (int i = 0; i < 10; ++i)
         esperadas << u"PESQUISA/REFBIB%1"_s.arg(i) << u"PESQUISA/ENC%1"_s.arg(i);
     esperadas << u"PESQUISA/ARQUIVO"_s << u"PESQUISA/MINUCIOSA"_s << u"PESQUISA/MULTIPLA"_s
@@ -611,8 +612,8 @@ void TesteJanelaPrincipal::resultadoGuardaSeuLugarSoAoFechar()
     AmbienteJanelas ambiente(config);
     ambiente.estado.OpcoesPesquisa.Arquivo = m_biblia;
     auto janela = ambiente.AbrirJanela();
-    Digitar(Editor(janela->Ref[0]), u"Jo 3:16"_s);
-    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Return);
+    Digitar(Editor(janela->CaixaReferencia()), u"Jo 3:16"_s);
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
     VisuRap *resultado = janela->Resultado().Existente();
     QVERIFY(resultado->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     resultado->move(140, 110);
@@ -624,7 +625,7 @@ void TesteJanelaPrincipal::resultadoGuardaSeuLugarSoAoFechar()
     QCOMPARE(ConverterPosicao(config.Valor(u"VISUALIZATEXTO"_s, u"LARGURA"_s)),
              float(PixelsParaTwipsX(300) + VisuRap::MOLDURA_LARGURA));
 
-    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Return);
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
     resultado = janela->Resultado().Existente();
     QVERIFY(resultado);
     QCOMPARE(resultado->pos(), QPoint(140, 110));
@@ -638,18 +639,18 @@ void TesteJanelaPrincipal::fecharDuranteAPesquisa()
     AmbienteJanelas ambiente(config);
     ambiente.estado.OpcoesPesquisa.Arquivo = m_livre;
     auto janela = ambiente.AbrirJanela();
-    Digitar(Editor(janela->Ref[0]), u"Bíblia"_s);
+    Digitar(Editor(janela->CaixaReferencia()), u"Bíblia"_s);
     QTimer vigia;
     connect(&vigia, &QTimer::timeout, this, [&] {
         // The caption says the transfer has begun; how far it gets by the next served event
         // depends on the machine's speed.
-        if (janela->Marcador->isVisible() && janela->windowTitle() == u" Transferindo..."_s) {
+        if (janela->BarraAndamento()->isVisible() && janela->windowTitle() == u" Transferindo..."_s) {
             vigia.stop();
             janela->close();
         }
     });
     vigia.start(0);
-    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Return);
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
     QCOMPARE(ambiente.estado.PesquisaCancelada, qint16(-1));
     QCOMPARE(ambiente.encerramentos, 1);
     QVERIFY(!janela->isVisible());

@@ -39,13 +39,13 @@ void TesteJanelaResultado::projeto()
     QCOMPARE(QGuiApplication::primaryScreen()->logicalDotsPerInchX(), 96.0);
     QCOMPARE(QGuiApplication::primaryScreen()->logicalDotsPerInchY(), 96.0);
     QCOMPARE(janela.pos(), QPoint(18, 44));      // 270 and 660 twips
-    QCOMPARE(janela.size(), QSize(371, 277));    // 5685 and 4680 twips less the frame
-    QCOMPARE(janela.Largura(), 5685.0f);
-    QCOMPARE(janela.VR->font().family(), u"Tahoma"_s);
-    QCOMPARE(janela.VR->font().pointSizeF(), 11.25);
-    QVERIFY(janela.VR->isReadOnly());
-    QCOMPARE(janela.VR->palette().color(QPalette::Base), janela.palette().color(QPalette::Window));
-    QCOMPARE(config.Leituras(), (QStringList{u"VISUALIZATEXTO/TOPO"_s, u"VISUALIZATEXTO/ESQUERDA"_s,
+    QCOMPARE(janela.size(), QSize(600, 450));    // a size for reading a chapter; the screen has room for it
+    QCOMPARE(janela.Largura(), float(VisuRap::LARGURA_PROJETO));
+    QCOMPARE(janela.CaixaTexto()->font().family(), u"Tahoma"_s);
+    QCOMPARE(janela.CaixaTexto()->font().pointSizeF(), 11.25);
+    QVERIFY(janela.CaixaTexto()->isReadOnly());
+    QCOMPARE(janela.CaixaTexto()->palette().color(QPalette::Base), janela.palette().color(QPalette::Window));
+    QCOMPARE(config.Leituras(), (QStringList{u"VISUALIZATEXTO/GEOMETRIA"_s, u"VISUALIZATEXTO/TOPO"_s, u"VISUALIZATEXTO/ESQUERDA"_s,
                                              u"VISUALIZATEXTO/ALTURA"_s, u"VISUALIZATEXTO/LARGURA"_s,
                                              u"VISUALIZATEXTO/ZOOM"_s}));
 }
@@ -86,7 +86,8 @@ void TesteJanelaResultado::lugarGuardado()
     const QSize tamanho = noTamanhoGuardado
         ? QSize(TwipsParaPixelsX(ConverterPosicao(largura) - VisuRap::MOLDURA_LARGURA),
                 TwipsParaPixelsY(ConverterPosicao(altura) - VisuRap::MOLDURA_ALTURA))
-        : QSize(TwipsParaPixelsX(5685 - VisuRap::MOLDURA_LARGURA), TwipsParaPixelsY(4680 - VisuRap::MOLDURA_ALTURA));
+        : QSize(TwipsParaPixelsX(VisuRap::LARGURA_PROJETO - VisuRap::MOLDURA_LARGURA),
+                TwipsParaPixelsY(VisuRap::ALTURA_PROJETO - VisuRap::MOLDURA_ALTURA));
     QCOMPARE(janela.size(), tamanho);
 }
 
@@ -96,26 +97,29 @@ void TesteJanelaResultado::controleOcupaAJanela()
     VisuRap janela(config);
     janela.show();
     janela.resize(500, 400);
-    QTRY_COMPARE(janela.VR->geometry(),
-                 RetanguloTwips(50, 50, PixelsParaTwipsX(500) - 100, PixelsParaTwipsY(400) - 100));
+    // A margin of 50 twips on every side.
+    const int margem = TwipsParaPixelsX(50);
+    QTRY_COMPARE(janela.CaixaTexto()->geometry(), janela.rect().adjusted(margem, margem, -margem, -margem));
     // The text wraps about 300 twips short of the control's right edge.
-    janela.VR->setPlainText(QString(2000, u'x').replace(u"xxxxx"_s, u"xxxx "_s));
-    const int larguraTexto = janela.VR->viewport()->width();
-    QVERIFY(janela.VR->MargemDireita() >= 0);
-    QVERIFY(qAbs(janela.VR->width() - larguraTexto - TwipsParaPixelsX(300))
-            <= 2 * janela.VR->frameWidth() + 2);
+    janela.CaixaTexto()->setPlainText(QString(2000, u'x').replace(u"xxxxx"_s, u"xxxx "_s));
+    const int larguraTexto = janela.CaixaTexto()->viewport()->width();
+    QVERIFY(janela.CaixaTexto()->MargemDireita() >= 0);
+    QVERIFY(qAbs(janela.CaixaTexto()->width() - larguraTexto - TwipsParaPixelsX(300))
+            <= 2 * janela.CaixaTexto()->frameWidth() + 2);
 }
 
+// A window made as small as it goes keeps a control that still shows a few words, inside it.
 void TesteJanelaResultado::janelaMinuscula()
 {
     ConfiguracaoMemoria config;
     VisuRap janela(config);
     janela.show();
-    janela.resize(400, 300);
-    const QRect antes = janela.VR->geometry();
     janela.resize(3, 3);
     QCoreApplication::processEvents();
-    QCOMPARE(janela.VR->geometry(), antes);
+    QVERIFY(janela.width() >= janela.minimumWidth() && janela.height() >= janela.minimumHeight());
+    QVERIFY(janela.minimumWidth() > 48 && janela.minimumHeight() > 24);
+    QVERIFY(janela.rect().contains(janela.CaixaTexto()->geometry()));
+    QVERIFY(janela.CaixaTexto()->viewport()->width() > 0 && janela.CaixaTexto()->viewport()->height() > 0);
 }
 
 void TesteJanelaResultado::fecharGuarda()
@@ -126,13 +130,15 @@ void TesteJanelaResultado::fecharGuarda()
     janela->show();
     janela->move(120, 90);
     janela->resize(420, 310);
+    const QString geometria = TextoGeometria(*janela);
     config.LimparAcessos();
     janela->close();
     QCOMPARE(config.Gravacoes(),
              (QStringList{u"VISUALIZATEXTO/TOPO="_s + FormatarPosicao(float(PixelsParaTwipsY(90))),
                           u"VISUALIZATEXTO/ESQUERDA="_s + FormatarPosicao(float(PixelsParaTwipsX(120))),
                           u"VISUALIZATEXTO/ALTURA="_s + FormatarPosicao(float(PixelsParaTwipsY(310) + VisuRap::MOLDURA_ALTURA)),
-                          u"VISUALIZATEXTO/LARGURA="_s + FormatarPosicao(float(PixelsParaTwipsX(420) + VisuRap::MOLDURA_LARGURA))}));
+                          u"VISUALIZATEXTO/LARGURA="_s + FormatarPosicao(float(PixelsParaTwipsX(420) + VisuRap::MOLDURA_LARGURA)),
+                          u"VISUALIZATEXTO/GEOMETRIA="_s + geometria}));
     QTRY_VERIFY(!vigia);   // closing destroys it
 
     // A failing store is no error either.
@@ -168,10 +174,10 @@ void TesteJanelaResultado::escFecha()
     janela.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&janela));
     janela.DefinirOcupada(true);
-    QTest::keyClick(janela.VR, Qt::Key_Escape);
+    QTest::keyClick(janela.CaixaTexto(), Qt::Key_Escape);
     QVERIFY(janela.isVisible());
     janela.DefinirOcupada(false);
-    QTest::keyClick(janela.VR, Qt::Key_Escape);
+    QTest::keyClick(janela.CaixaTexto(), Qt::Key_Escape);
     QVERIFY(!janela.isVisible());
 }
 

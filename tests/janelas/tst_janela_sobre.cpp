@@ -81,22 +81,22 @@ void TesteJanelaSobre::textos()
     QCOMPARE(QGuiApplication::primaryScreen()->logicalDotsPerInchY(), 96.0);
     QCOMPARE(sobre.size(), QSize(493, 378));   // 7395 × 5670 twips
     QCOMPARE(sobre.palette().color(QPalette::Window), QColor(Qt::white));
-    QCOMPARE(sobre.lblVersion->text(), u"Versão 3.0 Grátis!"_s);
-    QCOMPARE(sobre.lblDescription->text(), u"Desenvolvido pela equipe do Quiltora."_s);
-    QCOMPARE(sobre.lblDescription->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-    QCOMPARE(sobre.lblDisclaimer->text(),
+    QCOMPARE(sobre.RotuloVersao()->text(), u"Versão 3.0 Grátis!"_s);
+    QCOMPARE(sobre.RotuloAutoria()->text(), u"Desenvolvido pela equipe do Quiltora."_s);
+    QCOMPARE(sobre.RotuloAutoria()->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    QCOMPARE(sobre.RotuloNota()->text(),
              u"Este programa é de uso livre.  O meu desejo é que ele lhe seja útil  em suas  pesquisas e na "
              u"elaboração de  estudos bíblicos."_s);
-    QCOMPARE(sobre.lblDisclaimer->font().pointSizeF(), 12.0);
-    QVERIFY(sobre.lblDisclaimer->font().bold());
-    QCOMPARE(sobre.RotuloSite->text(), u"Leia na Ajuda:"_s);
-    QCOMPARE(sobre.Link->text(), u"O que o Quiltora faz"_s);
-    QVERIFY(sobre.Link->font().underline());
-    QCOMPARE(sobre.Link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-    QCOMPARE(sobre.Link->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(sobre.cmdOK->text(), u"Fechar"_s);
-    QCOMPARE(sobre.cmdSysInfo->text(), u"Info &Sistema..."_s);
-    const QString biblia = sobre.lblBiblia->text();
+    QCOMPARE(sobre.RotuloNota()->font().pointSizeF(), 12.0);
+    QVERIFY(sobre.RotuloNota()->font().bold());
+    QCOMPARE(sobre.RotuloLeiaNaAjuda()->text(), u"Leia na Ajuda:"_s);
+    QCOMPARE(sobre.LinkAjuda()->text(), u"O que o Quiltora faz"_s);
+    QVERIFY(sobre.LinkAjuda()->font().underline());
+    QCOMPARE(sobre.LinkAjuda()->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(sobre.LinkAjuda()->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(sobre.BotaoFechar()->text(), u"Fechar"_s);
+    QCOMPARE(sobre.BotaoInfoSistema()->text(), u"Info &Sistema..."_s);
+    const QString biblia = sobre.RotuloBiblia()->text();
     QVERIFY2(biblia.contains(m_biblia), qPrintable(biblia));
     QVERIFY(biblia.contains(u"Nome: Bíblia de Teste"_s));
     QVERIFY(biblia.contains(u"Fonte: Feita para os testes"_s));
@@ -108,7 +108,7 @@ void TesteJanelaSobre::semBiblia()
 {
     BancoBiblia banco;
     frmAbout sobre(banco, false);
-    QCOMPARE(sobre.lblBiblia->text(), u"Nenhum arquivo da Bíblia está aberto."_s);
+    QCOMPARE(sobre.RotuloBiblia()->text(), u"Nenhum arquivo da Bíblia está aberto."_s);
 }
 
 void TesteJanelaSobre::F3ESempreVisivel_data()
@@ -126,15 +126,15 @@ void TesteJanelaSobre::F3ESempreVisivel()
     AmbienteJanelas ambiente(config);
     ambiente.estado.OpcoesPesquisa.Arquivo = m_biblia;
     auto janela = ambiente.AbrirJanela();
-    QCOMPARE(janela->SV->isChecked(), sempreVisivel);
-    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_F3);
+    QCOMPARE(janela->CaixaSempreVisivel()->isChecked(), sempreVisivel);
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_F3);
     QPointer<frmAbout> sobre = janela->Sobre();
     QVERIFY(sobre && sobre->isVisible());
     QCOMPARE(sobre->windowFlags().testFlag(Qt::WindowStaysOnTopHint), sempreVisivel);
-    QVERIFY(sobre->lblBiblia->text().contains(m_biblia));
-    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_F3);
+    QVERIFY(sobre->RotuloBiblia()->text().contains(m_biblia));
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_F3);
     QCOMPARE(janela->Sobre(), sobre.data());   // one About window at a time
-    QTest::mouseClick(sobre->cmdOK, Qt::LeftButton);
+    QTest::mouseClick(sobre->BotaoFechar(), Qt::LeftButton);
     QTRY_VERIFY(!sobre);
     janela->close();
     ambiente.banco.Fechar();
@@ -154,11 +154,11 @@ void TesteJanelaSobre::link()
     AmbienteJanelas ambiente(config);
     ambiente.estado.OpcoesPesquisa.Arquivo = m_biblia;
     auto janela = ambiente.AbrirJanela();
-    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_F3);
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_F3);
     QPointer<frmAbout> sobre = janela->Sobre();
     QVERIFY(sobre && sobre->isVisible());
     QVERIFY(!janela->Ajuda());
-    QTest::mouseClick(sobre->Link, Qt::LeftButton);
+    QTest::mouseClick(sobre->LinkAjuda(), Qt::LeftButton);
     QPointer<JanelaAjuda> ajuda = janela->Ajuda();
     QVERIFY(ajuda && ajuda->isVisible());
     QCOMPARE(ajuda->Navegador()->source(), QUrl(u"qrc:/ajuda/ajuda.html#oque"_s));
@@ -190,22 +190,22 @@ void TesteJanelaSobre::infoSistema()
     banco.Abrir(m_biblia);
     frmAbout sobre(banco, false);
     sobre.show();
-    QTest::mouseClick(sobre.cmdSysInfo, Qt::LeftButton);
+    QTest::mouseClick(sobre.BotaoInfoSistema(), Qt::LeftButton);
     QPointer<JanelaInfoSistema> info = sobre.InfoSistema();
     QVERIFY(info && info->isVisible());
-    QCOMPARE(info->Texto->toPlainText(), TextoInfoSistema(banco, ConfiguracaoQt().Arquivo()));
-    QVERIFY(info->Texto->toPlainText().contains(u"Nome: Bíblia de Teste"_s));
-    QVERIFY(info->Texto->isReadOnly());
+    QCOMPARE(info->CaixaTexto()->toPlainText(), TextoInfoSistema(banco, ConfiguracaoQt().Arquivo()));
+    QVERIFY(info->CaixaTexto()->toPlainText().contains(u"Nome: Bíblia de Teste"_s));
+    QVERIFY(info->CaixaTexto()->isReadOnly());
     QGuiApplication::clipboard()->setText(u"antes"_s);
-    QTest::mouseClick(info->cmdCopiar, Qt::LeftButton);
-    QCOMPARE(QGuiApplication::clipboard()->text(), info->Texto->toPlainText());
-    QVERIFY(!info->cmdPrograma->isHidden());
-    QTest::mouseClick(info->cmdPrograma, Qt::LeftButton);
+    QTest::mouseClick(info->BotaoCopiar(), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), info->CaixaTexto()->toPlainText());
+    QVERIFY(!info->BotaoPrograma()->isHidden());
+    QTest::mouseClick(info->BotaoPrograma(), Qt::LeftButton);
     QTRY_VERIFY(QFile::exists(marca));
     // A second click brings the same window forward.
-    QTest::mouseClick(sobre.cmdSysInfo, Qt::LeftButton);
+    QTest::mouseClick(sobre.BotaoInfoSistema(), Qt::LeftButton);
     QCOMPARE(sobre.InfoSistema(), info.data());
-    QTest::mouseClick(info->cmdFechar, Qt::LeftButton);
+    QTest::mouseClick(info->BotaoFechar(), Qt::LeftButton);
     QTRY_VERIFY(!info);
     banco.Fechar();
 }
@@ -221,11 +221,11 @@ void TesteJanelaSobre::infoSistemaIndisponivel()
     BancoBiblia banco;
     frmAbout sobre(banco, false);
     sobre.show();
-    QTest::mouseClick(sobre.cmdSysInfo, Qt::LeftButton);
+    QTest::mouseClick(sobre.BotaoInfoSistema(), Qt::LeftButton);
     JanelaInfoSistema *info = sobre.InfoSistema();
     QVERIFY(info && info->isVisible());
-    QVERIFY(info->cmdPrograma->isHidden());
-    QVERIFY(info->Texto->toPlainText().contains(u"Bíblia em uso: nenhuma"_s));
+    QVERIFY(info->BotaoPrograma()->isHidden());
+    QVERIFY(info->CaixaTexto()->toPlainText().contains(u"Bíblia em uso: nenhuma"_s));
     QVERIFY(!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
 }
 
@@ -236,14 +236,14 @@ void TesteJanelaSobre::ajuda()
     AmbienteJanelas ambiente(config);
     ambiente.estado.OpcoesPesquisa.Arquivo = m_biblia;
     auto janela = ambiente.AbrirJanela();
-    QTest::mouseClick(janela->BtHelp, Qt::LeftButton);
+    QTest::mouseClick(janela->BotaoAjuda(), Qt::LeftButton);
     QPointer<JanelaAjuda> ajuda = janela->Ajuda();
     QVERIFY(ajuda && ajuda->isVisible());
     QCOMPARE(ajuda->Navegador()->source(), QUrl(u"qrc:/ajuda/ajuda.html"_s));
     QVERIFY(ajuda->Navegador()->document()->characterCount() > 100);
     ajuda->close();
     QTRY_VERIFY(!ajuda);
-    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_F1);
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_F1);
     QVERIFY(janela->Ajuda() && janela->Ajuda()->isVisible());
     janela->close();
     QVERIFY(!janela->Ajuda());

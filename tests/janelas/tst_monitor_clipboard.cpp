@@ -90,9 +90,9 @@ void TesteMonitorClipboard::referenciaCopiadaEAtendida()
 {
     AmbienteJanelas ambiente(m_config);
     auto janela = Abrir(ambiente);
-    QVERIFY(janela->CAT->isChecked());
-    QVERIFY(janela->AT->isActive());
-    QCOMPARE(janela->AT->interval(), 500);
+    QVERIFY(janela->CaixaMonitor()->isChecked());
+    QVERIFY(janela->TemporizadorMonitor()->isActive());
+    QCOMPARE(janela->TemporizadorMonitor()->interval(), 500);
     QSignalSpy atendidos(&janela->Monitor(), &MonitorClipboard::PedidoAtendido);
 
     for (int vez = 1; vez <= 2; ++vez) {
@@ -105,7 +105,7 @@ void TesteMonitorClipboard::referenciaCopiadaEAtendida()
         QCOMPARE(resultado->Controle().Texto(), JOAO_3_16);
         QCOMPARE(ambiente.estado.UltimoTextoClipboard, Aparar(JOAO_3_16));
         QCOMPARE(janela->windowTitle(), u"Quiltora - Versão 3.0 Free"_s);
-        QVERIFY(janela->AT->isActive());
+        QVERIFY(janela->TemporizadorMonitor()->isActive());
         QVERIFY(!QGuiApplication::overrideCursor());
     }
     QVERIFY(ambiente.mensagens.Lista.isEmpty());
@@ -144,7 +144,7 @@ void TesteMonitorClipboard::naoSaoPedidos()
     QVERIFY(!janela->Resultado().Existente());
     QVERIFY(ambiente.mensagens.Lista.isEmpty());
     QCOMPARE(ambiente.estado.UltimoTextoClipboard, Aparar(texto));
-    QVERIFY(janela->AT->isActive());
+    QVERIFY(janela->TemporizadorMonitor()->isActive());
     QCOMPARE(janela->windowTitle(), u" Quiltora - Versão 3.0 Free"_s);
 }
 
@@ -153,13 +153,13 @@ void TesteMonitorClipboard::ligarComReferenciaJaCopiada()
 {
     AmbienteJanelas ambiente(m_config);
     auto janela = Abrir(ambiente, false);
-    QVERIFY(!janela->AT->isActive());
+    QVERIFY(!janela->TemporizadorMonitor()->isActive());
     QSignalSpy atendidos(&janela->Monitor(), &MonitorClipboard::PedidoAtendido);
     Clipboard()->setText(u"Jo 3:16"_s);
     m_config.LimparAcessos();
-    QTest::mouseClick(janela->CAT, Qt::LeftButton);
+    QTest::mouseClick(janela->CaixaMonitor(), Qt::LeftButton);
     QCOMPARE(m_config.Gravacoes(), QStringList{u"PESQUISA/AT=1"_s});
-    QVERIFY(janela->AT->isActive());
+    QVERIFY(janela->TemporizadorMonitor()->isActive());
     janela->Monitor().Verificar();
     QCOMPARE(atendidos.count(), 0);
     QCOMPARE(Clipboard()->text(), u"Jo 3:16"_s);
@@ -188,9 +188,9 @@ void TesteMonitorClipboard::referenciaSemVersiculos()
     QCOMPARE(resultado->Aviso(), u"«Jo 3:99»: Nenhum versículo foi encontrado!"_s);
     QVERIFY(resultado->windowTitle().startsWith(u"Resultado da Quiltora..."_s));
     QVERIFY(resultado->windowTitle().contains(u"Nenhum versículo foi encontrado!"_s));
-    QCOMPARE(resultado->VR->placeholderText(), resultado->Aviso());
+    QCOMPARE(resultado->CaixaTexto()->placeholderText(), resultado->Aviso());
     QCOMPARE(Clipboard()->text(), u"Jo 3:99"_s);
-    QVERIFY(janela->AT->isActive());
+    QVERIFY(janela->TemporizadorMonitor()->isActive());
     janela->Monitor().Verificar();
     QCOMPARE(resultado->Controle().Texto(), QString());   // seen once, answered once
 
@@ -214,14 +214,14 @@ void TesteMonitorClipboard::pesquisaDaJanelaParaOMonitor()
     QTimer vigia;
     connect(&vigia, &QTimer::timeout, this, [&] {
         if (janela->Pesquisando())
-            ativoDurante = ativoDurante && janela->AT->isActive();
+            ativoDurante = ativoDurante && janela->TemporizadorMonitor()->isActive();
     });
     vigia.start(0);
-    Digitar(Editor(janela->Ref[0]), u"Jo 3:16"_s);
-    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Return);
+    Digitar(Editor(janela->CaixaReferencia()), u"Jo 3:16"_s);
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
     vigia.stop();
     QVERIFY(!ativoDurante);
-    QVERIFY(janela->AT->isActive());
+    QVERIFY(janela->TemporizadorMonitor()->isActive());
     QCOMPARE(Clipboard()->text(), JOAO_3_16);
     janela->Monitor().Verificar();
     QCOMPARE(atendidos.count(), 0);
@@ -231,8 +231,8 @@ void TesteMonitorClipboard::desligar()
 {
     AmbienteJanelas ambiente(m_config);
     auto janela = Abrir(ambiente);
-    QTest::mouseClick(janela->CAT, Qt::LeftButton);
-    QVERIFY(!janela->AT->isActive());
+    QTest::mouseClick(janela->CaixaMonitor(), Qt::LeftButton);
+    QVERIFY(!janela->TemporizadorMonitor()->isActive());
     QCOMPARE(m_config.Valor(u"PESQUISA"_s, u"AT"_s), u"0"_s);
 }
 
@@ -260,22 +260,22 @@ void TesteMonitorClipboard::situacao()
     QFETCH(QString, esperada);
     AmbienteJanelas ambiente(m_config);
     auto janela = Abrir(ambiente, false);
-    QVERIFY(janela->Situacao->isHidden());   // never switched on: nothing to say
-    QTest::mouseClick(janela->CAT, Qt::LeftButton);
+    QVERIFY(janela->LinhaSituacao()->isHidden());   // never switched on: nothing to say
+    QTest::mouseClick(janela->CaixaMonitor(), Qt::LeftButton);
     QCOMPARE(janela->Monitor().Situacao(), SituacaoLigado());
-    QVERIFY(janela->Situacao->isVisible());
+    QVERIFY(janela->LinhaSituacao()->isVisible());
     QSignalSpy mudou(&janela->Monitor(), &MonitorClipboard::SituacaoMudou);
     Clipboard()->setText(copiado);
     janela->Monitor().Verificar();
     QCOMPARE(janela->Monitor().Situacao(), esperada);
     QCOMPARE(mudou.count(), esperada == SituacaoLigado() ? 0 : 1);
-    QCOMPARE(janela->Situacao->toolTip(), esperada);
-    QVERIFY(janela->Situacao->isVisible());
-    const QString mostrado = janela->Situacao->text();
+    QCOMPARE(janela->LinhaSituacao()->toolTip(), esperada);
+    QVERIFY(janela->LinhaSituacao()->isVisible());
+    const QString mostrado = janela->LinhaSituacao()->text();
     QVERIFY2(mostrado == esperada || (mostrado.endsWith(u'…') && esperada.startsWith(mostrado.chopped(1))),
              qPrintable(mostrado));
-    QVERIFY(janela->Situacao->fontMetrics().horizontalAdvance(mostrado) <= janela->Situacao->width());
-    QTest::mouseClick(janela->CAT, Qt::LeftButton);
+    QVERIFY(janela->LinhaSituacao()->fontMetrics().horizontalAdvance(mostrado) <= janela->LinhaSituacao()->width());
+    QTest::mouseClick(janela->CaixaMonitor(), Qt::LeftButton);
     QCOMPARE(janela->Monitor().Situacao(), SituacaoDesligado());
 }
 
@@ -319,25 +319,25 @@ void TesteMonitorClipboard::situacaoEBarraSeRevezam()
     AmbienteJanelas ambiente(m_config);
     auto janela = Abrir(ambiente);
     QCOMPARE(janela->Monitor().Situacao(), SituacaoLigado());
-    QVERIFY(janela->Situacao->isVisible());
-    QCOMPARE(janela->Situacao->geometry(), janela->Marcador->geometry());
-    janela->Marcador->show();
-    QVERIFY(!janela->Situacao->isVisible());
-    janela->Marcador->hide();
-    QVERIFY(janela->Situacao->isVisible());
+    QVERIFY(janela->LinhaSituacao()->isVisible());
+    QCOMPARE(janela->LinhaSituacao()->geometry(), janela->BarraAndamento()->geometry());
+    janela->BarraAndamento()->show();
+    QVERIFY(!janela->LinhaSituacao()->isVisible());
+    janela->BarraAndamento()->hide();
+    QVERIFY(janela->LinhaSituacao()->isVisible());
     // Through a real search too.
     bool juntos = false;
     QTimer vigia;
     connect(&vigia, &QTimer::timeout, this, [&] {
-        juntos = juntos || (janela->Marcador->isVisible() && janela->Situacao->isVisible());
+        juntos = juntos || (janela->BarraAndamento()->isVisible() && janela->LinhaSituacao()->isVisible());
     });
     vigia.start(0);
-    Digitar(Editor(janela->Ref[1]), u"Deus"_s);
-    QTest::keyClick(Editor(janela->Ref[1]), Qt::Key_Return);
+    Digitar(Editor(janela->CaixaPalavras()), u"Deus"_s);
+    QTest::keyClick(Editor(janela->CaixaPalavras()), Qt::Key_Return);
     vigia.stop();
     QVERIFY(!juntos);
-    QVERIFY(janela->Marcador->isHidden());
-    QVERIFY(janela->Situacao->isVisible());
+    QVERIFY(janela->BarraAndamento()->isHidden());
+    QVERIFY(janela->LinhaSituacao()->isVisible());
 }
 
 // A desktop with a tray: minimised, the window leaves an icon whose tip is the status line, with
@@ -354,8 +354,8 @@ void TesteMonitorClipboard::bandeja()
     QVERIFY(bandeja);
     QVERIFY(bandeja->isVisible());
     QCOMPARE(bandeja->toolTip(), u"Quiltora\n"_s + SituacaoLigado());
-    QCOMPARE(bandeja->contextMenu()->actions().first(), janela->AcaoMostrar);
-    QVERIFY(bandeja->contextMenu()->actions().contains(janela->AcaoSair));
+    QCOMPARE(bandeja->contextMenu()->actions().first(), janela->AcaoMostrar());
+    QVERIFY(bandeja->contextMenu()->actions().contains(janela->AcaoSair()));
 
     // The monitor goes on listening while the window is away, and the tip follows it.
     Clipboard()->setText(u"Jo 3:16"_s);
@@ -363,24 +363,24 @@ void TesteMonitorClipboard::bandeja()
     QCOMPARE(Clipboard()->text(), JOAO_3_16);
     QCOMPARE(bandeja->toolTip(), u"Quiltora\n"_s + SituacaoPesquisa(u"Jo 3:16"_s, QString()));
 
-    QCOMPARE(janela->AcaoPausarMonitor->text(), u"Pausar o Monitor"_s);
-    janela->AcaoPausarMonitor->trigger();
-    QVERIFY(!janela->CAT->isChecked());
-    QVERIFY(!janela->AT->isActive());
+    QCOMPARE(janela->AcaoPausarMonitor()->text(), u"Pausar o Monitor"_s);
+    janela->AcaoPausarMonitor()->trigger();
+    QVERIFY(!janela->CaixaMonitor()->isChecked());
+    QVERIFY(!janela->TemporizadorMonitor()->isActive());
     QCOMPARE(m_config.Valor(u"PESQUISA"_s, u"AT"_s), u"0"_s);
     QCOMPARE(bandeja->toolTip(), u"Quiltora\n"_s + SituacaoDesligado());
-    QCOMPARE(janela->AcaoPausarMonitor->text(), u"Ligar o Monitor"_s);
-    janela->AcaoPausarMonitor->trigger();
-    QVERIFY(janela->CAT->isChecked());
-    QVERIFY(janela->AT->isActive());
+    QCOMPARE(janela->AcaoPausarMonitor()->text(), u"Ligar o Monitor"_s);
+    janela->AcaoPausarMonitor()->trigger();
+    QVERIFY(janela->CaixaMonitor()->isChecked());
+    QVERIFY(janela->TemporizadorMonitor()->isActive());
 
-    janela->AcaoMostrar->trigger();
+    janela->AcaoMostrar()->trigger();
     QVERIFY(!janela->isMinimized());
     QVERIFY(!bandeja->isVisible());
     janela->showMinimized();
     QVERIFY(bandeja->isVisible());
     QCOMPARE(janela->Bandeja(), bandeja);   // one icon for the whole run
-    janela->AcaoSair->trigger();
+    janela->AcaoSair()->trigger();
     QCOMPARE(ambiente.encerramentos, 1);
     QVERIFY(!bandeja->isVisible());
 }

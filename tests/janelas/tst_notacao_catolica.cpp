@@ -38,18 +38,18 @@ void TesteNotacaoCatolica::caixaEntreAsOpcoesGerais()
     AmbienteJanelas ambiente(config);
     ambiente.estado.OpcoesPesquisa.Arquivo = m_livre;
     auto janela = ambiente.AbrirJanela();
-    QCheckBox *caixa = janela->NC;
+    QCheckBox *caixa = janela->CaixaNotacaoCatolica();
     QVERIFY(caixa);
     QCOMPARE(caixa->text(), u"Notação Católica (Jo 3,16)"_s);
-    QCOMPARE(caixa->parentWidget(), janela->Frame2);
+    QCOMPARE(caixa->parentWidget(), janela->GrupoConfiguracoes());
     QVERIFY(caixa->isVisible());
-    QVERIFY(janela->Frame2->rect().contains(caixa->geometry()));
+    QVERIFY(janela->GrupoConfiguracoes()->rect().contains(caixa->geometry()));
     QVERIFY(caixa->sizeHint().width() <= caixa->width());
-    for (QCheckBox *outra : janela->Frame2->findChildren<QCheckBox *>())
+    for (QCheckBox *outra : janela->GrupoConfiguracoes()->findChildren<QCheckBox *>())
         if (outra != caixa)
             QVERIFY2(!outra->geometry().intersects(caixa->geometry()), qPrintable(outra->objectName()));
-    QVERIFY(!janela->Frame2->geometry().intersects(janela->Frame1->geometry()));
-    QVERIFY(janela->rect().contains(janela->Frame1->geometry()));
+    QVERIFY(!janela->GrupoConfiguracoes()->geometry().intersects(janela->GrupoFormatacao()->geometry()));
+    QVERIFY(janela->rect().contains(janela->GrupoFormatacao()->geometry()));
 }
 
 void TesteNotacaoCatolica::pesquisa_data()
@@ -76,19 +76,19 @@ void TesteNotacaoCatolica::pesquisa()
     opcoes.Arquivo = m_livre;
     opcoes.Referencia = 0;   // «Só Referência»: the verses found, by number
     auto janela = ambiente.AbrirJanela();
-    QVERIFY(!janela->NC->isChecked());
+    QVERIFY(!janela->CaixaNotacaoCatolica()->isChecked());
     if (catolica) {
         // Three states, in the order off, automatic, on.
         opcoes.RefazerConsulta = 0;
-        janela->NC->click();
+        janela->CaixaNotacaoCatolica()->click();
         QCOMPARE(opcoes.Catolica, qint16(2));
-        QCOMPARE(janela->NC->checkState(), Qt::PartiallyChecked);
+        QCOMPARE(janela->CaixaNotacaoCatolica()->checkState(), Qt::PartiallyChecked);
         QCOMPARE(opcoes.RefazerConsulta, qint16(-1));
-        janela->NC->click();
+        janela->CaixaNotacaoCatolica()->click();
         QCOMPARE(opcoes.Catolica, qint16(1));
     }
-    Digitar(Editor(janela->Ref[0]), referencia);
-    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Return);
+    Digitar(Editor(janela->CaixaReferencia()), referencia);
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
     VisuRap *resultado = janela->Resultado().Existente();
     QVERIFY(resultado);
     QVERIFY2(ambiente.mensagens.Lista.isEmpty(), qPrintable(ambiente.mensagens.Lista.value(0).Texto));
@@ -103,12 +103,12 @@ void TesteNotacaoCatolica::gravadaAoFechar()
     ambiente.estado.OpcoesPesquisa.Arquivo = m_livre;
     ambiente.estado.OpcoesPesquisa.Catolica = 1;
     auto janela = ambiente.AbrirJanela();
-    QVERIFY(janela->NC->isChecked());
-    janela->NC->click();
+    QVERIFY(janela->CaixaNotacaoCatolica()->isChecked());
+    janela->CaixaNotacaoCatolica()->click();
     QCOMPARE(ambiente.estado.OpcoesPesquisa.Catolica, qint16(0));
-    janela->NC->click();
+    janela->CaixaNotacaoCatolica()->click();
     QCOMPARE(ambiente.estado.OpcoesPesquisa.Catolica, qint16(2));
-    janela->NC->click();
+    janela->CaixaNotacaoCatolica()->click();
     janela->close();
     QCOMPARE(config.Ler(u"PESQUISA"_s, u"CATOLICA"_s), u"1"_s);
 }
@@ -140,9 +140,9 @@ void TesteNotacaoCatolica::automatica()
     opcoes.Referencia = 0;
     opcoes.Catolica = 2;
     auto janela = ambiente.AbrirJanela();
-    QCOMPARE(janela->NC->checkState(), Qt::PartiallyChecked);
-    Digitar(Editor(janela->Ref[0]), referencia);
-    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Return);
+    QCOMPARE(janela->CaixaNotacaoCatolica()->checkState(), Qt::PartiallyChecked);
+    Digitar(Editor(janela->CaixaReferencia()), referencia);
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
     VisuRap *resultado = janela->Resultado().Existente();
     QVERIFY(resultado);
     QVERIFY2(ambiente.mensagens.Lista.isEmpty(), qPrintable(ambiente.mensagens.Lista.value(0).Texto));

@@ -78,9 +78,9 @@ void TestePrimeiroUso::primeiroResultado()
     AmbienteJanelas ambiente(config);
     auto janela = ambiente.Iniciar();
     QCOMPARE(ambiente.estado.OpcoesPesquisa.Referencia, qint16(estilo));
-    QVERIFY(janela->REFER[estilo]->isChecked());
-    Digitar(Editor(janela->Ref[0]), u"Jo 3:16"_s);
-    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Return);
+    QVERIFY(janela->OpcaoReferencia(estilo)->isChecked());
+    Digitar(Editor(janela->CaixaReferencia()), u"Jo 3:16"_s);
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
     QCOMPARE(janela->Resultado().Existente()->Controle().Texto(), esperado);
     QCOMPARE(QGuiApplication::clipboard()->text(), esperado);
     janela->close();
@@ -95,28 +95,28 @@ void TestePrimeiroUso::arquivoDaBibliaDigitado()
     AmbienteJanelas ambiente(config);
     ambiente.estado.OpcoesPesquisa.Arquivo = m_biblia;
     auto janela = ambiente.AbrirJanela();
-    QCOMPARE(janela->ArqBiblia->text(), m_biblia);
-    Digitar(Editor(janela->Ref[0]), u"Jo 3:16"_s);   // the search button is enabled
+    QCOMPARE(janela->CampoArquivo()->text(), m_biblia);
+    Digitar(Editor(janela->CaixaReferencia()), u"Jo 3:16"_s);   // the search button is enabled
 
-    QTest::mouseClick(janela->ArqBiblia, Qt::LeftButton, {}, QPoint(10, janela->ArqBiblia->height() / 2));
-    QCOMPARE(QApplication::focusWidget(), janela->ArqBiblia);
-    Editor(janela->Ref[1])->setFocus();
+    QTest::mouseClick(janela->CampoArquivo(), Qt::LeftButton, {}, QPoint(10, janela->CampoArquivo()->height() / 2));
+    QCOMPARE(QApplication::focusWidget(), janela->CampoArquivo());
+    Editor(janela->CaixaPalavras())->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), janela->ArqBiblia);
+    QCOMPARE(QApplication::focusWidget(), janela->CampoArquivo());
 
-    janela->ArqBiblia->clear();
-    Digitar(janela->ArqBiblia, m_outra);
+    janela->CampoArquivo()->clear();
+    Digitar(janela->CampoArquivo(), m_outra);
     QCOMPARE(ambiente.banco.Caminho(), m_biblia);   // nothing happens while typing
     ambiente.estado.OpcoesPesquisa.RefazerConsulta = 0;
-    QTest::keyClick(janela->ArqBiblia, Qt::Key_Return);
+    QTest::keyClick(janela->CampoArquivo(), Qt::Key_Return);
     QCOMPARE(ambiente.estado.OpcoesPesquisa.Arquivo, m_outra);
     QCOMPARE(ambiente.banco.Caminho(), m_outra);
     QCOMPARE(ambiente.estado.OpcoesPesquisa.RefazerConsulta, qint16(-1));
     QVERIFY(!janela->Resultado().Existente());   // Enter opened the file, it did not search
-    QCOMPARE(QApplication::focusWidget(), janela->ArqBiblia);
+    QCOMPARE(QApplication::focusWidget(), janela->CampoArquivo());
 
     // The next search reads the new file.
-    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Return);
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
     QCOMPARE(janela->Resultado().Existente()->Controle().Texto(), QString());
     QCOMPARE(ambiente.mensagens.Lista.size(), 1);   // Jo 3:16 is not in the other file; the window's own search keeps its box
     QCOMPARE(ambiente.mensagens.Lista[0].Texto, u"Nenhum versículo foi encontrado!"_s);
@@ -130,18 +130,18 @@ void TestePrimeiroUso::arquivoDaBibliaAoSair()
     AmbienteJanelas ambiente(config);
     ambiente.estado.OpcoesPesquisa.Arquivo = m_biblia;
     auto janela = ambiente.AbrirJanela();
-    janela->ArqBiblia->setFocus();
-    janela->ArqBiblia->clear();
-    Digitar(janela->ArqBiblia, m_outra);
-    Editor(janela->Ref[0])->setFocus();
+    janela->CampoArquivo()->setFocus();
+    janela->CampoArquivo()->clear();
+    Digitar(janela->CampoArquivo(), m_outra);
+    Editor(janela->CaixaReferencia())->setFocus();
     QCOMPARE(ambiente.estado.OpcoesPesquisa.Arquivo, m_outra);
     QCOMPARE(ambiente.banco.Caminho(), m_outra);
 
     const QString inexistente = m_pasta.filePath(u"nao-existe.BBL"_s);
-    janela->ArqBiblia->setFocus();
-    janela->ArqBiblia->clear();
-    Digitar(janela->ArqBiblia, inexistente);
-    QTest::keyClick(janela->ArqBiblia, Qt::Key_Return);
+    janela->CampoArquivo()->setFocus();
+    janela->CampoArquivo()->clear();
+    Digitar(janela->CampoArquivo(), inexistente);
+    QTest::keyClick(janela->CampoArquivo(), Qt::Key_Return);
     QCOMPARE(ambiente.estado.OpcoesPesquisa.Arquivo, inexistente);
     QVERIFY(!QFile::exists(inexistente));   // the file is only ever read
     janela->close();
@@ -155,13 +155,13 @@ void TestePrimeiroUso::legendas()
     ambiente.estado.OpcoesPesquisa.Arquivo = m_biblia;
     auto janela = ambiente.AbrirJanela();
     QCOMPARE(janela->windowTitle(), u" Quiltora - Versão 3.0 Free"_s);
-    QCOMPARE(janela->BTPesq->toolTip(), u" Executar Pesquisa "_s);
-    QCOMPARE(janela->ASPAS[3]->text(), u"(Parênteses)"_s);
-    QCOMPARE(janela->REFER[4]->text(), u"Referência Capítulo e Versículos"_s);
-    QCOMPARE(janela->REFER[5]->text(), u"Referência Versículo a Versículo"_s);
+    QCOMPARE(janela->BotaoPesquisar()->toolTip(), u" Executar Pesquisa "_s);
+    QCOMPARE(janela->OpcaoAspas(3)->text(), u"(Parênteses)"_s);
+    QCOMPARE(janela->OpcaoReferencia(4)->text(), u"Referência Capítulo e Versículos"_s);
+    QCOMPARE(janela->OpcaoReferencia(5)->text(), u"Referência Versículo a Versículo"_s);
     QVERIFY(QString::fromUtf16(MENSAGEM_INICIO).startsWith(u"Antes de realizar uma pesquisa, "_s));
-    Digitar(Editor(janela->Ref[0]), u"Jo 3:16"_s);
-    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Return);
+    Digitar(Editor(janela->CaixaReferencia()), u"Jo 3:16"_s);
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
     QCOMPARE(janela->Resultado().Existente()->windowTitle(), u"Resultado da Quiltora..."_s);
 }
 
@@ -203,13 +203,13 @@ void TestePrimeiroUso::resultadoNaoCobreAsCaixas()
     ambiente.estado.OpcoesPesquisa.Arquivo = m_biblia;
     auto janela = ambiente.AbrirJanela();
     const QRect caixas = janela->AreaDasCaixas();
-    QVERIFY(caixas.contains(janela->Ref[0]->mapToGlobal(QPoint(5, 5))));
+    QVERIFY(caixas.contains(janela->CaixaReferencia()->mapToGlobal(QPoint(5, 5))));
     const QRect projeto(QPoint(TwipsParaPixelsX(VisuRap::ESQUERDA_PROJETO), TwipsParaPixelsY(VisuRap::TOPO_PROJETO)),
                         QSize(TwipsParaPixelsX(VisuRap::LARGURA_PROJETO), TwipsParaPixelsY(VisuRap::ALTURA_PROJETO)));
     QVERIFY2(projeto.intersects(caixas), "o teste precisa de uma tela onde o lugar de projeto cobre as caixas");
 
-    Digitar(Editor(janela->Ref[0]), u"Jo 3:16"_s);
-    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Return);
+    Digitar(Editor(janela->CaixaReferencia()), u"Jo 3:16"_s);
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
     VisuRap *resultado = janela->Resultado().Existente();
     QVERIFY(QTest::qWaitForWindowExposed(resultado));
     QVERIFY(!resultado->frameGeometry().intersects(caixas));
@@ -225,8 +225,8 @@ void TestePrimeiroUso::lugarGuardadoFica()
     AmbienteJanelas ambiente(config);
     ambiente.estado.OpcoesPesquisa.Arquivo = m_biblia;
     auto janela = ambiente.AbrirJanela();
-    Digitar(Editor(janela->Ref[0]), u"Jo 3:16"_s);
-    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_Return);
+    Digitar(Editor(janela->CaixaReferencia()), u"Jo 3:16"_s);
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
     QCOMPARE(janela->Resultado().Existente()->pos(), QPoint(TwipsParaPixelsX(3000), TwipsParaPixelsY(900)));
 }
 
@@ -237,11 +237,11 @@ void TestePrimeiroUso::sobreEAjudaNaoCobremAsCaixas()
     ambiente.estado.OpcoesPesquisa.Arquivo = m_biblia;
     auto janela = ambiente.AbrirJanela();
     const QRect caixas = janela->AreaDasCaixas();
-    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_F3);
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_F3);
     QVERIFY(janela->Sobre());
     QVERIFY(QTest::qWaitForWindowExposed(janela->Sobre()));
     QVERIFY(!janela->Sobre()->frameGeometry().intersects(caixas));
-    QTest::keyClick(Editor(janela->Ref[0]), Qt::Key_F1);
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_F1);
     QVERIFY(janela->Ajuda());
     QVERIFY(QTest::qWaitForWindowExposed(janela->Ajuda()));
     QVERIFY(!janela->Ajuda()->frameGeometry().intersects(caixas));
@@ -265,17 +265,17 @@ void TestePrimeiroUso::sobreMostraTudo()
     frmAbout sobre(banco, false);
     sobre.show();
     QVERIFY(QTest::qWaitForWindowExposed(&sobre));
-    QVERIFY(!sobre.lblDisclaimer->text().contains(u"e-mail"_s));
-    for (const QLabel *rotulo : {sobre.lblDescription, sobre.lblDisclaimer})
+    QVERIFY(!sobre.RotuloNota()->text().contains(u"e-mail"_s));
+    for (const QLabel *rotulo : {sobre.RotuloAutoria(), sobre.RotuloNota()})
         QVERIFY2(rotulo->heightForWidth(rotulo->width()) <= rotulo->height(), qPrintable(rotulo->objectName()));
-    QVERIFY(sobre.lblDisclaimer->geometry().bottom() < sobre.RotuloSite->geometry().top());
-    QVERIFY(sobre.Link->geometry().bottom() < sobre.areaBiblia->geometry().top());
-    QVERIFY(sobre.areaBiblia->geometry().bottom() < sobre.cmdOK->geometry().top());
-    QVERIFY(sobre.rect().contains(sobre.areaBiblia->geometry()));
+    QVERIFY(sobre.RotuloNota()->geometry().bottom() < sobre.RotuloLeiaNaAjuda()->geometry().top());
+    QVERIFY(sobre.LinkAjuda()->geometry().bottom() < sobre.AreaBiblia()->geometry().top());
+    QVERIFY(sobre.AreaBiblia()->geometry().bottom() < sobre.BotaoFechar()->geometry().top());
+    QVERIFY(sobre.rect().contains(sobre.AreaBiblia()->geometry()));
     // The whole text is in the label, at its full height; what the area cannot show scrolls.
-    QVERIFY(sobre.lblBiblia->text().contains(u"Licença: Creative Commons"_s));
-    QVERIFY(sobre.lblBiblia->height() >= sobre.lblBiblia->heightForWidth(sobre.lblBiblia->width()));
-    QVERIFY(sobre.areaBiblia->verticalScrollBar()->maximum() > 0);
+    QVERIFY(sobre.RotuloBiblia()->text().contains(u"Licença: Creative Commons"_s));
+    QVERIFY(sobre.RotuloBiblia()->height() >= sobre.RotuloBiblia()->heightForWidth(sobre.RotuloBiblia()->width()));
+    QVERIFY(sobre.AreaBiblia()->verticalScrollBar()->maximum() > 0);
     banco.Fechar();
 }
 
