@@ -179,7 +179,7 @@ const LinhaAliases TABELA_ALIASES[] = {
     {LIVRO_PADRAO, {u"CAPITULOS", u"CAPÍTULOS", u"CAPS"}},
 };
 
-const std::array<const char16_t *, 66> NOMES_EXIBIDOS = {
+const std::array<const char16_t *, ULTIMO_LIVRO> NOMES_EXIBIDOS = {
     u"Gênesis", u"Êxodo", u"Levítico", u"Números", u"Deuteronômio", u"Josué", u"Juízes", u"Rute",
     u"I Samuel", u"II Samuel", u"I Reis", u"II Reis", u"I Crônicas", u"II Crônicas", u"Esdras",
     u"Neemias", u"Ester", u"Jó", u"Salmos", u"Provérbios", u"Eclesiastes", u"Cantares", u"Isaías",
@@ -189,6 +189,8 @@ const std::array<const char16_t *, 66> NOMES_EXIBIDOS = {
     u"Gálatas", u"Efésios", u"Filipenses", u"Colossenses", u"I Tessalonicenses",
     u"II Tessalonicenses", u"I Timóteo", u"II Timóteo", u"Tito", u"Filemom", u"Hebreus", u"Tiago",
     u"I Pedro", u"II Pedro", u"I João", u"II João", u"III João", u"Judas", u"Apocalipse",
+    u"Tobias", u"Judite", u"Ester (grego)", u"Sabedoria", u"Eclesiástico", u"Baruc", u"Carta de Jeremias",
+    u"Cântico dos três jovens", u"Susana", u"Bel e o dragão", u"I Macabeus", u"II Macabeus",
 };
 
 struct LinhaFora {
@@ -228,10 +230,12 @@ const Familia FAMILIAS[] = {
     {u"Reinos", {9, 10, 11, 12}, {}, {u"REINOS"}},
 };
 
-const std::array<int, 66> CAPITULOS = {
+const std::array<int, ULTIMO_LIVRO> CAPITULOS = {
     50, 40, 27, 36, 34, 24, 21, 4,  31, 24, 22, 25, 29, 36, 10, 13, 16, 42, 150, 31, 12, 8,
     66, 52, 5,  48, 14, 14, 4,  9,  1,  4,  7,  3,  3,  3,  2,  14, 4,  28,  16, 24, 21, 28,
     16, 16, 13, 6,  6,  4,  4,  5,  3,  6,  4,  3,  1,  13, 5,  5,  3,  5,   1,  1,  1,  22,
+    // Tobias to II Macabeus. Ester (grego) runs to chapter 16 as the Vulgate numbers its additions.
+    14, 16, 16, 19, 51, 6,  1,  1,  1,  1,  16, 15,
 };
 
 struct Indice {
@@ -438,9 +442,19 @@ int NumeroDoLivro(QStringView texto, qint16 livroPadrao)
     return 0;
 }
 
+bool LivroConhecido(qint64 livro)
+{
+    return livro >= 1 && livro <= ULTIMO_LIVRO;
+}
+
+bool Deuterocanonico(qint64 livro)
+{
+    return livro >= PRIMEIRO_DEUTEROCANONICO && livro <= ULTIMO_LIVRO;
+}
+
 QString NomeDoLivro(int numero)
 {
-    if (numero < 1 || numero > 66)
+    if (!LivroConhecido(numero))
         return QString();
     // The names are static: no copy for each verse formatted.
     const char16_t *nome = NOMES_EXIBIDOS[std::size_t(numero - 1)];
@@ -449,12 +463,12 @@ QString NomeDoLivro(int numero)
 
 int CapitulosDoLivro(int livro)
 {
-    if (livro < 1 || livro > 66)
+    if (!LivroConhecido(livro))
         return 0;
     return CAPITULOS[std::size_t(livro - 1)];
 }
 
 bool TemUmSoCapitulo(int livro)
 {
-    return livro == 31 || livro == 57 || livro == 63 || livro == 64 || livro == 65;
+    return livro == 31 || livro == 57 || livro == 63 || livro == 64 || livro == 65 || (livro >= 73 && livro <= 76);
 }

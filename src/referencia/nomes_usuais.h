@@ -55,12 +55,30 @@ int OrdinalPorExtenso(QStringView dobrado);
 // none, and for an empty text.
 int NumeroDoLivro(QStringView texto, qint16 livroPadrao);
 
-// Display name of a book ("Gênesis", "I João"), "" outside 1 to 66.
+// Book numbers. 1 to 66 are the books every Bible has (1 Gênesis ... 39 Malaquias, 40 Mateus ...
+// 66 Apocalipse). 67 to 78 are the deuterocanonical books of Catholic Bibles, numbered as Paratext
+// and USX number them: 67 Tobias, 68 Judite, 70 Sabedoria, 71 Eclesiástico, 72 Baruc (with the
+// Letter of Jeremiah as its chapter 6), 77 I Macabeus, 78 II Macabeus. 69 (Ester grego), 73 (Carta
+// de Jeremias), 74 (Cântico dos três jovens), 75 (Susana) and 76 (Bel e o dragão) are for Bibles
+// that print those texts as books of their own; Catholic Bibles keep them inside Ester (17),
+// Daniel (27: 3:24-90, 13 and 14) and Baruc.
+inline constexpr int ULTIMO_LIVRO_COMUM = 66;
+inline constexpr int PRIMEIRO_DEUTEROCANONICO = 67;
+inline constexpr int ULTIMO_LIVRO = 78;
+
+// 1 to 78.
+bool LivroConhecido(qint64 livro);
+// 67 to 78: a book of Catholic Bibles only.
+bool Deuterocanonico(qint64 livro);
+
+// Display name of a book ("Gênesis", "I João", "Eclesiástico"), "" outside 1 to 78.
 QString NomeDoLivro(int numero);
 
 // The most chapters the book has in any common numbering (Joel 4, Daniel 14 and Ester 16 as in
-// Catholic Bibles, Malaquias 4 as in Almeida), 0 outside 1 to 66.
+// Catholic Bibles, Malaquias 4 as in Almeida, Baruc 6 with the Letter of Jeremiah), 0 outside 1
+// to 78.
 int CapitulosDoLivro(int livro);
 
-// Obadias, Filemom, II João, III João and Judas.
+// Obadias, Filemom, II João, III João and Judas; and the Letter of Jeremiah, the Song of the Three
+// Young Men, Susana and Bel as books of their own.
 bool TemUmSoCapitulo(int livro);
