@@ -22,6 +22,8 @@ class TesteImportacao : public QObject {
 private Q_SLOTS:
     void formatos_data();
     void formatos();
+    void deuterocanonicos_data();
+    void deuterocanonicos();
     void textoDeFragmentoOsis_data();
     void textoDeFragmentoOsis();
     void erros_data();
@@ -82,24 +84,24 @@ void TesteImportacao::formatos_data()
         << u"osis-conteiner.xml"_s << QByteArray()
         << QStringList{u"1\t1\t1\tNo princípio criou Deus os céus e a terra."_s,
                        u"1\t1\t2\tE a terra estava vazia; e & é."_s, u"1\t1\t3\tHaja luz; e houve luz."_s,
-                       u"19\t23\t1\tO SENHOR é o meu pastor; nada me faltará."_s}
+                       u"19\t23\t1\tO SENHOR é o meu pastor; nada me faltará."_s,
+                       u"67\t1\t1\tLivro deuterocanônico."_s}
         << QStringList{u"Nome=Bíblia de Teste"_s, u"Fonte=Texto de exemplo"_s, u"Licença=Domínio público"_s}
-        << u"Importados 2 livros, 2 capítulos e 4 versículos; ignorados: 1 livro fora dos 66 (1 versículo), "
-           "1 versículo vazio."_s;
+        << u"Importados 3 livros, 3 capítulos e 5 versículos; ignorados: 1 versículo vazio."_s;
     QTest::newRow("OSIS em marcos")
         << u"osis-marcos.xml"_s << QByteArray()
         << QStringList{u"43\t3\t16\tPorque Deus amou o mundo de tal maneira que deu o seu Filho."_s,
-                       u"43\t3\t17\tPorque Deus enviou o seu Filho."_s, u"43\t11\t35\tJesus chorou."_s}
+                       u"43\t3\t17\tPorque Deus enviou o seu Filho."_s, u"43\t11\t35\tJesus chorou."_s,
+                       u"77\t1\t1\tDeutero."_s, u"77\t1\t2\tMais."_s}
         << QStringList{u"Nome=Marcos de Teste"_s}
-        << u"Importados 1 livro, 2 capítulos e 3 versículos; ignorados: 1 livro fora dos 66 (2 versículos)."_s;
+        << u"Importados 2 livros, 3 capítulos e 5 versículos; nada ignorado."_s;
     QTest::newRow("Zefania")
         << u"zefania.xml"_s << QByteArray()
         << QStringList{u"1\t1\t1\tNo princípio criou Deus os céus e a terra."_s,
                        u"1\t1\t2\tE a terra estava vazia. Fim."_s,
-                       u"66\t22\t21\tA graça do Senhor Jesus seja com todos."_s}
+                       u"66\t22\t21\tA graça do Senhor Jesus seja com todos."_s, u"67\t1\t1\tDeutero."_s}
         << QStringList{u"Nome=Bíblia Zefania de Teste"_s, u"Fonte=Feita para os testes"_s, u"Licença=CC0"_s}
-        << u"Importados 2 livros, 2 capítulos e 3 versículos; ignorados: 1 livro fora dos 66 (1 versículo), "
-           "1 versículo vazio."_s;
+        << u"Importados 3 livros, 3 capítulos e 4 versículos; ignorados: 1 versículo vazio."_s;
 }
 
 void TesteImportacao::formatos()
@@ -128,6 +130,98 @@ void TesteImportacao::formatos()
     QCOMPARE(Versiculos(destino), esperados);
     QCOMPARE(Informacoes(destino), informacoes);
     QCOMPARE(Hash(origem), hashOrigem);
+}
+
+// The books of Catholic Bibles in every format, by number, USFM code, OSIS name and Zefania
+// name or number; the Letter of Jeremiah becomes Baruc 6; books of other canons are named in the
+// summary; a Zefania book known only by its number comes with a warning.
+void TesteImportacao::deuterocanonicos_data()
+{
+    QTest::addColumn<QString>("arquivo");
+    QTest::addColumn<QByteArray>("conteudo");
+    QTest::addColumn<QStringList>("esperados");
+    QTest::addColumn<QString>("resumo");
+    QTest::addColumn<QString>("aviso");   // in what the import says on its error stream ("": nothing)
+
+    QTest::newRow("TSV por número")
+        << u"b.tsv"_s << QByteArray("67\t1\t1\tTobias\n71\t3\t1\tEclo\n72\t6\t1\tCarta\n78\t15\t39\tFim\n")
+        << QStringList{u"67\t1\t1\tTobias"_s, u"71\t3\t1\tEclo"_s, u"72\t6\t1\tCarta"_s, u"78\t15\t39\tFim"_s}
+        << u"Importados 4 livros, 4 capítulos e 4 versículos; nada ignorado."_s << QString();
+    QTest::newRow("TSV por código USFM, LJE é Baruc 6, 1ES desconhecido")
+        << u"b.tsv"_s
+        << QByteArray("GEN\t1\t1\tG\ntob\t1\t1\tT\nJDT\t1\t1\tJ\nESG\t10\t4\tE\nWIS\t7\t7\tW\nSIR\t1\t1\tS\n"
+                      "BAR\t5\t9\tB\nLJE\t1\t1\tL\nS3Y\t1\t1\tA\nSUS\t1\t1\tU\nBEL\t1\t1\tD\nDAG\t13\t1\tDg\n"
+                      "1MA\t2\t15\tM\n2MA\t1\t1\tN\n1ES\t1\t1\tX\n1ES\t1\t2\tY\nMAN\t1\t1\tZ\n")
+        << QStringList{u"1\t1\t1\tG"_s, u"27\t13\t1\tDg"_s, u"67\t1\t1\tT"_s, u"68\t1\t1\tJ"_s, u"69\t10\t4\tE"_s,
+                       u"70\t7\t7\tW"_s, u"71\t1\t1\tS"_s, u"72\t5\t9\tB"_s, u"72\t6\t1\tL"_s, u"74\t1\t1\tA"_s,
+                       u"75\t1\t1\tU"_s, u"76\t1\t1\tD"_s, u"77\t2\t15\tM"_s, u"78\t1\t1\tN"_s}
+        << u"Importados 13 livros, 14 capítulos e 14 versículos; ignorados: 2 livros desconhecidos (1ES, MAN: 3 versículos)."_s
+        << QString();
+    QTest::newRow("CSV por código USFM")
+        << u"b.csv"_s << QByteArray("livro,capitulo,versiculo,texto\nSIR,3,1,\"Filho, ouve\"\n1MA,1,1,a\n")
+        << QStringList{u"71\t3\t1\tFilho, ouve"_s, u"77\t1\t1\ta"_s}
+        << u"Importados 2 livros, 2 capítulos e 2 versículos; nada ignorado."_s << QString();
+    QTest::newRow("OSIS: EpJer é Baruc 6, 1Esd desconhecido")
+        << u"b.xml"_s
+        << QByteArray("<osis><osisText>"
+                      "<div type=\"book\" osisID=\"Bar\"><verse osisID=\"Bar.5.9\">B</verse></div>"
+                      "<div type=\"book\" osisID=\"EpJer\"><verse osisID=\"EpJer.1.1\">L</verse>"
+                      "<verse osisID=\"EpJer.1.2\">L2</verse></div>"
+                      "<div type=\"book\" osisID=\"AddEsth\"><verse osisID=\"AddEsth.10.4\">E</verse></div>"
+                      "<div type=\"book\" osisID=\"Wis\"><verse osisID=\"Wis.7.7\">W</verse></div>"
+                      "<div type=\"book\" osisID=\"PrAzar\"><verse osisID=\"PrAzar.1.1\">A</verse></div>"
+                      "<div type=\"book\" osisID=\"2Macc\"><verse osisID=\"2Macc.1.1\">N</verse></div>"
+                      "<div type=\"book\" osisID=\"1Esd\"><verse osisID=\"1Esd.1.1\">X</verse></div>"
+                      "</osisText></osis>")
+        << QStringList{u"69\t10\t4\tE"_s, u"70\t7\t7\tW"_s, u"72\t5\t9\tB"_s, u"72\t6\t1\tL"_s, u"72\t6\t2\tL2"_s,
+                       u"74\t1\t1\tA"_s, u"78\t1\t1\tN"_s}
+        << u"Importados 5 livros, 6 capítulos e 7 versículos; ignorados: 1 livro desconhecido (1Esd: 1 versículo)."_s
+        << QString();
+    QTest::newRow("Zefania pelo nome do livro")
+        << u"b.xml"_s
+        << QByteArray("<XMLBIBLE><BIBLEBOOK bnumber=\"67\" bname=\"Judith\"><CHAPTER cnumber=\"1\"><VERS vnumber=\"1\">J</VERS>"
+                      "</CHAPTER></BIBLEBOOK><BIBLEBOOK bnumber=\"70\" bname=\"Eclesiástico\"><CHAPTER cnumber=\"3\">"
+                      "<VERS vnumber=\"1\">S</VERS></CHAPTER></BIBLEBOOK><BIBLEBOOK bnumber=\"72\" bname=\"1. Makkabäer\">"
+                      "<CHAPTER cnumber=\"1\"><VERS vnumber=\"1\">M</VERS></CHAPTER></BIBLEBOOK>"
+                      "<BIBLEBOOK bnumber=\"79\" bname=\"Letter of Jeremiah\"><CHAPTER cnumber=\"1\"><VERS vnumber=\"3\">L</VERS>"
+                      "</CHAPTER></BIBLEBOOK><BIBLEBOOK bnumber=\"80\" bname=\"Prayer of Manasseh\"><CHAPTER cnumber=\"1\">"
+                      "<VERS vnumber=\"1\">X</VERS></CHAPTER></BIBLEBOOK></XMLBIBLE>")
+        << QStringList{u"68\t1\t1\tJ"_s, u"71\t3\t1\tS"_s, u"72\t6\t3\tL"_s, u"77\t1\t1\tM"_s}
+        << u"Importados 4 livros, 4 capítulos e 4 versículos; ignorados: 1 livro desconhecido (Prayer of Manasseh: "
+           "1 versículo)."_s
+        << QString();
+    QTest::newRow("Zefania sem nome: pelo número de costume, com aviso")
+        << u"b.xml"_s
+        << QByteArray("<XMLBIBLE><BIBLEBOOK bnumber=\"69\"><CHAPTER cnumber=\"1\"><VERS vnumber=\"1\">T</VERS>"
+                      "</CHAPTER></BIBLEBOOK><BIBLEBOOK bnumber=\"74\"><CHAPTER cnumber=\"1\"><VERS vnumber=\"1\">X</VERS>"
+                      "</CHAPTER></BIBLEBOOK></XMLBIBLE>")
+        << QStringList{u"67\t1\t1\tT"_s}
+        << u"Importados 1 livro, 1 capítulo e 1 versículo; ignorados: 1 livro desconhecido (livro 74: 1 versículo)."_s
+        << u"quiltora: aviso: o livro 69 do arquivo Zefania não tem nome (bname) e foi lido como Tobias"_s;
+}
+
+void TesteImportacao::deuterocanonicos()
+{
+    QFETCH(QString, arquivo);
+    QFETCH(QByteArray, conteudo);
+    QFETCH(QStringList, esperados);
+    QFETCH(QString, resumo);
+    QFETCH(QString, aviso);
+
+    QTemporaryDir pasta;
+    QVERIFY(pasta.isValid());
+    const QString origem = pasta.filePath(arquivo);
+    Gravar(origem, conteudo);
+    const QString destino = pasta.filePath(u"SAIDA.BBL"_s);
+
+    const Resultado resultado = Importar({origem, destino});
+    QCOMPARE(resultado.Status, 0);
+    QCOMPARE(resultado.Saida, resumo + u'\n');
+    if (aviso.isEmpty())
+        QCOMPARE(resultado.Erros, QString());
+    else
+        QVERIFY2(resultado.Erros.startsWith(aviso), qPrintable(resultado.Erros));
+    QCOMPARE(Versiculos(destino), esperados);
 }
 
 void TesteImportacao::textoDeFragmentoOsis_data()
@@ -181,8 +275,10 @@ void TesteImportacao::erros_data()
     const QByteArray osisInicio = "<osis><osisText><div type=\"book\" osisID=\"Gen\">\n";
     QTest::newRow("TSV livro 0") << u"b.tsv"_s << QByteArray("1\t1\t1\ta\n0\t1\t1\tb\n")
                                  << QStringList{u"linha 2"_s, u"livro inválido «0»"_s};
-    QTest::newRow("TSV livro 67") << u"b.tsv"_s << QByteArray("67\t1\t1\ta\n")
-                                  << QStringList{u"linha 1"_s, u"livro inválido «67»"_s};
+    QTest::newRow("TSV livro 79") << u"b.tsv"_s << QByteArray("67\t1\t1\ta\n79\t1\t1\ta\n")
+                                  << QStringList{u"linha 2"_s, u"livro inválido «79»"_s, u"1 a 78"_s};
+    QTest::newRow("TSV código de quatro letras") << u"b.tsv"_s << QByteArray("GENE\t1\t1\ta\n")
+                                                 << QStringList{u"linha 1"_s, u"livro inválido «GENE»"_s, u"USFM"_s};
     QTest::newRow("TSV capítulo não numérico") << u"b.tsv"_s << QByteArray("1\t1\t1\ta\n1\t1\t2\tb\n1\tum\t3\tc\n")
                                                << QStringList{u"linha 3"_s, u"capítulo inválido «um»"_s};
     QTest::newRow("TSV versículo negativo") << u"b.tsv"_s << QByteArray("1\t1\t-1\ta\n")
