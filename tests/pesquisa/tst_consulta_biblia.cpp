@@ -324,10 +324,12 @@ void TesteConsultaBiblia::livroCatolicoNomeiaABiblia_data()
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QString>("referencia");
     QTest::addColumn<QString>("explicacao");
-    QTest::newRow("com nome") << u"Bíblia Livre"_s << u"Eclo 3,1"_s << u"A Bíblia aberta, «Bíblia Livre», não tem o livro de Eclesiástico."_s;
+    const QString dica = u" Para pesquisar nele, importe uma Bíblia católica: quiltora --importar ARQUIVO DESTINO.BBL"_s;
+    QTest::newRow("com nome") << u"Bíblia Livre"_s << u"Eclo 3,1"_s
+                              << u"A Bíblia aberta, «Bíblia Livre», não tem o livro de Eclesiástico."_s + dica;
     QTest::newRow("numerado, com nome") << u"Almeida 1911"_s << u"1Mc 2,15-29"_s
-                                        << u"A Bíblia aberta, «Almeida 1911», não tem o livro de I Macabeus."_s;
-    QTest::newRow("sem nome") << QString() << u"Tb 1:1"_s << u"«Tb» (Tobias) não está entre os 66 livros desta Bíblia."_s;
+                                        << u"A Bíblia aberta, «Almeida 1911», não tem o livro de I Macabeus."_s + dica;
+    QTest::newRow("sem nome") << QString() << u"Tb 1:1"_s << u"«Tb» (Tobias) não está nesta Bíblia."_s + dica;
 }
 
 void TesteConsultaBiblia::livroCatolicoNomeiaABiblia()
