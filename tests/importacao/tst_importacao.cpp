@@ -35,6 +35,7 @@ private Q_SLOTS:
     void informacoesDaLinhaDeComando_data();
     void informacoesDaLinhaDeComando();
     void bibliaLivreTsv();
+    void bibliaCatolicaEmTresFormatos();
     void accessJet4();
     void progressoNoTerminal();
 };
@@ -526,6 +527,129 @@ void TesteImportacao::bibliaLivreTsv()
     QCOMPARE(importados, LinhasTsv(origem, false));
     QCOMPARE(Informacoes(destino), QStringList());
     QCOMPARE(Hash(origem), hashOrigem);
+}
+
+namespace {
+
+// The OSIS names of books 1 to 78 (none for 73: the Letter of Jeremiah is written as EpJer).
+const char *const NOMES_OSIS[] = {
+    "Gen", "Exod", "Lev", "Num", "Deut", "Josh", "Judg", "Ruth", "1Sam", "2Sam", "1Kgs", "2Kgs", "1Chr", "2Chr",
+    "Ezra", "Neh", "Esth", "Job", "Ps", "Prov", "Eccl", "Song", "Isa", "Jer", "Lam", "Ezek", "Dan", "Hos", "Joel",
+    "Amos", "Obad", "Jonah", "Mic", "Nah", "Hab", "Zeph", "Hag", "Zech", "Mal", "Matt", "Mark", "Luke", "John",
+    "Acts", "Rom", "1Cor", "2Cor", "Gal", "Eph", "Phil", "Col", "1Thess", "2Thess", "1Tim", "2Tim", "Titus", "Phlm",
+    "Heb", "Jas", "1Pet", "2Pet", "1John", "2John", "3John", "Jude", "Rev", "Tob", "Jdt", "EsthGr", "Wis", "Sir",
+    "Bar", "", "PrAzar", "Sus", "Bel", "1Macc", "2Macc"};
+
+struct VersiculoTsv {
+    int livro, capitulo, versiculo;
+    QString texto;
+};
+
+QList<VersiculoTsv> LerVersiculos(const QStringList &linhas)
+{
+    QList<VersiculoTsv> versiculos;
+    for (const QString &linha : linhas) {
+        const QStringList campos = linha.split(u'\t');
+        versiculos.append({campos[0].toInt(), campos[1].toInt(), campos[2].toInt(), campos[3]});
+    }
+    return versiculos;
+}
+
+QByteArray HashDosVersiculos(const QStringList &versiculos)
+{
+    return QCryptographicHash::hash(versiculos.join(u'\n').toUtf8(), QCryptographicHash::Sha256).toHex();
+}
+
+} // namespace
+
+// A Catholic Bible of 73 books (the Bíblia Livre and chapters of the seven deuterocanonical
+// books of the World English Bible, tests/dados/catolica) written as TSV with USFM codes, as OSIS
+// and as Zefania, each the way those formats name the books (the Letter of Jeremiah as a book of
+// its own in OSIS and Zefania): the three imports make the same Bible.
+void TesteImportacao::bibliaCatolicaEmTresFormatos()
+{
+    QList<VersiculoTsv> versiculos = LerVersiculos(LinhasTsv(Texto(u"biblia-livre.tsv"_s), false));
+    QCOMPARE(versiculos.size(), 31102);
+    versiculos += LerVersiculos(LinhasTsv(Fixture(u"catolica/deuterocanonicos-web.tsv"_s), false));
+    QStringList esperados;
+    for (const VersiculoTsv &v : std::as_const(versiculos))
+        esperados << u"%1\t%2\t%3\t%4"_s.arg(v.livro).arg(v.capitulo).arg(v.versiculo).arg(v.texto);
+
+    const auto cartaDeJeremias = [](const VersiculoTsv &v) { return v.livro == 72 && v.capitulo == 6; };
+    const QHash<int, const char *> usfm = {{67, "TOB"}, {68, "JDT"}, {70, "WIS"}, {71, "SIR"}, {72, "BAR"},
+                                           {77, "1MA"}, {78, "2MA"}};
+    QByteArray tsv = "livro\tcapitulo\tversiculo\ttexto\n";
+    QByteArray osis = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<osis><osisText osisIDWork=\"Teste\">\n";
+    QByteArray zefania = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<XMLBIBLE biblename=\"Teste\">\n";
+    // The numbers Zefania files give these books, with their English names.
+    const QHash<int, std::pair<int, const char *>> zefaniaDeutero = {
+        {67, {69, "Tobit"}}, {68, {67, "Judith"}}, {70, {68, "Wisdom"}}, {71, {70, "Sirach"}}, {72, {71, "Baruch"}},
+        {77, {72, "1 Maccabees"}}, {78, {73, "2 Maccabees"}}};
+    QString livroZefania;
+    int capituloZefania = 0;
+    const auto fecharZefania = [&] {
+        if (capituloZefania != 0)
+            zefania += "</CHAPTER>";
+        if (!livroZefania.isEmpty())
+            zefania += "</BIBLEBOOK>\n";
+        capituloZefania = 0;
+    };
+    for (const VersiculoTsv &v : std::as_const(versiculos)) {
+        const bool carta = cartaDeJeremias(v);
+        const QByteArray texto = v.texto.toHtmlEscaped().toUtf8();
+        if (v.livro <= 66)
+            tsv += QByteArray::number(v.livro);
+        else
+            tsv += carta ? "lje" : usfm.value(v.livro);
+        tsv += '\t' + QByteArray::number(carta ? 1 : v.capitulo) + '\t' + QByteArray::number(v.versiculo) + '\t'
+               + v.texto.toUtf8() + '\n';
+
+        const QByteArray id = carta ? "EpJer.1."_ba + QByteArray::number(v.versiculo)
+                                    : NOMES_OSIS[v.livro - 1] + "."_ba + QByteArray::number(v.capitulo) + '.'
+                                          + QByteArray::number(v.versiculo);
+        osis += "<verse osisID=\"" + id + "\">" + texto + "</verse>\n";
+
+        const QString livro = carta ? u"carta"_s : QString::number(v.livro);
+        if (livro != livroZefania) {
+            fecharZefania();
+            livroZefania = livro;
+            if (carta)
+                zefania += "<BIBLEBOOK bnumber=\"79\" bname=\"Letter of Jeremiah\">";
+            else if (v.livro > 66)
+                zefania += "<BIBLEBOOK bnumber=\"" + QByteArray::number(zefaniaDeutero[v.livro].first) + "\" bname=\""
+                           + zefaniaDeutero[v.livro].second + "\">";
+            else
+                zefania += "<BIBLEBOOK bnumber=\"" + QByteArray::number(v.livro) + "\">";
+        }
+        const int capitulo = carta ? 1 : v.capitulo;
+        if (capitulo != capituloZefania) {
+            if (capituloZefania != 0)
+                zefania += "</CHAPTER>";
+            zefania += "<CHAPTER cnumber=\"" + QByteArray::number(capitulo) + "\">";
+            capituloZefania = capitulo;
+        }
+        zefania += "<VERS vnumber=\"" + QByteArray::number(v.versiculo) + "\">" + texto + "</VERS>\n";
+    }
+    fecharZefania();
+    osis += "</osisText></osis>\n";
+    zefania += "</XMLBIBLE>\n";
+
+    QTemporaryDir pasta;
+    QVERIFY(pasta.isValid());
+    const QList<std::pair<QString, QByteArray>> fontes = {
+        {u"catolica.tsv"_s, tsv}, {u"catolica-osis.xml"_s, osis}, {u"catolica-zefania.xml"_s, zefania}};
+    const QString resumo = u"Importados 73 livros, 1199 capítulos e 31493 versículos; nada ignorado.\n"_s;
+    for (const auto &[nome, conteudo] : fontes) {
+        const QString origem = pasta.filePath(nome);
+        Gravar(origem, conteudo);
+        const QString destino = pasta.filePath(nome + u".BBL"_s);
+        const Resultado resultado = Importar({origem, destino});
+        QVERIFY2(resultado.Status == 0, qPrintable(nome + u": "_s + resultado.Erros));
+        QCOMPARE(resultado.Saida, resumo);
+        const QStringList lidos = Versiculos(destino);
+        QCOMPARE(lidos.size(), esperados.size());
+        QVERIFY2(HashDosVersiculos(lidos) == HashDosVersiculos(esperados), qPrintable(nome));
+    }
 }
 
 void TesteImportacao::accessJet4()

@@ -351,6 +351,27 @@ void TesteImportacaoSword::swordWebDoDebian()
         }
     }
     QCOMPARE(achados, esperados.size());
+
+    // The chapters of the deuterocanonical books kept in tests/dados/catolica, as the reader makes
+    // them: every verse there, with the same words. That text was made with SWORD's own plain
+    // rendering, which glues the words around a dropped note («towardthe»); ours keeps the blank.
+    QHash<QString, QString> lidos;
+    for (const QString &linha : versiculos)
+        if (linha.section(u'\t', 0, 0).toInt() > 66)
+            lidos.insert(linha.section(u'\t', 0, 2), linha.section(u'\t', 3));
+    const QStringList deuterocanonicos = LinhasTsv(Fixture(u"catolica/deuterocanonicos-web.tsv"_s), false);
+    QCOMPARE(deuterocanonicos.size(), 391);
+    int iguais = 0;
+    for (const QString &linha : deuterocanonicos) {
+        const QString chave = linha.section(u'\t', 0, 2);
+        QVERIFY2(lidos.contains(chave), qPrintable(chave));
+        const QString deles = linha.section(u'\t', 3);
+        if (lidos[chave] == deles)
+            ++iguais;
+        else
+            QCOMPARE(QString(lidos[chave]).remove(u' '), QString(deles).remove(u' '));
+    }
+    QCOMPARE(iguais, 385);
 }
 
 QTEST_GUILESS_MAIN(TesteImportacaoSword)
