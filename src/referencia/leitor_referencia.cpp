@@ -329,8 +329,38 @@ private:
     {
         if (!livros.Um() || !Deuterocanonico(livros.primeiro) || !m_capitulosDaBiblia)
             return;
-        if (m_capitulosDaBiblia(livros.primeiro) == 0)
+        if (m_capitulosDaBiblia(livros.primeiro) == 0 && CapituloQueOLivroE(livros.primeiro).livro == 0)
             RecusarForaDaBiblia(de, m_pos - 1, livros.primeiro);
+    }
+
+    // The Letter of Jeremiah, Susana and Bel in a Bible that prints them as Catholic Bibles do, as
+    // Baruc 6, Daniel 13 and Daniel 14, rather than as books of their own; {0, 0} otherwise.
+    struct Capitulo {
+        int livro = 0;
+        qint64 capitulo = 0;
+    };
+    Capitulo CapituloQueOLivroE(int livro) const
+    {
+        const Capitulo lugar = livro == 73 ? Capitulo{72, 6} : livro == 75 ? Capitulo{27, 13} : livro == 76 ? Capitulo{27, 14} : Capitulo{};
+        if (lugar.livro == 0 || !m_capitulosDaBiblia || m_capitulosDaBiblia(livro) > 0
+            || m_capitulosDaBiblia(lugar.livro) < lugar.capitulo)
+            return {};
+        return lugar;
+    }
+
+    // The numbers read for one of those books (of one chapter), moved to the chapter it is here.
+    void LevarAoCapitulo(Livros &livros, QList<Trecho> &trechos) const
+    {
+        if (!livros.Um())
+            return;
+        const Capitulo lugar = CapituloQueOLivroE(livros.primeiro);
+        if (lugar.livro == 0)
+            return;
+        livros = {lugar.livro, lugar.livro};
+        if (trechos.isEmpty())
+            trechos.append(Capitulos(lugar.capitulo));
+        for (Trecho &trecho : trechos)
+            trecho.c1 = trecho.c2 = lugar.capitulo;
     }
 
     // Only signs left unread («Jo 3:», «Gn 1:1;;») are a slip: the reference ends before them.
@@ -649,6 +679,7 @@ private:
             if (depoisDoLivro >= 0)
                 m_pos = depoisDoLivro;
             Validar(livros, trechos);
+            LevarAoCapitulo(livros, trechos);
             if (!LerOutroLivroDoTrecho(livros, trechos))
                 Escrever(livros, trechos);
 

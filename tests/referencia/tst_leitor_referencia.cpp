@@ -24,6 +24,8 @@ private Q_SLOTS:
     void recusas();
     void livrosCatolicos_data();
     void livrosCatolicos();
+    void livrosAParteNumaBibliaCatolica_data();
+    void livrosAParteNumaBibliaCatolica();
     void livrosCatolicosNumaBibliaSemEles_data();
     void livrosCatolicosNumaBibliaSemEles();
     void duvidosas_data();
@@ -431,6 +433,36 @@ void TesteLeitorReferencia::livrosCatolicos()
     QCOMPARE(Canonica(leitura.Passagens), esperada);
     // Without a Bible to ask, they are books like any other.
     QCOMPARE(Canonica(LerReferencia(digitado, catolica ? Notacao::Catolica : Notacao::Protestante, 0).Passagens), esperada);
+}
+
+// A Catholic Bible prints the Letter of Jeremiah, Susana and Bel as Baruc 6, Daniel 13 and 14:
+// named as books of their own, they are read there.
+void TesteLeitorReferencia::livrosAParteNumaBibliaCatolica_data()
+{
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("esperada");
+    QTest::newRow("Susana 5") << u"Susana 5"_s << u"DANIEL 13:5"_s;
+    QTest::newRow("Susana") << u"Susana"_s << u"DANIEL 13"_s;
+    QTest::newRow("Sus 1:45-64") << u"Sus 1:45-64"_s << u"DANIEL 13:45-64"_s;
+    QTest::newRow("Bel e o dragão 3ss") << u"Bel e o dragão 3ss"_s << u"DANIEL 14:3-200"_s;
+    QTest::newRow("Carta de Jeremias 1:3") << u"Carta de Jeremias 1:3"_s << u"BARUC 6:3"_s;
+    QTest::newRow("Carta de Jeremias; Jo 3:16") << u"Carta de Jeremias; Jo 3:16"_s << u"BARUC 6;JOÃO 3:16"_s;
+}
+
+void TesteLeitorReferencia::livrosAParteNumaBibliaCatolica()
+{
+    QFETCH(QString, digitado);
+    QFETCH(QString, esperada);
+    const auto catolica = [](int livro) { return livro == 69 || (livro >= 73 && livro <= 76) ? 0 : CapitulosDoLivro(livro); };
+    const LeituraReferencia leitura = LerReferencia(digitado, Notacao::Protestante, 0, catolica);
+    QCOMPARE(leitura.Mensagem, QString());
+    QCOMPARE(Canonica(leitura.Passagens), esperada);
+    // A Bible that has them as books of their own reads them there.
+    const auto separados = [](int livro) { return CapitulosDoLivro(livro); };
+    QVERIFY(!Canonica(LerReferencia(digitado, Notacao::Protestante, 0, separados).Passagens).startsWith(u"DANIEL"_s));
+    // A Bible without Baruc 6 or Daniel 13 and 14 has neither.
+    const auto protestante = [](int livro) { return livro <= 66 ? (livro == 27 ? 12 : CapitulosDoLivro(livro)) : 0; };
+    QVERIFY(!LerReferencia(digitado, Notacao::Protestante, 0, protestante).LivroForaDaBiblia.isEmpty());
 }
 
 // An open Bible of 66 books: the refusal names the book and says how to get one that has it.
