@@ -27,6 +27,9 @@ namespace {
 struct Livros {
     int primeiro = 0;   // 0: nothing yet
     int ultimo = 0;
+    // A range with a deuterocanonical book at an end («Ne-Tb»): its books are those between in
+    // the order of Catholic Bibles, not by number.
+    bool ordemCatolica = false;
     bool Um() const { return primeiro != 0 && primeiro == ultimo; }
 };
 
@@ -806,10 +809,12 @@ private:
             ++m_pos;
             Livros ate;
             if (EhPalavra(0) && LerUmLivro(ate, false, true)) {
-                if (ate.ultimo < livros.primeiro)
+                const bool catolica = Deuterocanonico(livros.primeiro) || Deuterocanonico(ate.ultimo);
+                if (catolica ? OrdemDeLeitura(ate.ultimo) < OrdemDeLeitura(livros.primeiro) : ate.ultimo < livros.primeiro)
                     Recusar(u"O trecho «%1» vai de um livro a outro que vem antes dele: escreva primeiro o que vem antes na Bíblia."_s
                                 .arg(Texto(inicio, m_pos - 1).toString()));
                 livros.ultimo = ate.ultimo;
+                livros.ordemCatolica = catolica && !livros.Um();
             } else {
                 m_pos = antes;
             }
@@ -1260,7 +1265,22 @@ private:
     void Escrever(const Livros &livros, const QList<Trecho> &trechos)
     {
         const qsizetype antes = m_passagens.size();
-        AcrescentarPassagens(m_passagens, livros.primeiro, livros.ultimo, trechos);
+        if (livros.ordemCatolica) {
+            QList<std::pair<int, int>> faixas = {{livros.primeiro, livros.primeiro}};
+            faixas += LivrosEntre(livros.primeiro, livros.ultimo);
+            faixas.append({livros.ultimo, livros.ultimo});
+            QList<std::pair<int, int>> juntas;
+            for (const auto &faixa : faixas) {
+                if (!juntas.isEmpty() && juntas.last().second == faixa.first - 1)
+                    juntas.last().second = faixa.second;
+                else
+                    juntas.append(faixa);
+            }
+            for (const auto &[de, ate] : juntas)
+                AcrescentarPassagens(m_passagens, de, ate, trechos);
+        } else {
+            AcrescentarPassagens(m_passagens, livros.primeiro, livros.ultimo, trechos);
+        }
         if (livros.primeiro == 1 && livros.ultimo == 39) {
             // The Old Testament of Catholic Bibles holds the deuterocanonical books too; they are
             // the same pieces, so the order typed keeps them with the rest of it.

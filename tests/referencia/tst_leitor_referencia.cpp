@@ -316,6 +316,7 @@ void TesteLeitorReferencia::recusas_data()
         {u"Gn 5-3", false, u"O trecho em «Gn 5-3» vai do número maior para o menor: escreva primeiro o menor."},
         {u"Jo 3:18-16", false, u"O trecho em «Jo 3:18-16» vai do número maior para o menor: escreva primeiro o menor."},
         {u"Dt-Gn", false, u"O trecho «Dt-Gn» vai de um livro a outro que vem antes dele: escreva primeiro o que vem antes na Bíblia."},
+        {u"Sb-Ct", false, u"O trecho «Sb-Ct» vai de um livro a outro que vem antes dele: escreva primeiro o que vem antes na Bíblia."},
         {u"Jó 1 - Tb 1", false, u"O trecho «Jó 1 - Tb» vai de um livro a outro que vem antes dele: escreva primeiro o que vem antes na Bíblia."},
         {u"Macabeus 2", false, u"Falta o número do livro em «Macabeus»: I Macabeus ou II Macabeus?"},
         {u"3 Mc 1", false, u"Não existe «3 Mc»: há só I Macabeus e II Macabeus."},
@@ -412,6 +413,9 @@ void TesteLeitorReferencia::livrosCatolicos_data()
         {u"Dn 13", false, u"DANIEL 13"}, {u"Dn 3,52-90", true, u"DANIEL 3:52-90"}, {u"Est 11", false, u"ESTER 11"},
         // A stretch from book to book follows the order of Catholic Bibles.
         {u"Ne 13 - Tb 2", false, u"NEEMIAS 13-200;TOBIAS 1-2"},
+        {u"Ne-Tb", false, u"NEEMIAS;TOBIAS"},
+        {u"Tb-II Mc 1:1", false, u"TOBIAS 1:1;JUDITE 1:1;ESTER 1:1;ESTER GREGO 1:1;1MACABEUS 1:1;2MACABEUS 1:1"},
+        {u"Ct-Eclo", false, u"CT;SABEDORIA-ECLESIÁSTICO"},
         {u"Gn 50 - Tb 1", false, u"GÊNESIS 50-200;ÊXODO-NEEMIAS;TOBIAS 1"},
         {u"2 Mc 15 - Jó 1", false, u"2MACABEUS 15-200;JÓ 1"},
         {u"Ct 8 - Eclo 1", false, u"CT 8-200;SABEDORIA;ECLESIÁSTICO 1"},
