@@ -31,7 +31,7 @@ bool Numero(qint64 n)
 // What a passage may hold: books of the Bible in order, numbers from 1 (or to the end).
 bool PassagemValida(const Passagem &p)
 {
-    if (p.LivroInicial < 1 || p.LivroFinal > 66 || p.LivroFinal < p.LivroInicial)
+    if (p.LivroInicial < 1 || p.LivroFinal > ULTIMO_LIVRO || p.LivroFinal < p.LivroInicial)
         return false;
     switch (p.Abrange) {
     case Passagem::Alcance::Livros:

@@ -10,6 +10,7 @@
 #include "banco/motor.h"
 #include "importacao/coletor.h"
 #include "nucleo/erros.h"
+#include "referencia/nomes_usuais.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,7 +43,7 @@ public:
             ColetorVersiculos coletor(escritor);
             try {
                 leitor(m_origem, coletor);
-                Exigir(coletor.Livros() <= 66, "no máximo 66 livros");
+                Exigir(coletor.Livros() <= ULTIMO_LIVRO, "no máximo 78 livros");
                 Exigir(coletor.Livros() <= coletor.Capitulos(), "cada livro com ao menos um capítulo");
                 Exigir(coletor.Capitulos() <= coletor.Versiculos(), "cada capítulo com ao menos um versículo");
                 Exigir(coletor.VersiculosVazios() >= 0 && coletor.VersiculosIgnorados() >= 0, "contagens");

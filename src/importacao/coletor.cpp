@@ -42,6 +42,12 @@ void ColetorVersiculos::IgnorarLivro(const QString &identificador, int versiculo
     m_versiculosIgnorados += versiculos;
 }
 
+void ColetorVersiculos::Avisar(const QString &aviso)
+{
+    if (!m_avisos.contains(aviso))
+        m_avisos << aviso;
+}
+
 void ColetorVersiculos::DefinirInformacao(const QString &chave, const QString &valor)
 {
     const QString limpo = valor.simplified();
@@ -55,9 +61,18 @@ QString ColetorVersiculos::Resumo() const
                                                       Contar(Capitulos(), u"capítulo"_s, u"capítulos"_s),
                                                       Contar(Versiculos(), u"versículo"_s, u"versículos"_s));
     QStringList ignorados;
-    if (LivrosIgnorados() > 0)
-        ignorados << u"%1 fora dos 66 (%2)"_s.arg(Contar(LivrosIgnorados(), u"livro"_s, u"livros"_s),
-                                                   Contar(VersiculosIgnorados(), u"versículo"_s, u"versículos"_s));
+    if (LivrosIgnorados() > 0) {
+        QStringList nomes(m_livrosIgnorados.cbegin(), m_livrosIgnorados.cend());
+        nomes.sort();
+        constexpr qsizetype MAXIMO_DE_NOMES = 10;
+        if (nomes.size() > MAXIMO_DE_NOMES) {
+            nomes = nomes.mid(0, MAXIMO_DE_NOMES);
+            nomes << u"..."_s;
+        }
+        ignorados << u"%1 (%2: %3)"_s.arg(Contar(LivrosIgnorados(), u"livro desconhecido"_s, u"livros desconhecidos"_s),
+                                          nomes.join(u", "_s),
+                                          Contar(VersiculosIgnorados(), u"versículo"_s, u"versículos"_s));
+    }
     if (VersiculosVazios() > 0)
         ignorados << Contar(VersiculosVazios(), u"versículo vazio"_s, u"versículos vazios"_s);
     if (ignorados.isEmpty())

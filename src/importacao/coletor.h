@@ -1,12 +1,13 @@
 // What every format reader hands its verses to: the Bible file being written, plus the counts of
 // the closing summary and the progress shown on a terminal. The readers only parse; the rules
-// that hold for every format (books 1 to 66, counting what was left out) live here.
+// that hold for every format (books 1 to 78, counting and naming what was left out) live here.
 #pragma once
 
 #include "importacao/escritor_biblia.h"
 
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QTextStream>
 
 #include <functional>
@@ -19,8 +20,13 @@ public:
     // Writes one verse. Throws ErroImportacao for a verse already written, prefixed by `lugar()`,
     // which names the place in the source (line, element, reference) and is only built on failure.
     void Acrescentar(const VersiculoImportado &versiculo, const std::function<QString()> &lugar);
-    // A book outside the 66 (deuterocanonical and others), under the name the source gives it.
+    // A book this program does not know (1Esd, PrMan, 3Macc ...), under the name the source gives
+    // it; the summary names it.
     void IgnorarLivro(const QString &identificador, int versiculos = 1);
+    // Something the user should check, said once after the import («o livro 69 ... foi lido como
+    // Tobias»).
+    void Avisar(const QString &aviso);
+    const QStringList &Avisos() const { return m_avisos; }
     // A verse that the source lists but leaves without text.
     void IgnorarVersiculoVazio() { ++m_vazios; }
     // Optional metadata ("Nome", "Fonte", "Licença"); blank values are not stored.
@@ -42,6 +48,7 @@ private:
     QSet<int> m_livros;
     QSet<qint64> m_capitulos;
     QSet<QString> m_livrosIgnorados;
+    QStringList m_avisos;
     int m_versiculos = 0;
     int m_versiculosIgnorados = 0;
     int m_vazios = 0;

@@ -19,7 +19,8 @@ namespace {
 const QString USO = uR"(Uso: quiltora --importar ORIGEM DESTINO.BBL [--substituir]
                      [--nome TEXTO] [--fonte TEXTO] [--licenca TEXTO]
 Converte uma Bíblia de outro formato num arquivo da Bíblia (.BBL).
-  ORIGEM   arquivo TSV ou CSV (livro 1-66, capítulo, versículo, texto), OSIS ou
+  ORIGEM   arquivo TSV ou CSV (livro 1-78 ou código USFM, capítulo,
+           versículo, texto), OSIS ou
            Zefania (XML), Access (.mdb) ou da Bíblia (.BBL), ou sword:MÓDULO
            (um módulo SWORD instalado; SWORD_PATH indica onde procurar).
   --substituir  substitui DESTINO, se já existir.
@@ -243,5 +244,8 @@ int ExecutarImportacao(const QStringList &lista, QTextStream &saida, QTextStream
         saida << "\r\033[K";
     saida << coletor.Resumo() << '\n';
     saida.flush();
+    for (const QString &aviso : coletor.Avisos())
+        erros << "quiltora: aviso: " << aviso << '\n';
+    erros.flush();
     return ImportacaoConcluida;
 }

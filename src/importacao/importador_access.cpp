@@ -5,6 +5,7 @@
 
 #include "nucleo/erros.h"
 #include "banco/motor.h"
+#include "referencia/nomes_usuais.h"
 
 using namespace Qt::StringLiterals;
 
@@ -31,7 +32,7 @@ void ImportarBanco(const QString &origem, ColetorVersiculos &coletor)
     BancoBiblia banco;
     try {
         banco.Abrir(origem);
-        banco.Pesquisar({});   // every row, books outside the 66 too
+        banco.Pesquisar({});   // every row, books outside 1 to 78 too
     } catch (const ErroNumerado &erro) {
         throw ErroImportacao{u"%1 %2."_s.arg(origem, MotivoDoErro(erro.Numero))};
     }
@@ -41,7 +42,7 @@ void ImportarBanco(const QString &origem, ColetorVersiculos &coletor)
     Consulta &consulta = *banco.ConsultaAtual();
     for (qint64 i = 0; i < consulta.ContagemRegistros(); ++i, consulta.MoverParaProximo()) {
         const RegistroVersiculo &registro = consulta.Atual();
-        if (registro.Livro < 1 || registro.Livro > 66) {
+        if (!LivroConhecido(registro.Livro)) {
             coletor.IgnorarLivro(QString::number(registro.Livro));
             continue;
         }

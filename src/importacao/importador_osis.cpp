@@ -1,6 +1,8 @@
 // OSIS XML: verses by osisID («Gen.1.1»), as containers (<verse osisID="Gen.1.1">…</verse>) or as
 // milestones (<verse sID="Gen.1.1" osisID="Gen.1.1"/>…<verse eID="Gen.1.1"/>). Notes, titles and
-// speakers are dropped, Strong's <w> and other inline markup keep only their words. The header's
+// speakers are dropped, Strong's <w> and other inline markup keep only their words. Books go by
+// their OSIS names (importacao/livros.h): «Tob», «Sir», «1Macc» are books 67 to 78, «EpJer» is
+// Baruc 6; a book this program does not know is left out and named in the summary. The header's
 // <work> gives the name, source and rights.
 #include "importacao/coletor.h"
 #include "importacao/livros.h"
@@ -154,8 +156,8 @@ private:
     {
         m_ativo = false;
         const QString texto = m_texto.Concluir();
-        const int livro = LivroPorNomeOsis(m_referencia.Livro);
-        if (livro == 0) {
+        const LivroDaFonte livro = LivroPorNomeOsis(m_referencia.Livro);
+        if (livro.Livro == 0) {
             m_coletor.IgnorarLivro(m_referencia.Livro);
             return;
         }
@@ -164,8 +166,8 @@ private:
             return;
         }
         VersiculoImportado versiculo;
-        versiculo.Livro = livro;
-        versiculo.Capitulo = m_referencia.Capitulo;
+        versiculo.Livro = livro.Livro;
+        versiculo.Capitulo = livro.CapituloDe(m_referencia.Capitulo);
         versiculo.Versiculo = m_referencia.Versiculo;
         versiculo.Texto = texto;
         m_coletor.Acrescentar(versiculo, [this] { return m_lugar; });

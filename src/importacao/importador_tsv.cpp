@@ -1,4 +1,5 @@
-// Tab-separated verses: «book<TAB>chapter<TAB>verse<TAB>text», one a line, book 1 to 66. CRLF
+// Tab-separated verses: «book<TAB>chapter<TAB>verse<TAB>text», one a line, the book a
+// number from 1 to 78 or a USFM code («GEN», «TOB», «LJE» for Baruc 6). CRLF
 // line ends and a header line are accepted; a final empty line is not a row.
 #include "importacao/coletor.h"
 #include "importacao/tabela_texto.h"

@@ -1,9 +1,13 @@
 // Zefania XML: <XMLBIBLE><INFORMATION>…</INFORMATION><BIBLEBOOK bnumber="1"><CHAPTER cnumber="1">
-// <VERS vnumber="1">…</VERS>. bnumber 1 to 66 is the book; higher numbers are the deuterocanon
-// and are left out. Notes, cross references and captions are dropped, <STYLE> and Strong's <gr>
-// keep their words.
+// <VERS vnumber="1">…</VERS>. bnumber 1 to 66 is the book. Zefania has no fixed numbers past 66,
+// so a higher one goes by the book's name (bname, in Portuguese, English or German, or an OSIS
+// or USFM identifier) where the file gives one, and otherwise by the numbers Zefania files
+// commonly use, with a warning; a book known neither way is left out and named in the summary.
+// Notes, cross references and captions are dropped, <STYLE> and Strong's <gr> keep their words.
 #include "importacao/coletor.h"
+#include "importacao/livros.h"
 #include "importacao/texto_plano.h"
+#include "referencia/nomes_usuais.h"
 #include "importacao/xml_comum.h"
 
 using namespace Qt::StringLiterals;
@@ -68,8 +72,23 @@ private:
 
     void LerLivro()
     {
-        const int livro = Numero(u"BIBLEBOOK", u"bnumber");
-        const QString nomeLivro = m_xml.attributes().value("bname"_L1).toString();
+        const int numero = Numero(u"BIBLEBOOK", u"bnumber");
+        const QString nomeLivro = m_xml.attributes().value("bname"_L1).toString().trimmed();
+        LivroDaFonte livro{numero, 0};
+        if (numero > ULTIMO_LIVRO_COMUM) {
+            if (!nomeLivro.isEmpty()) {
+                livro = LivroDeuterocanonicoPorNome(nomeLivro);
+            } else {
+                livro = LivroPorNumeroZefania(numero);
+                if (livro.Livro != 0)
+                    m_coletor.Avisar(u"o livro %1 do arquivo Zefania não tem nome (bname) e foi lido como %2, pelo número "
+                                     "que os arquivos Zefania costumam dar a ele; confira."_s
+                                         .arg(numero)
+                                         .arg(livro.Capitulo != 0 ? u"%1 %2"_s.arg(NomeDoLivro(livro.Livro)).arg(livro.Capitulo)
+                                                                  : NomeDoLivro(livro.Livro)));
+            }
+        }
+        const QString identificador = nomeLivro.isEmpty() ? u"livro %1"_s.arg(numero) : nomeLivro;
         while (m_xml.readNextStartElement()) {
             if (!Nome(u"CHAPTER")) {
                 m_xml.skipCurrentElement();
@@ -82,13 +101,13 @@ private:
                     continue;
                 }
                 VersiculoImportado versiculo;
-                versiculo.Livro = livro;
-                versiculo.Capitulo = capitulo;
+                versiculo.Livro = livro.Livro;
+                versiculo.Capitulo = livro.CapituloDe(capitulo);
                 versiculo.Versiculo = Numero(u"VERS", u"vnumber");
                 const QString lugar = LugarXml(m_xml, u"VERS");
                 versiculo.Texto = LerTexto();
-                if (livro > 66)
-                    m_coletor.IgnorarLivro(nomeLivro.isEmpty() ? QString::number(livro) : nomeLivro);
+                if (livro.Livro == 0)
+                    m_coletor.IgnorarLivro(identificador);
                 else if (versiculo.Texto.isEmpty())
                     m_coletor.IgnorarVersiculoVazio();
                 else

@@ -1,6 +1,9 @@
 // Shared parts of the TSV and CSV readers.
 #include "importacao/tabela_texto.h"
 
+#include "importacao/livros.h"
+#include "referencia/nomes_usuais.h"
+
 #include <QFile>
 #include <QStringDecoder>
 
@@ -29,6 +32,20 @@ bool LerNumero(const QString &texto, int &numero)
         numero = numero * 10 + (c.unicode() - u'0');
     }
     return true;
+}
+
+// Three letters or digits with a letter among them, as USFM codes are («1ES», «MAN», «PS2»).
+bool EhCodigoUsfm(const QString &texto)
+{
+    if (texto.size() != 3)
+        return false;
+    bool letra = false;
+    for (const QChar c : texto) {
+        if (!(c >= u'0' && c <= u'9') && !(c.toUpper() >= u'A' && c.toUpper() <= u'Z'))
+            return false;
+        letra = letra || c.isLetter();
+    }
+    return letra;
 }
 
 } // namespace
@@ -75,10 +92,24 @@ void AcrescentarLinha(const QStringList &campos, int linha, ColetorVersiculos &c
         throw ErroImportacao{u"%1: esperados 4 campos (livro, capítulo, versículo, texto), encontrados %2."_s
                                  .arg(lugar()).arg(campos.size())};
     VersiculoImportado versiculo;
-    if (!LerNumero(campos[0], versiculo.Livro) || versiculo.Livro < 1 || versiculo.Livro > 66)
-        throw ErroImportacao{u"%1: livro inválido «%2» (esperado um número de 1 a 66)."_s.arg(lugar(), campos[0])};
+    LivroDaFonte livro;
+    if (LerNumero(campos[0], livro.Livro)) {
+        if (!LivroConhecido(livro.Livro))
+            livro.Livro = 0;
+    } else {
+        livro = LivroPorCodigoUsfm(campos[0].trimmed());
+        if (livro.Livro == 0 && EhCodigoUsfm(campos[0].trimmed())) {
+            coletor.IgnorarLivro(campos[0].trimmed().toUpper());   // «1ES», «MAN»: a book of other canons
+            return;
+        }
+    }
+    if (livro.Livro == 0)
+        throw ErroImportacao{u"%1: livro inválido «%2» (esperado um número de 1 a 78 ou um código USFM, como GEN ou TOB)."_s
+                                 .arg(lugar(), campos[0])};
+    versiculo.Livro = livro.Livro;
     if (!LerNumero(campos[1], versiculo.Capitulo) || versiculo.Capitulo < 1)
         throw ErroImportacao{u"%1: capítulo inválido «%2»."_s.arg(lugar(), campos[1])};
+    versiculo.Capitulo = livro.CapituloDe(versiculo.Capitulo);
     if (!LerNumero(campos[2], versiculo.Versiculo) || versiculo.Versiculo < 1)
         throw ErroImportacao{u"%1: versículo inválido «%2»."_s.arg(lugar(), campos[2])};
     versiculo.TextoNulo = campos[3] == u"\\N";

@@ -16,5 +16,7 @@ QString LerArquivoTexto(const QString &origem);
 bool EhCabecalho(const QStringList &campos);
 
 // Checks the four columns of one row and hands the verse on. `linha` is the row's line number;
-// text "\N" (as database dumps write NULL) is a verse with a null text.
+// text "\N" (as database dumps write NULL) is a verse with a null text. The book is a number
+// from 1 to 78 or a USFM code; a USFM code of a book this program does not know («1ES») is left
+// out and named in the summary.
 void AcrescentarLinha(const QStringList &campos, int linha, ColetorVersiculos &coletor);

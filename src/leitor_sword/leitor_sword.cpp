@@ -3,7 +3,10 @@
 // is read raw: an OSIS entry goes through our own plain-text rules, so a dropped note between two
 // words leaves a blank (SWORD's own plain rendering joins them, «Godcreated»), and «&amp;» stays
 // «&». Other markups (ThML, GBF, TEI) use SWORD's plain rendering with notes and headings off.
-// Books map to 1-66 by their OSIS names; the rest (deuterocanon ...) are left out, as are verses
+// Books map by their OSIS names, never by their place in the versification (NRSVA, Catholic,
+// Catholic2, Vulg, KJVA and LXX each order them their own way): 1 to 66, the deuterocanonical
+// books 67 to 78, the Letter of Jeremiah as Baruc 6. Books this program does not know (1Esd,
+// PrMan, 3Macc ...) are left out and named in the summary, as are verses
 // without text and verses linked to the one before. A verse without text counts as a left-out
 // empty verse when a later verse of its chapter has text (Sl 46:3 of a module that joined it to
 // 46:2), or when its entry holds only markup; the verses a versification has past the end of a
@@ -109,14 +112,14 @@ private:
     void LerVersiculo(const sword::VerseKey &chave, const sword::SWBuf &bruto, bool ligado)
     {
         const QString nomeLivro = QString::fromUtf8(chave.getOSISBookName());
-        const int livro = LivroPorNomeOsis(nomeLivro);
+        const LivroDaFonte livro = LivroPorNomeOsis(nomeLivro);
         const QString texto = Texto(chave, bruto);
-        if (livro == 0) {
+        if (livro.Livro == 0) {
             if (!texto.isEmpty())
                 m_coletor.IgnorarLivro(nomeLivro);
             return;
         }
-        const int capitulo = livro * 1000 + chave.getChapter();
+        const int capitulo = livro.Livro * 1000 + livro.CapituloDe(chave.getChapter());
         if (capitulo != m_capituloAtual) {
             m_capituloAtual = capitulo;
             m_vaziosPendentes = 0;
@@ -132,8 +135,8 @@ private:
         for (; m_vaziosPendentes > 0; --m_vaziosPendentes)
             m_coletor.IgnorarVersiculoVazio();
         VersiculoImportado versiculo;
-        versiculo.Livro = livro;
-        versiculo.Capitulo = chave.getChapter();
+        versiculo.Livro = livro.Livro;
+        versiculo.Capitulo = livro.CapituloDe(chave.getChapter());
         versiculo.Versiculo = chave.getVerse();
         versiculo.Texto = texto;
         m_coletor.Acrescentar(versiculo, [&] { return Lugar(chave); });

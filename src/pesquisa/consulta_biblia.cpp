@@ -63,8 +63,9 @@ Passagens CriterioReferencia(const QString &referencia, const Opcoes &opcoes, Es
         if (!leitura.LivroForaDaBiblia.isEmpty() && banco && banco->Aberto())
             for (const auto &[chave, valor] : banco->Informacoes())
                 if (chave == u"Nome"_s && !valor.trimmed().isEmpty())
-                    throw ErroNumerado{Erros::ConsultaInvalida, u"A Bíblia aberta, «%1», não tem o livro de %2."_s
-                                                                     .arg(valor.trimmed(), leitura.LivroForaDaBiblia)};
+                    throw ErroNumerado{Erros::ConsultaInvalida, u"A Bíblia aberta, «%1», não tem o livro de %2. %3"_s
+                                                                     .arg(valor.trimmed(), leitura.LivroForaDaBiblia,
+                                                                          ComoAcrescentarLivrosCatolicos())};
         throw ErroNumerado{Erros::ConsultaInvalida, leitura.Mensagem};
     }
     estado.NotaDaLeitura = leitura.Nota;

@@ -50,7 +50,7 @@ QString FormatarVersiculo(const RegistroVersiculo &registro, const Opcoes &opcoe
 {
     const QString quebra = u"\r\n"_s;
     const QString fimDeVersiculo = opcoes.QuebraLinha != 0 ? quebra : u" "_s;
-    const QString nome = NomeDoLivro(int(qBound(qint64(-1), registro.Livro, qint64(67))));
+    const QString nome = LivroConhecido(registro.Livro) ? NomeDoLivro(int(registro.Livro)) : QString();
     const Decimal capitulo(registro.Capitulo);
     const Decimal versiculo(registro.Versiculo);
 

@@ -27,6 +27,9 @@ namespace {
 struct Livros {
     int primeiro = 0;   // 0: nothing yet
     int ultimo = 0;
+    // A range with a deuterocanonical book at an end («Ne-Tb»): its books are those between in
+    // the order of Catholic Bibles, not by number.
+    bool ordemCatolica = false;
     bool Um() const { return primeiro != 0 && primeiro == ultimo; }
 };
 
@@ -312,9 +315,55 @@ private:
     }
 
     [[noreturn]] void Recusar(const QString &mensagem) const { throw Recusa{mensagem, {}, false}; }
-    [[noreturn]] void RecusarForaDaBiblia(const QString &digitado, const QString &livro) const
+    // A book of Catholic Bibles that the open Bible lacks: its tokens are de to ate.
+    [[noreturn]] void RecusarForaDaBiblia(qsizetype de, qsizetype ate, int livro) const
     {
-        throw Recusa{u"«%1» (%2) não está entre os 66 livros desta Bíblia."_s.arg(digitado, livro), livro, false};
+        QString digitado = Texto(de, ate).toString();
+        if (digitado.size() > 1 && digitado.endsWith(u'.'))
+            digitado.chop(1);
+        const QString nome = NomeDoLivro(livro);
+        throw Recusa{u"«%1» (%2) não está nesta Bíblia. %3"_s.arg(digitado, nome, ComoAcrescentarLivrosCatolicos()), nome,
+                     false};
+    }
+
+    // A deuterocanonical book named from token `de` on, up to the one before the position: refused
+    // when the open Bible says it lacks it. Without a Bible to ask, every book is there.
+    void ExigirNaBiblia(const Livros &livros, qsizetype de) const
+    {
+        if (!livros.Um() || !Deuterocanonico(livros.primeiro) || !m_capitulosDaBiblia)
+            return;
+        if (m_capitulosDaBiblia(livros.primeiro) == 0 && CapituloQueOLivroE(livros.primeiro).livro == 0)
+            RecusarForaDaBiblia(de, m_pos - 1, livros.primeiro);
+    }
+
+    // The Letter of Jeremiah, Susana and Bel in a Bible that prints them as Catholic Bibles do, as
+    // Baruc 6, Daniel 13 and Daniel 14, rather than as books of their own; {0, 0} otherwise.
+    struct Capitulo {
+        int livro = 0;
+        qint64 capitulo = 0;
+    };
+    Capitulo CapituloQueOLivroE(int livro) const
+    {
+        const Capitulo lugar = livro == 73 ? Capitulo{72, 6} : livro == 75 ? Capitulo{27, 13} : livro == 76 ? Capitulo{27, 14} : Capitulo{};
+        if (lugar.livro == 0 || !m_capitulosDaBiblia || m_capitulosDaBiblia(livro) > 0
+            || m_capitulosDaBiblia(lugar.livro) < lugar.capitulo)
+            return {};
+        return lugar;
+    }
+
+    // The numbers read for one of those books (of one chapter), moved to the chapter it is here.
+    void LevarAoCapitulo(Livros &livros, QList<Trecho> &trechos) const
+    {
+        if (!livros.Um())
+            return;
+        const Capitulo lugar = CapituloQueOLivroE(livros.primeiro);
+        if (lugar.livro == 0)
+            return;
+        livros = {lugar.livro, lugar.livro};
+        if (trechos.isEmpty())
+            trechos.append(Capitulos(lugar.capitulo));
+        for (Trecho &trecho : trechos)
+            trecho.c1 = trecho.c2 = lugar.capitulo;
     }
 
     // Only signs left unread («Jo 3:», «Gn 1:1;;») are a slip: the reference ends before them.
@@ -528,10 +577,12 @@ private:
         const qsizetype inicio = m_inicioPeca;
         ++m_pos;
         Livros ate;
+        const qsizetype inicioAte = m_pos;
         LerUmLivro(ate, true, true);
         if (!ate.Um())
             NaoEntendi();
-        if (ate.primeiro <= livros.primeiro)
+        ExigirNaBiblia(ate, inicioAte);
+        if (OrdemDeLeitura(ate.primeiro) <= OrdemDeLeitura(livros.primeiro))
             Recusar(u"O trecho «%1» vai de um livro a outro que vem antes dele: escreva primeiro o que vem antes na Bíblia."_s
                         .arg(Texto(inicio, m_pos - 1).toString()));
         const QList<Trecho> trechosAte = LerCorpo(TemUmSoCapitulo(ate.primeiro));
@@ -547,8 +598,10 @@ private:
             primeiro.append({false, ultimo.c1, 0, FIM, 0});
         }
         Escrever(livros, primeiro);
-        if (ate.primeiro > livros.primeiro + 1)
-            AcrescentarPassagens(m_passagens, livros.primeiro + 1, ate.primeiro - 1, {});
+        // The books between, in the order of Catholic Bibles when either end is one of theirs
+        // («Ne 13 - Tb 2»): the same books as by number otherwise.
+        for (const auto &[de, ateLivro] : LivrosEntre(livros.primeiro, ate.primeiro))
+            AcrescentarPassagens(m_passagens, de, ateLivro, {});
         QList<Trecho> segundo = trechosAte;
         if (!segundo.isEmpty()) {
             Trecho &comeco = segundo.first();
@@ -582,11 +635,14 @@ private:
             if (const qsizetype k = CapituloAntesDoLivro(); k > 0) {
                 const qsizetype corpo = m_pos;
                 m_pos += k;
+                const qsizetype inicioLivro = m_pos;
                 LerLivro(nomeados, true);
+                ExigirNaBiblia(nomeados, inicioLivro);
                 livros = nomeados;
                 depoisDoLivro = m_pos;
                 m_pos = corpo;
-            } else if (LerLivro(nomeados, true)) {
+            } else if (const qsizetype inicioLivro = m_pos; LerLivro(nomeados, true)) {
+                ExigirNaBiblia(nomeados, inicioLivro);
                 livros = nomeados;
                 // «Evangelho de Lucas (15,11-32)», «Primeira Carta de João, capítulo 4».
                 if ((EhSinal(0, u'(') && EhNumero(1)) || (EhSinal(0, u',') && EhPalavraAntesDeNumero(1, PALAVRAS_CAPITULO)))
@@ -606,7 +662,7 @@ private:
             } else if (EhNumero(0) && livros.primeiro == 0 && !EhSinal(1, u'-')) {
                 // «3:16», «5»: those numbers in every book. After a book of one chapter a bare
                 // number is a verse, of any chapter.
-                livros = {1, 66};
+                livros = {1, ULTIMO_LIVRO};
                 numerosSemLivro = true;
             } else if (EhNumero(0) && livros.primeiro == 0) {
                 // «1-3» is no range of books, nor of chapters of every book.
@@ -626,6 +682,7 @@ private:
             if (depoisDoLivro >= 0)
                 m_pos = depoisDoLivro;
             Validar(livros, trechos);
+            LevarAoCapitulo(livros, trechos);
             if (!LerOutroLivroDoTrecho(livros, trechos))
                 Escrever(livros, trechos);
 
@@ -661,7 +718,7 @@ private:
 
     static bool Testamento(const Livros &livros)
     {
-        return (livros.primeiro == 1 && (livros.ultimo == 39 || livros.ultimo == 66))
+        return (livros.primeiro == 1 && (livros.ultimo == 39 || livros.ultimo == 66 || livros.ultimo == ULTIMO_LIVRO))
                || (livros.primeiro == 40 && livros.ultimo == 66);
     }
 
@@ -752,10 +809,12 @@ private:
             ++m_pos;
             Livros ate;
             if (EhPalavra(0) && LerUmLivro(ate, false, true)) {
-                if (ate.ultimo < livros.primeiro)
+                const bool catolica = Deuterocanonico(livros.primeiro) || Deuterocanonico(ate.ultimo);
+                if (catolica ? OrdemDeLeitura(ate.ultimo) < OrdemDeLeitura(livros.primeiro) : ate.ultimo < livros.primeiro)
                     Recusar(u"O trecho «%1» vai de um livro a outro que vem antes dele: escreva primeiro o que vem antes na Bíblia."_s
                                 .arg(Texto(inicio, m_pos - 1).toString()));
                 livros.ultimo = ate.ultimo;
+                livros.ordemCatolica = catolica && !livros.Um();
             } else {
                 m_pos = antes;
             }
@@ -772,6 +831,30 @@ private:
         if (!EhPalavra(0))
             return false;
 
+        // Names of several words, the longest first: «Cântico dos Cânticos», «Novo Testamento».
+        // Whole names come before the titles, so «Carta de Jeremias» is no title before Jeremias;
+        // a beginning of one («Cântico dos Cânt») only after them, so «Carta de Judas» is Judas.
+        qsizetype palavras = 0;
+        while (palavras < 5 && EhPalavra(palavras))
+            ++palavras;
+        const auto nomeDeVariasPalavras = [&](bool soExato) {
+            for (qsizetype k = palavras; k >= 2; --k) {
+                QString nome = F()->dobrada;
+                for (qsizetype j = 1; j < k; ++j)
+                    nome += u' ' + F(j)->dobrada;
+                const NomeUsual usual = ProcurarNomeUsual(nome, soExato);
+                if (usual.Especie == EspecieNome::Livros) {
+                    livros = {usual.Primeiro, usual.Ultimo};
+                    m_pos += k;
+                    PularPonto();
+                    return true;
+                }
+            }
+            return false;
+        };
+        if (nomeDeVariasPalavras(true))
+            return true;
+
         // A title and the name after it, «Evangelho de João», «Carta aos Romanos».
         if (aceitaTitulo && (EhPalavra(0, PALAVRAS_TITULO) || EhPalavra(0, {u"SAO"}))) {
             PularTitulo(false);
@@ -782,22 +865,8 @@ private:
             }
         }
 
-        // Names of several words, the longest first: «Cântico dos Cânticos», «Novo Testamento».
-        qsizetype palavras = 0;
-        while (palavras < 5 && EhPalavra(palavras))
-            ++palavras;
-        for (qsizetype k = palavras; k >= 2; --k) {
-            QString nome = F()->dobrada;
-            for (qsizetype j = 1; j < k; ++j)
-                nome += u' ' + F(j)->dobrada;
-            const NomeUsual usual = ProcurarNomeUsual(nome);
-            if (usual.Especie == EspecieNome::Livros) {
-                livros = {usual.Primeiro, usual.Ultimo};
-                m_pos += k;
-                PularPonto();
-                return true;
-            }
-        }
+        if (nomeDeVariasPalavras(false))
+            return true;
 
         const Ficha &palavra = *F();
         const QString digitada = TextoFicha().toString();
@@ -807,13 +876,13 @@ private:
             return maiuscula == chave.first(qMin(maiuscula.size(), chave.size()));
         };
         if (maiuscula == u"VT"_s || inicioDe(u"VELHO TESTAMENTO")) {
-            livros = {1, 39};
+            livros = {1, 39};   // and the deuterocanonical books: Escrever adds them
         } else if (maiuscula == u"NT"_s || inicioDe(u"NOVO TESTAMENTO")) {
             livros = {40, 66};
         } else if (inicioDe(u"BÍBLIA") || inicioDe(u"BIBLIA") || inicioDe(u"TUDO")) {
-            livros = {1, 66};
+            livros = {1, ULTIMO_LIVRO};
         } else if (maiuscula.size() >= 3 && (inicioDe(u"CAPITULOS") || inicioDe(u"CAPÍTULOS") || inicioDe(u"CAPS"))) {
-            if (m_livroPadrao < 1 || m_livroPadrao > 66) {
+            if (!LivroConhecido(m_livroPadrao)) {
                 if (!exigir)
                     return false;
                 Recusar(u"«%1» quer dizer os capítulos do último livro pesquisado, mas ainda não há um."_s.arg(digitada));
@@ -821,7 +890,7 @@ private:
             livros = {m_livroPadrao, m_livroPadrao};
         } else {
             const int numero = NumeroDoLivro(digitada, m_livroPadrao);
-            if (numero >= 1 && numero <= 66) {
+            if (LivroConhecido(numero)) {
                 livros = {numero, numero};
             } else {
                 const NomeUsual usual = ProcurarNomeUsual(palavra.dobrada);
@@ -831,8 +900,6 @@ private:
                     return false;
                 } else if (usual.Especie == EspecieNome::SemNumero) {
                     Recusar(u"Falta o número do livro em «%1»: %2?"_s.arg(digitada, usual.Nome));
-                } else if (usual.Especie == EspecieNome::ForaDoCanone) {
-                    RecusarForaDaBiblia(digitada, usual.Nome);
                 } else {
                     Recusar(u"Não conheço nenhum livro da Bíblia chamado «%1».%2"_s
                                 .arg(digitada, VoceQuisDizer(LivroParecido(0, palavra.dobrada))));
@@ -869,8 +936,6 @@ private:
         if (numerado.Familia) {
             if (!exigir)
                 return false;
-            if (numerado.ForaDoCanone)
-                RecusarForaDaBiblia(digitado, numerado.Nome);
             Recusar(u"Não existe «%1»: há só %2."_s.arg(digitado, numerado.Nome));
         }
         if (!exigir || m_fichas[inicio].tipo == TipoFicha::Numero) {
@@ -1199,7 +1264,31 @@ private:
     // apply to each of them («Mt-Jo 1:1») and move it to the last.
     void Escrever(const Livros &livros, const QList<Trecho> &trechos)
     {
-        AcrescentarPassagens(m_passagens, livros.primeiro, livros.ultimo, trechos);
+        const qsizetype antes = m_passagens.size();
+        if (livros.ordemCatolica) {
+            QList<std::pair<int, int>> faixas = {{livros.primeiro, livros.primeiro}};
+            faixas += LivrosEntre(livros.primeiro, livros.ultimo);
+            faixas.append({livros.ultimo, livros.ultimo});
+            QList<std::pair<int, int>> juntas;
+            for (const auto &faixa : faixas) {
+                if (!juntas.isEmpty() && juntas.last().second == faixa.first - 1)
+                    juntas.last().second = faixa.second;
+                else
+                    juntas.append(faixa);
+            }
+            for (const auto &[de, ate] : juntas)
+                AcrescentarPassagens(m_passagens, de, ate, trechos);
+        } else {
+            AcrescentarPassagens(m_passagens, livros.primeiro, livros.ultimo, trechos);
+        }
+        if (livros.primeiro == 1 && livros.ultimo == 39) {
+            // The Old Testament of Catholic Bibles holds the deuterocanonical books too; they are
+            // the same pieces, so the order typed keeps them with the rest of it.
+            const qsizetype depois = m_passagens.size();
+            AcrescentarPassagens(m_passagens, PRIMEIRO_DEUTEROCANONICO, ULTIMO_LIVRO, trechos);
+            for (qsizetype i = depois; i < m_passagens.size(); ++i)
+                m_passagens[i].Peca = m_passagens[antes + i - depois].Peca;
+        }
         if (livros.Um())
             m_livroPadrao = qint16(livros.primeiro);
         else if (!Testamento(livros) && !trechos.isEmpty())
@@ -1225,6 +1314,11 @@ private:
 };
 
 } // namespace
+
+QString ComoAcrescentarLivrosCatolicos()
+{
+    return u"Para pesquisar nele, importe uma Bíblia católica: quiltora --importar ARQUIVO DESTINO.BBL"_s;
+}
 
 Notacao NotacaoDaOpcao(qint16 catolica)
 {

@@ -22,8 +22,11 @@ struct LeituraReferencia {
     QString Mensagem;
     QString Nota;   // how a reference that could be read two ways was read ("" when it could not)
     qint16 LivroPadrao = 0;   // the book «Caps» stands for after this reference
-    QString LivroForaDaBiblia;   // refused for naming a book of Catholic Bibles («Eclesiástico»)
+    QString LivroForaDaBiblia;   // refused for naming a book of Catholic Bibles the open one lacks («Eclesiástico»)
 };
+
+// What a refusal of a book of Catholic Bibles adds: how to get a Bible that has it.
+QString ComoAcrescentarLivrosCatolicos();
 
 // How "," and "." are read between numbers: the Protestant way (a list of chapters, «Mt 5,7»), the
 // Catholic way (chapter,verse and a verse list), or by what each piece shows. The option CATOLICA: 0, 1, 2.
@@ -39,7 +42,8 @@ Notacao NotacaoDaOpcao(qint16 catolica);
 // punctuation alone, is the whole Bible.
 // capitulosDaBiblia: how many chapters the open Bible has of a book (0: it does not say); the
 // chapters are checked against it, and a refusal quotes it. Without it, the most any common
-// numbering gives.
+// numbering gives. A deuterocanonical book (67 to 78) of which it gives 0 is refused, with
+// LivroForaDaBiblia set. The Old Testament and the whole Bible hold books 67 to 78 too.
 using CapitulosDaBiblia = std::function<int(int livro)>;
 LeituraReferencia LerReferencia(const QString &referencia, Notacao notacao, qint16 livroPadrao,
                                 const CapitulosDaBiblia &capitulosDaBiblia = {});

@@ -80,14 +80,28 @@ const LinhaNomes NOMES[] = {
     {65, 65, {u"JUDAS", u"JD", u"JUD", u"JUDE"}},
     {66, 66, {u"APOCALIPSE", u"AP", u"APOC", u"APC", u"APOCALIPSE DE JOAO", u"APOCALIPSE DE SAO JOAO",
               u"REV"}},
+    // The deuterocanonical books of Catholic Bibles, with the abbreviations of the CNBB, Jerusalém
+    // and Ave-Maria Bibles, Portugal's, and the OSIS ids. «Jd» and «Jud» stay Judas, «Ecl»
+    // Eclesiastes, «Mc» Marcos, «Ct» Cantares; the Macabeus are a numbered family below.
+    {67, 67, {u"TOBIAS", u"TB", u"TOB", u"TOBITE", u"TOBIT"}},
+    {68, 68, {u"JUDITE", u"JT", u"JDT", u"JUDITH"}},
+    {69, 69, {u"ESTER GREGO", u"ESTHGR", u"ADDESTH"}},
+    {70, 70, {u"SABEDORIA", u"SB", u"SAB", u"SABEDORIA DE SALOMAO", u"WIS"}},
+    {71, 71, {u"ECLESIASTICO", u"ECLO", u"SIRACIDA", u"SIRACIDES", u"SIR", u"BEN SIRA"}},
+    {72, 72, {u"BARUC", u"BARUQUE", u"BR", u"BAR"}},
+    {73, 73, {u"CARTA DE JEREMIAS", u"EPISTOLA DE JEREMIAS", u"EPJER"}},
+    {74, 74, {u"CANTICO DOS TRES JOVENS", u"ORACAO DE AZARIAS", u"PRAZAR"}},
+    {75, 75, {u"SUSANA", u"SUS"}},
+    {76, 76, {u"BEL E O DRAGAO", u"BEL"}},
     // Groups of books, the testaments and the whole Bible.
     {1, 5, {u"PENTATEUCO"}},
     {40, 43, {u"EVANGELHOS"}},
     {23, 27, {u"PROFETAS MAIORES"}},
     {28, 39, {u"PROFETAS MENORES"}},
+    // The Old Testament is 1 to 39 here; the reader adds the deuterocanonical books to it.
     {1, 39, {u"ANTIGO TESTAMENTO", u"VELHO TESTAMENTO", u"ANTIGO"}},
     {40, 66, {u"NOVO TESTAMENTO"}},
-    {1, 66, {u"BIBLIA TODA", u"TODA A BIBLIA", u"BIBLIA INTEIRA"}},
+    {1, ULTIMO_LIVRO, {u"BIBLIA TODA", u"TODA A BIBLIA", u"BIBLIA INTEIRA"}},
 };
 
 constexpr int LIVRO_PADRAO = -1;   // the row that resolves to the default book
@@ -179,7 +193,7 @@ const LinhaAliases TABELA_ALIASES[] = {
     {LIVRO_PADRAO, {u"CAPITULOS", u"CAPÍTULOS", u"CAPS"}},
 };
 
-const std::array<const char16_t *, 66> NOMES_EXIBIDOS = {
+const std::array<const char16_t *, ULTIMO_LIVRO> NOMES_EXIBIDOS = {
     u"Gênesis", u"Êxodo", u"Levítico", u"Números", u"Deuteronômio", u"Josué", u"Juízes", u"Rute",
     u"I Samuel", u"II Samuel", u"I Reis", u"II Reis", u"I Crônicas", u"II Crônicas", u"Esdras",
     u"Neemias", u"Ester", u"Jó", u"Salmos", u"Provérbios", u"Eclesiastes", u"Cantares", u"Isaías",
@@ -189,26 +203,13 @@ const std::array<const char16_t *, 66> NOMES_EXIBIDOS = {
     u"Gálatas", u"Efésios", u"Filipenses", u"Colossenses", u"I Tessalonicenses",
     u"II Tessalonicenses", u"I Timóteo", u"II Timóteo", u"Tito", u"Filemom", u"Hebreus", u"Tiago",
     u"I Pedro", u"II Pedro", u"I João", u"II João", u"III João", u"Judas", u"Apocalipse",
-};
-
-struct LinhaFora {
-    const char16_t *nome;
-    std::initializer_list<const char16_t *> nomes;
-};
-
-// In Catholic Bibles, not in this one.
-const LinhaFora FORA_DO_CANONE[] = {
-    {u"Tobias", {u"TOBIAS", u"TB", u"TOB"}},
-    {u"Judite", {u"JUDITE", u"JT", u"JDT"}},
-    {u"Sabedoria", {u"SABEDORIA", u"SB", u"SAB", u"SABEDORIA DE SALOMAO"}},
-    {u"Eclesiástico", {u"ECLESIASTICO", u"ECLO", u"SIRACIDA", u"SIRACIDES", u"SIR"}},
-    {u"Baruc", {u"BARUC", u"BARUQUE", u"BR", u"BAR"}},
-    {u"I e II Macabeus", {u"MACABEUS"}},
+    u"Tobias", u"Judite", u"Ester (grego)", u"Sabedoria", u"Eclesiástico", u"Baruc", u"Carta de Jeremias",
+    u"Cântico dos três jovens", u"Susana", u"Bel e o dragão", u"I Macabeus", u"II Macabeus",
 };
 
 struct Familia {
     const char16_t *nome;
-    std::initializer_list<int> livros;               // by ordinal; empty: outside this Bible
+    std::initializer_list<int> livros;               // by ordinal
     std::initializer_list<const char16_t *> nomes;   // a beginning of any of them will do
     std::initializer_list<const char16_t *> abreviacoes;
 };
@@ -222,16 +223,18 @@ const Familia FAMILIAS[] = {
     {u"Timóteo", {54, 55}, {u"TIMOTEO"}, {u"TM"}},
     {u"Pedro", {60, 61}, {u"PEDRO"}, {u"PE", u"PD", u"PET"}},
     {u"João", {62, 63, 64}, {u"JOAO"}, {u"JO", u"JOHN", u"JN"}},
-    {u"Macabeus", {}, {u"MACABEUS"}, {u"MC", u"MAC", u"MCB", u"MACC"}},
+    {u"Macabeus", {77, 78}, {u"MACABEUS"}, {u"MC", u"MAC", u"MCB", u"MACC"}},
     // The Greek naming of Samuel and Kings, in Catholic and older texts: only in full, so that
     // «1 Re» stays I Reis.
     {u"Reinos", {9, 10, 11, 12}, {}, {u"REINOS"}},
 };
 
-const std::array<int, 66> CAPITULOS = {
+const std::array<int, ULTIMO_LIVRO> CAPITULOS = {
     50, 40, 27, 36, 34, 24, 21, 4,  31, 24, 22, 25, 29, 36, 10, 13, 16, 42, 150, 31, 12, 8,
     66, 52, 5,  48, 14, 14, 4,  9,  1,  4,  7,  3,  3,  3,  2,  14, 4,  28,  16, 24, 21, 28,
     16, 16, 13, 6,  6,  4,  4,  5,  3,  6,  4,  3,  1,  13, 5,  5,  3,  5,   1,  1,  1,  22,
+    // Tobias to II Macabeus. Ester (grego) runs to chapter 16 as the Vulgate numbers its additions.
+    14, 16, 16, 19, 51, 6,  1,  1,  1,  1,  16, 15,
 };
 
 struct Indice {
@@ -243,12 +246,9 @@ struct Indice {
         for (const LinhaNomes &linha : NOMES)
             for (const char16_t *nome : linha.nomes)
                 Acrescentar(QString::fromUtf16(nome), {EspecieNome::Livros, linha.primeiro, linha.ultimo, {}});
-        for (const LinhaFora &linha : FORA_DO_CANONE)
-            for (const char16_t *nome : linha.nomes)
-                Acrescentar(QString::fromUtf16(nome), {EspecieNome::ForaDoCanone, 0, 0, QString::fromUtf16(linha.nome)});
         for (const Familia &familia : FAMILIAS) {
-            // «João» alone is the Gospel; a family outside this Bible has its own row above.
-            if (familia.livros.size() == 0 || *familia.livros.begin() == 62)
+            // «João» alone is the Gospel.
+            if (*familia.livros.begin() == 62)
                 continue;
             QStringList existentes;
             for (int livro : familia.livros)
@@ -298,13 +298,13 @@ QString Dobrar(QStringView texto)
     return resultado;
 }
 
-NomeUsual ProcurarNomeUsual(QStringView dobrado)
+NomeUsual ProcurarNomeUsual(QStringView dobrado, bool soExato)
 {
     const Indice &indice = IndiceNomes();
     const auto exato = indice.exatos.constFind(dobrado.toString());
     if (exato != indice.exatos.constEnd())
         return *exato;
-    if (dobrado.size() < 3)
+    if (soExato || dobrado.size() < 3)
         return {};
     NomeUsual achado;
     for (const auto &[nome, valor] : indice.prefixaveis) {
@@ -341,9 +341,7 @@ LivroNumerado ProcurarLivroNumerado(int ordinal, QStringView dobrado)
     QStringList existentes;
     for (int livro : achada->livros)
         existentes << NomeDoLivro(livro);
-    resultado.ForaDoCanone = existentes.isEmpty();
-    resultado.Nome = existentes.isEmpty() ? u"%1 %2"_s.arg(QString(qMax(1, qMin(ordinal, 3)), u'I'), QString::fromUtf16(achada->nome))
-                                          : existentes.join(u" e "_s);
+    resultado.Nome = existentes.join(u" e "_s);
     if (ordinal >= 1 && ordinal <= int(achada->livros.size()))
         resultado.Livro = achada->livros.begin()[ordinal - 1];
     return resultado;
@@ -438,9 +436,19 @@ int NumeroDoLivro(QStringView texto, qint16 livroPadrao)
     return 0;
 }
 
+bool LivroConhecido(qint64 livro)
+{
+    return livro >= 1 && livro <= ULTIMO_LIVRO;
+}
+
+bool Deuterocanonico(qint64 livro)
+{
+    return livro >= PRIMEIRO_DEUTEROCANONICO && livro <= ULTIMO_LIVRO;
+}
+
 QString NomeDoLivro(int numero)
 {
-    if (numero < 1 || numero > 66)
+    if (!LivroConhecido(numero))
         return QString();
     // The names are static: no copy for each verse formatted.
     const char16_t *nome = NOMES_EXIBIDOS[std::size_t(numero - 1)];
@@ -449,12 +457,68 @@ QString NomeDoLivro(int numero)
 
 int CapitulosDoLivro(int livro)
 {
-    if (livro < 1 || livro > 66)
+    if (!LivroConhecido(livro))
         return 0;
     return CAPITULOS[std::size_t(livro - 1)];
 }
 
+namespace {
+
+const std::array<int, ULTIMO_LIVRO> &OrdemCatolica()
+{
+    static const std::array<int, ULTIMO_LIVRO> ordem = [] {
+        std::array<int, ULTIMO_LIVRO> livros{};
+        std::size_t i = 0;
+        const auto faixa = [&](int de, int ate) {
+            for (int livro = de; livro <= ate; ++livro)
+                livros[i++] = livro;
+        };
+        faixa(1, 16);
+        for (const int livro : {67, 68, 17, 69, 77, 78})
+            livros[i++] = livro;
+        faixa(18, 22);
+        faixa(70, 71);
+        faixa(23, 25);
+        faixa(72, 73);
+        faixa(26, 27);
+        faixa(74, 76);
+        faixa(28, 66);
+        return livros;
+    }();
+    return ordem;
+}
+
+} // namespace
+
+int OrdemDeLeitura(int livro)
+{
+    if (!LivroConhecido(livro))
+        return 0;
+    static const std::array<int, ULTIMO_LIVRO> posicoes = [] {
+        std::array<int, ULTIMO_LIVRO> lugar{};
+        for (std::size_t i = 0; i < OrdemCatolica().size(); ++i)
+            lugar[std::size_t(OrdemCatolica()[i] - 1)] = int(i) + 1;
+        return lugar;
+    }();
+    return posicoes[std::size_t(livro - 1)];
+}
+
+QList<std::pair<int, int>> LivrosEntre(int de, int ate)
+{
+    QList<std::pair<int, int>> faixas;
+    const int inicio = OrdemDeLeitura(de);
+    const int fim = OrdemDeLeitura(ate);
+    for (int posicao = inicio + 1; inicio > 0 && posicao < fim; ++posicao) {
+        const int livro = OrdemCatolica()[std::size_t(posicao - 1)];
+        if (!faixas.isEmpty() && faixas.last().second == livro - 1)
+            faixas.last().second = livro;
+        else
+            faixas.append({livro, livro});
+    }
+    return faixas;
+}
+
 bool TemUmSoCapitulo(int livro)
 {
-    return livro == 31 || livro == 57 || livro == 63 || livro == 64 || livro == 65;
+    return livro == 31 || livro == 57 || livro == 63 || livro == 64 || livro == 65 || (livro >= 73 && livro <= 76);
 }

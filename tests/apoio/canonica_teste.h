@@ -15,7 +15,7 @@ namespace canonica_teste {
 
 inline QString Nome(int livro)
 {
-    static const std::array<const char16_t *, 66> nomes = {
+    static const std::array<const char16_t *, ULTIMO_LIVRO> nomes = {
         u"GÊNESIS", u"ÊXODO", u"LEVÍTICO", u"NÚMEROS", u"DEUTERONÔMIOS", u"JOSUÉ", u"JUÍZES", u"RUTE",
         u"1SAMUEL", u"2SAMUEL", u"1REIS", u"2REIS", u"1CRÔNICAS", u"2CRÔNICAS", u"ESDRAS", u"NEEMIAS",
         u"ESTER", u"JÓ", u"SALMOS", u"PROVÉRBIOS", u"ECLESIASTES", u"CT", u"ISAÍAS", u"JEREMIAS", u"LM",
@@ -24,9 +24,10 @@ inline QString Nome(int livro)
         u"JOÃO", u"ATOS", u"ROMANOS", u"1CORÍNTIOS", u"2CORÍNTIOS", u"GÁLATAS", u"EFÉSIOS", u"FILIPENSES",
         u"COLOSSENSES", u"1TESSALONICENSES", u"2TESSALONICENSES", u"1TIMÓTEO", u"2TIMÓTEO", u"TITO",
         u"FILEMON", u"HEBREUS", u"TIAGO", u"1PEDRO", u"2PEDRO", u"1JOÃO", u"2JOÃO", u"3JOÃO", u"JUDAS",
-        u"APOCALIPSE",
+        u"APOCALIPSE", u"TOBIAS", u"JUDITE", u"ESTER GREGO", u"SABEDORIA", u"ECLESIÁSTICO", u"BARUC",
+        u"CARTA DE JEREMIAS", u"CÂNTICO DOS TRÊS JOVENS", u"SUSANA", u"BEL", u"1MACABEUS", u"2MACABEUS",
     };
-    return livro >= 1 && livro <= 66 ? QString::fromUtf16(nomes[std::size_t(livro - 1)]) : u"?%1"_qs.arg(livro);
+    return livro >= 1 && livro <= ULTIMO_LIVRO ? QString::fromUtf16(nomes[std::size_t(livro - 1)]) : u"?%1"_qs.arg(livro);
 }
 
 inline QString Numero(qint64 n)
@@ -62,9 +63,12 @@ inline QString Canonica(const Passagens &passagens)
         while (i < passagens.size() && passagens[i].Peca == numero)
             peca << passagens[i++];
         const Passagem &p = peca.first();
+        // The Old Testament's deuterocanonical books come in its own piece: «VT» says them.
+        if (p.LivroInicial == 1 && p.LivroFinal == 39)
+            peca.removeIf([](const Passagem &q) { return q.LivroInicial == 67 && q.LivroFinal == ULTIMO_LIVRO; });
         if (p.LivroInicial == p.LivroFinal) {
             pecas << Peca(Nome(p.LivroInicial), peca);
-        } else if ((p.LivroInicial == 1 && (p.LivroFinal == 39 || p.LivroFinal == 66)) || (p.LivroInicial == 40 && p.LivroFinal == 66)) {
+        } else if ((p.LivroInicial == 1 && (p.LivroFinal == 39 || p.LivroFinal == ULTIMO_LIVRO)) || (p.LivroInicial == 40 && p.LivroFinal == 66)) {
             pecas << Peca(p.LivroFinal == 39 ? u"VT"_qs : p.LivroInicial == 40 ? u"NT"_qs : u"BÍBLIA"_qs, peca);
         } else if (p.Abrange == Passagem::Alcance::Livros) {
             pecas << Nome(p.LivroInicial) + u'-' + Nome(p.LivroFinal);

@@ -22,6 +22,8 @@ class TesteImportacao : public QObject {
 private Q_SLOTS:
     void formatos_data();
     void formatos();
+    void deuterocanonicos_data();
+    void deuterocanonicos();
     void textoDeFragmentoOsis_data();
     void textoDeFragmentoOsis();
     void erros_data();
@@ -33,6 +35,7 @@ private Q_SLOTS:
     void informacoesDaLinhaDeComando_data();
     void informacoesDaLinhaDeComando();
     void bibliaLivreTsv();
+    void bibliaCatolicaEmTresFormatos();
     void accessJet4();
     void progressoNoTerminal();
 };
@@ -82,24 +85,24 @@ void TesteImportacao::formatos_data()
         << u"osis-conteiner.xml"_s << QByteArray()
         << QStringList{u"1\t1\t1\tNo princípio criou Deus os céus e a terra."_s,
                        u"1\t1\t2\tE a terra estava vazia; e & é."_s, u"1\t1\t3\tHaja luz; e houve luz."_s,
-                       u"19\t23\t1\tO SENHOR é o meu pastor; nada me faltará."_s}
+                       u"19\t23\t1\tO SENHOR é o meu pastor; nada me faltará."_s,
+                       u"67\t1\t1\tLivro deuterocanônico."_s}
         << QStringList{u"Nome=Bíblia de Teste"_s, u"Fonte=Texto de exemplo"_s, u"Licença=Domínio público"_s}
-        << u"Importados 2 livros, 2 capítulos e 4 versículos; ignorados: 1 livro fora dos 66 (1 versículo), "
-           "1 versículo vazio."_s;
+        << u"Importados 3 livros, 3 capítulos e 5 versículos; ignorados: 1 versículo vazio."_s;
     QTest::newRow("OSIS em marcos")
         << u"osis-marcos.xml"_s << QByteArray()
         << QStringList{u"43\t3\t16\tPorque Deus amou o mundo de tal maneira que deu o seu Filho."_s,
-                       u"43\t3\t17\tPorque Deus enviou o seu Filho."_s, u"43\t11\t35\tJesus chorou."_s}
+                       u"43\t3\t17\tPorque Deus enviou o seu Filho."_s, u"43\t11\t35\tJesus chorou."_s,
+                       u"77\t1\t1\tDeutero."_s, u"77\t1\t2\tMais."_s}
         << QStringList{u"Nome=Marcos de Teste"_s}
-        << u"Importados 1 livro, 2 capítulos e 3 versículos; ignorados: 1 livro fora dos 66 (2 versículos)."_s;
+        << u"Importados 2 livros, 3 capítulos e 5 versículos; nada ignorado."_s;
     QTest::newRow("Zefania")
         << u"zefania.xml"_s << QByteArray()
         << QStringList{u"1\t1\t1\tNo princípio criou Deus os céus e a terra."_s,
                        u"1\t1\t2\tE a terra estava vazia. Fim."_s,
-                       u"66\t22\t21\tA graça do Senhor Jesus seja com todos."_s}
+                       u"66\t22\t21\tA graça do Senhor Jesus seja com todos."_s, u"67\t1\t1\tDeutero."_s}
         << QStringList{u"Nome=Bíblia Zefania de Teste"_s, u"Fonte=Feita para os testes"_s, u"Licença=CC0"_s}
-        << u"Importados 2 livros, 2 capítulos e 3 versículos; ignorados: 1 livro fora dos 66 (1 versículo), "
-           "1 versículo vazio."_s;
+        << u"Importados 3 livros, 3 capítulos e 4 versículos; ignorados: 1 versículo vazio."_s;
 }
 
 void TesteImportacao::formatos()
@@ -128,6 +131,98 @@ void TesteImportacao::formatos()
     QCOMPARE(Versiculos(destino), esperados);
     QCOMPARE(Informacoes(destino), informacoes);
     QCOMPARE(Hash(origem), hashOrigem);
+}
+
+// The books of Catholic Bibles in every format, by number, USFM code, OSIS name and Zefania
+// name or number; the Letter of Jeremiah becomes Baruc 6; books of other canons are named in the
+// summary; a Zefania book known only by its number comes with a warning.
+void TesteImportacao::deuterocanonicos_data()
+{
+    QTest::addColumn<QString>("arquivo");
+    QTest::addColumn<QByteArray>("conteudo");
+    QTest::addColumn<QStringList>("esperados");
+    QTest::addColumn<QString>("resumo");
+    QTest::addColumn<QString>("aviso");   // in what the import says on its error stream ("": nothing)
+
+    QTest::newRow("TSV por número")
+        << u"b.tsv"_s << QByteArray("67\t1\t1\tTobias\n71\t3\t1\tEclo\n72\t6\t1\tCarta\n78\t15\t39\tFim\n")
+        << QStringList{u"67\t1\t1\tTobias"_s, u"71\t3\t1\tEclo"_s, u"72\t6\t1\tCarta"_s, u"78\t15\t39\tFim"_s}
+        << u"Importados 4 livros, 4 capítulos e 4 versículos; nada ignorado."_s << QString();
+    QTest::newRow("TSV por código USFM, LJE é Baruc 6, 1ES desconhecido")
+        << u"b.tsv"_s
+        << QByteArray("GEN\t1\t1\tG\ntob\t1\t1\tT\nJDT\t1\t1\tJ\nESG\t10\t4\tE\nWIS\t7\t7\tW\nSIR\t1\t1\tS\n"
+                      "BAR\t5\t9\tB\nLJE\t1\t1\tL\nS3Y\t1\t1\tA\nSUS\t1\t1\tU\nBEL\t1\t1\tD\nDAG\t13\t1\tDg\n"
+                      "1MA\t2\t15\tM\n2MA\t1\t1\tN\n1ES\t1\t1\tX\n1ES\t1\t2\tY\nMAN\t1\t1\tZ\n")
+        << QStringList{u"1\t1\t1\tG"_s, u"27\t13\t1\tDg"_s, u"67\t1\t1\tT"_s, u"68\t1\t1\tJ"_s, u"69\t10\t4\tE"_s,
+                       u"70\t7\t7\tW"_s, u"71\t1\t1\tS"_s, u"72\t5\t9\tB"_s, u"72\t6\t1\tL"_s, u"74\t1\t1\tA"_s,
+                       u"75\t1\t1\tU"_s, u"76\t1\t1\tD"_s, u"77\t2\t15\tM"_s, u"78\t1\t1\tN"_s}
+        << u"Importados 13 livros, 14 capítulos e 14 versículos; ignorados: 2 livros desconhecidos (1ES, MAN: 3 versículos)."_s
+        << QString();
+    QTest::newRow("CSV por código USFM")
+        << u"b.csv"_s << QByteArray("livro,capitulo,versiculo,texto\nSIR,3,1,\"Filho, ouve\"\n1MA,1,1,a\n")
+        << QStringList{u"71\t3\t1\tFilho, ouve"_s, u"77\t1\t1\ta"_s}
+        << u"Importados 2 livros, 2 capítulos e 2 versículos; nada ignorado."_s << QString();
+    QTest::newRow("OSIS: EpJer é Baruc 6, 1Esd desconhecido")
+        << u"b.xml"_s
+        << QByteArray("<osis><osisText>"
+                      "<div type=\"book\" osisID=\"Bar\"><verse osisID=\"Bar.5.9\">B</verse></div>"
+                      "<div type=\"book\" osisID=\"EpJer\"><verse osisID=\"EpJer.1.1\">L</verse>"
+                      "<verse osisID=\"EpJer.1.2\">L2</verse></div>"
+                      "<div type=\"book\" osisID=\"AddEsth\"><verse osisID=\"AddEsth.10.4\">E</verse></div>"
+                      "<div type=\"book\" osisID=\"Wis\"><verse osisID=\"Wis.7.7\">W</verse></div>"
+                      "<div type=\"book\" osisID=\"PrAzar\"><verse osisID=\"PrAzar.1.1\">A</verse></div>"
+                      "<div type=\"book\" osisID=\"2Macc\"><verse osisID=\"2Macc.1.1\">N</verse></div>"
+                      "<div type=\"book\" osisID=\"1Esd\"><verse osisID=\"1Esd.1.1\">X</verse></div>"
+                      "</osisText></osis>")
+        << QStringList{u"69\t10\t4\tE"_s, u"70\t7\t7\tW"_s, u"72\t5\t9\tB"_s, u"72\t6\t1\tL"_s, u"72\t6\t2\tL2"_s,
+                       u"74\t1\t1\tA"_s, u"78\t1\t1\tN"_s}
+        << u"Importados 5 livros, 6 capítulos e 7 versículos; ignorados: 1 livro desconhecido (1Esd: 1 versículo)."_s
+        << QString();
+    QTest::newRow("Zefania pelo nome do livro")
+        << u"b.xml"_s
+        << QByteArray("<XMLBIBLE><BIBLEBOOK bnumber=\"67\" bname=\"Judith\"><CHAPTER cnumber=\"1\"><VERS vnumber=\"1\">J</VERS>"
+                      "</CHAPTER></BIBLEBOOK><BIBLEBOOK bnumber=\"70\" bname=\"Eclesiástico\"><CHAPTER cnumber=\"3\">"
+                      "<VERS vnumber=\"1\">S</VERS></CHAPTER></BIBLEBOOK><BIBLEBOOK bnumber=\"72\" bname=\"1. Makkabäer\">"
+                      "<CHAPTER cnumber=\"1\"><VERS vnumber=\"1\">M</VERS></CHAPTER></BIBLEBOOK>"
+                      "<BIBLEBOOK bnumber=\"79\" bname=\"Letter of Jeremiah\"><CHAPTER cnumber=\"1\"><VERS vnumber=\"3\">L</VERS>"
+                      "</CHAPTER></BIBLEBOOK><BIBLEBOOK bnumber=\"80\" bname=\"Prayer of Manasseh\"><CHAPTER cnumber=\"1\">"
+                      "<VERS vnumber=\"1\">X</VERS></CHAPTER></BIBLEBOOK></XMLBIBLE>")
+        << QStringList{u"68\t1\t1\tJ"_s, u"71\t3\t1\tS"_s, u"72\t6\t3\tL"_s, u"77\t1\t1\tM"_s}
+        << u"Importados 4 livros, 4 capítulos e 4 versículos; ignorados: 1 livro desconhecido (Prayer of Manasseh: "
+           "1 versículo)."_s
+        << QString();
+    QTest::newRow("Zefania sem nome: pelo número de costume, com aviso")
+        << u"b.xml"_s
+        << QByteArray("<XMLBIBLE><BIBLEBOOK bnumber=\"69\"><CHAPTER cnumber=\"1\"><VERS vnumber=\"1\">T</VERS>"
+                      "</CHAPTER></BIBLEBOOK><BIBLEBOOK bnumber=\"74\"><CHAPTER cnumber=\"1\"><VERS vnumber=\"1\">X</VERS>"
+                      "</CHAPTER></BIBLEBOOK></XMLBIBLE>")
+        << QStringList{u"67\t1\t1\tT"_s}
+        << u"Importados 1 livro, 1 capítulo e 1 versículo; ignorados: 1 livro desconhecido (livro 74: 1 versículo)."_s
+        << u"quiltora: aviso: o livro 69 do arquivo Zefania não tem nome (bname) e foi lido como Tobias"_s;
+}
+
+void TesteImportacao::deuterocanonicos()
+{
+    QFETCH(QString, arquivo);
+    QFETCH(QByteArray, conteudo);
+    QFETCH(QStringList, esperados);
+    QFETCH(QString, resumo);
+    QFETCH(QString, aviso);
+
+    QTemporaryDir pasta;
+    QVERIFY(pasta.isValid());
+    const QString origem = pasta.filePath(arquivo);
+    Gravar(origem, conteudo);
+    const QString destino = pasta.filePath(u"SAIDA.BBL"_s);
+
+    const Resultado resultado = Importar({origem, destino});
+    QCOMPARE(resultado.Status, 0);
+    QCOMPARE(resultado.Saida, resumo + u'\n');
+    if (aviso.isEmpty())
+        QCOMPARE(resultado.Erros, QString());
+    else
+        QVERIFY2(resultado.Erros.startsWith(aviso), qPrintable(resultado.Erros));
+    QCOMPARE(Versiculos(destino), esperados);
 }
 
 void TesteImportacao::textoDeFragmentoOsis_data()
@@ -181,8 +276,10 @@ void TesteImportacao::erros_data()
     const QByteArray osisInicio = "<osis><osisText><div type=\"book\" osisID=\"Gen\">\n";
     QTest::newRow("TSV livro 0") << u"b.tsv"_s << QByteArray("1\t1\t1\ta\n0\t1\t1\tb\n")
                                  << QStringList{u"linha 2"_s, u"livro inválido «0»"_s};
-    QTest::newRow("TSV livro 67") << u"b.tsv"_s << QByteArray("67\t1\t1\ta\n")
-                                  << QStringList{u"linha 1"_s, u"livro inválido «67»"_s};
+    QTest::newRow("TSV livro 79") << u"b.tsv"_s << QByteArray("67\t1\t1\ta\n79\t1\t1\ta\n")
+                                  << QStringList{u"linha 2"_s, u"livro inválido «79»"_s, u"1 a 78"_s};
+    QTest::newRow("TSV código de quatro letras") << u"b.tsv"_s << QByteArray("GENE\t1\t1\ta\n")
+                                                 << QStringList{u"linha 1"_s, u"livro inválido «GENE»"_s, u"USFM"_s};
     QTest::newRow("TSV capítulo não numérico") << u"b.tsv"_s << QByteArray("1\t1\t1\ta\n1\t1\t2\tb\n1\tum\t3\tc\n")
                                                << QStringList{u"linha 3"_s, u"capítulo inválido «um»"_s};
     QTest::newRow("TSV versículo negativo") << u"b.tsv"_s << QByteArray("1\t1\t-1\ta\n")
@@ -430,6 +527,129 @@ void TesteImportacao::bibliaLivreTsv()
     QCOMPARE(importados, LinhasTsv(origem, false));
     QCOMPARE(Informacoes(destino), QStringList());
     QCOMPARE(Hash(origem), hashOrigem);
+}
+
+namespace {
+
+// The OSIS names of books 1 to 78 (none for 73: the Letter of Jeremiah is written as EpJer).
+const char *const NOMES_OSIS[] = {
+    "Gen", "Exod", "Lev", "Num", "Deut", "Josh", "Judg", "Ruth", "1Sam", "2Sam", "1Kgs", "2Kgs", "1Chr", "2Chr",
+    "Ezra", "Neh", "Esth", "Job", "Ps", "Prov", "Eccl", "Song", "Isa", "Jer", "Lam", "Ezek", "Dan", "Hos", "Joel",
+    "Amos", "Obad", "Jonah", "Mic", "Nah", "Hab", "Zeph", "Hag", "Zech", "Mal", "Matt", "Mark", "Luke", "John",
+    "Acts", "Rom", "1Cor", "2Cor", "Gal", "Eph", "Phil", "Col", "1Thess", "2Thess", "1Tim", "2Tim", "Titus", "Phlm",
+    "Heb", "Jas", "1Pet", "2Pet", "1John", "2John", "3John", "Jude", "Rev", "Tob", "Jdt", "EsthGr", "Wis", "Sir",
+    "Bar", "", "PrAzar", "Sus", "Bel", "1Macc", "2Macc"};
+
+struct VersiculoTsv {
+    int livro, capitulo, versiculo;
+    QString texto;
+};
+
+QList<VersiculoTsv> LerVersiculos(const QStringList &linhas)
+{
+    QList<VersiculoTsv> versiculos;
+    for (const QString &linha : linhas) {
+        const QStringList campos = linha.split(u'\t');
+        versiculos.append({campos[0].toInt(), campos[1].toInt(), campos[2].toInt(), campos[3]});
+    }
+    return versiculos;
+}
+
+QByteArray HashDosVersiculos(const QStringList &versiculos)
+{
+    return QCryptographicHash::hash(versiculos.join(u'\n').toUtf8(), QCryptographicHash::Sha256).toHex();
+}
+
+} // namespace
+
+// A Catholic Bible of 73 books (the Bíblia Livre and chapters of the seven deuterocanonical
+// books of the World English Bible, tests/dados/catolica) written as TSV with USFM codes, as OSIS
+// and as Zefania, each the way those formats name the books (the Letter of Jeremiah as a book of
+// its own in OSIS and Zefania): the three imports make the same Bible.
+void TesteImportacao::bibliaCatolicaEmTresFormatos()
+{
+    QList<VersiculoTsv> versiculos = LerVersiculos(LinhasTsv(Texto(u"biblia-livre.tsv"_s), false));
+    QCOMPARE(versiculos.size(), 31102);
+    versiculos += LerVersiculos(LinhasTsv(Fixture(u"catolica/deuterocanonicos-web.tsv"_s), false));
+    QStringList esperados;
+    for (const VersiculoTsv &v : std::as_const(versiculos))
+        esperados << u"%1\t%2\t%3\t%4"_s.arg(v.livro).arg(v.capitulo).arg(v.versiculo).arg(v.texto);
+
+    const auto cartaDeJeremias = [](const VersiculoTsv &v) { return v.livro == 72 && v.capitulo == 6; };
+    const QHash<int, const char *> usfm = {{67, "TOB"}, {68, "JDT"}, {70, "WIS"}, {71, "SIR"}, {72, "BAR"},
+                                           {77, "1MA"}, {78, "2MA"}};
+    QByteArray tsv = "livro\tcapitulo\tversiculo\ttexto\n";
+    QByteArray osis = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<osis><osisText osisIDWork=\"Teste\">\n";
+    QByteArray zefania = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<XMLBIBLE biblename=\"Teste\">\n";
+    // The numbers Zefania files give these books, with their English names.
+    const QHash<int, std::pair<int, const char *>> zefaniaDeutero = {
+        {67, {69, "Tobit"}}, {68, {67, "Judith"}}, {70, {68, "Wisdom"}}, {71, {70, "Sirach"}}, {72, {71, "Baruch"}},
+        {77, {72, "1 Maccabees"}}, {78, {73, "2 Maccabees"}}};
+    QString livroZefania;
+    int capituloZefania = 0;
+    const auto fecharZefania = [&] {
+        if (capituloZefania != 0)
+            zefania += "</CHAPTER>";
+        if (!livroZefania.isEmpty())
+            zefania += "</BIBLEBOOK>\n";
+        capituloZefania = 0;
+    };
+    for (const VersiculoTsv &v : std::as_const(versiculos)) {
+        const bool carta = cartaDeJeremias(v);
+        const QByteArray texto = v.texto.toHtmlEscaped().toUtf8();
+        if (v.livro <= 66)
+            tsv += QByteArray::number(v.livro);
+        else
+            tsv += carta ? "lje" : usfm.value(v.livro);
+        tsv += '\t' + QByteArray::number(carta ? 1 : v.capitulo) + '\t' + QByteArray::number(v.versiculo) + '\t'
+               + v.texto.toUtf8() + '\n';
+
+        const QByteArray id = carta ? "EpJer.1."_ba + QByteArray::number(v.versiculo)
+                                    : NOMES_OSIS[v.livro - 1] + "."_ba + QByteArray::number(v.capitulo) + '.'
+                                          + QByteArray::number(v.versiculo);
+        osis += "<verse osisID=\"" + id + "\">" + texto + "</verse>\n";
+
+        const QString livro = carta ? u"carta"_s : QString::number(v.livro);
+        if (livro != livroZefania) {
+            fecharZefania();
+            livroZefania = livro;
+            if (carta)
+                zefania += "<BIBLEBOOK bnumber=\"79\" bname=\"Letter of Jeremiah\">";
+            else if (v.livro > 66)
+                zefania += "<BIBLEBOOK bnumber=\"" + QByteArray::number(zefaniaDeutero[v.livro].first) + "\" bname=\""
+                           + zefaniaDeutero[v.livro].second + "\">";
+            else
+                zefania += "<BIBLEBOOK bnumber=\"" + QByteArray::number(v.livro) + "\">";
+        }
+        const int capitulo = carta ? 1 : v.capitulo;
+        if (capitulo != capituloZefania) {
+            if (capituloZefania != 0)
+                zefania += "</CHAPTER>";
+            zefania += "<CHAPTER cnumber=\"" + QByteArray::number(capitulo) + "\">";
+            capituloZefania = capitulo;
+        }
+        zefania += "<VERS vnumber=\"" + QByteArray::number(v.versiculo) + "\">" + texto + "</VERS>\n";
+    }
+    fecharZefania();
+    osis += "</osisText></osis>\n";
+    zefania += "</XMLBIBLE>\n";
+
+    QTemporaryDir pasta;
+    QVERIFY(pasta.isValid());
+    const QList<std::pair<QString, QByteArray>> fontes = {
+        {u"catolica.tsv"_s, tsv}, {u"catolica-osis.xml"_s, osis}, {u"catolica-zefania.xml"_s, zefania}};
+    const QString resumo = u"Importados 73 livros, 1199 capítulos e 31493 versículos; nada ignorado.\n"_s;
+    for (const auto &[nome, conteudo] : fontes) {
+        const QString origem = pasta.filePath(nome);
+        Gravar(origem, conteudo);
+        const QString destino = pasta.filePath(nome + u".BBL"_s);
+        const Resultado resultado = Importar({origem, destino});
+        QVERIFY2(resultado.Status == 0, qPrintable(nome + u": "_s + resultado.Erros));
+        QCOMPARE(resultado.Saida, resumo);
+        const QStringList lidos = Versiculos(destino);
+        QCOMPARE(lidos.size(), esperados.size());
+        QVERIFY2(HashDosVersiculos(lidos) == HashDosVersiculos(esperados), qPrintable(nome));
+    }
 }
 
 void TesteImportacao::accessJet4()

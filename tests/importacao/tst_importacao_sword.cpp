@@ -12,7 +12,9 @@
 #include <swmgr.h>
 #include <swmodule.h>
 
+#include <cstring>
 #include <memory>
+#include <vector>
 
 using namespace apoio_importacao;
 
@@ -97,6 +99,8 @@ class TesteImportacaoSword : public QObject {
 
 private Q_SLOTS:
     void moduloSword();
+    void versificacoesCatolicas_data();
+    void versificacoesCatolicas();
     void moduloSwordRecusado_data();
     void moduloSwordRecusado();
     void swordBibliaLivre();
@@ -131,16 +135,75 @@ void TesteImportacaoSword::moduloSword()
     QVERIFY2(resultado.Status == 0, qPrintable(resultado.Erros));
     // Left out as empty: Gen 1:3 (a note only), 1:4 (missing before 1:5) and 1:6 (linked to 1:5);
     // Gen 1:7-31 are past the module's last verse of the chapter and are not counted.
-    QCOMPARE(resultado.Saida, u"Importados 3 livros, 3 capítulos e 5 versículos; ignorados: 1 livro fora dos 66 "
-                              "(2 versículos), 3 versículos vazios.\n"_s);
+    QCOMPARE(resultado.Saida, u"Importados 4 livros, 4 capítulos e 7 versículos; ignorados: 3 versículos vazios.\n"_s);
     QCOMPARE(Versiculos(destino), (QStringList{u"1\t1\t1\tNo princípio criou Deus os céus & a terra."_s,
                                                u"1\t1\t2\tE a terra era vazia."_s,
                                                u"1\t1\t5\tE foi a tarde."_s,
                                                u"19\t3\t1\tSENHOR, como se multiplicaram!"_s,
-                                               u"66\t1\t1\tRevelação."_s}));
+                                               u"66\t1\t1\tRevelação."_s,
+                                               u"67\t1\t1\tLivro de Tobias."_s,
+                                               u"67\t1\t2\tMais Tobias."_s}));
     QCOMPARE(Informacoes(destino), (QStringList{u"Nome=Bíblia SWORD de Teste"_s, u"Fonte=Sobre o módulo; exemplo"_s,
                                                 u"Licença=Public Domain"_s}));
     QCOMPARE(Conteudo(modulos), antes);
+}
+
+// Each versification orders the deuterocanonical books its own way: they go by name.
+void TesteImportacaoSword::versificacoesCatolicas_data()
+{
+    QTest::addColumn<QString>("versificacao");
+    QTest::addColumn<QStringList>("entradas");    // OSIS references; each entry's text is its book's name
+    QTest::addColumn<QStringList>("esperados");
+
+    const QStringList comuns = {u"Tob 1:1"_s, u"Sir 1:1"_s, u"1Macc 1:1"_s, u"2Macc 1:1"_s};
+    const QStringList esperadosComuns = {u"67\t1\t1\tTob"_s, u"71\t1\t1\tSir"_s, u"77\t1\t1\t1Macc"_s,
+                                         u"78\t1\t1\t2Macc"_s};
+    // Ester's Greek parts inside Ester: chapters 11 to 16 in the Vulgate's numbering, lettered
+    // verses of chapters 1 to 10 in SWORD's Catholic one.
+    for (const char *v11n : {"Catholic", "Catholic2", "Vulg"}) {
+        const QString ester = std::strcmp(v11n, "Catholic") == 0 ? u"10:3"_s : u"11:2"_s;
+        QTest::newRow(v11n) << QString::fromLatin1(v11n) << comuns + QStringList{u"Bar 6:1"_s, u"Dan 13:1"_s, u"Esth "_s + ester}
+                            << QStringList{u"17\t"_s + QString(ester).replace(u':', u'\t') + u"\tEsth"_s, u"27\t13\t1\tDan"_s}
+                                   + esperadosComuns.mid(0, 2) + QStringList{u"72\t6\t1\tBar"_s} + esperadosComuns.mid(2);
+    }
+    QTest::newRow("NRSVA") << u"NRSVA"_s << comuns + QStringList{u"Bar 6:1"_s, u"Sus 1:1"_s, u"EsthGr 10:4"_s, u"PrMan 1:1"_s}
+                           << QStringList{u"67\t1\t1\tTob"_s, u"69\t10\t4\tEsthGr"_s, u"71\t1\t1\tSir"_s,
+                                          u"72\t6\t1\tBar"_s, u"75\t1\t1\tSus"_s}
+                                  + esperadosComuns.mid(2);
+    QTest::newRow("KJVA") << u"KJVA"_s << comuns + QStringList{u"Bar 6:1"_s, u"Bel 1:1"_s, u"AddEsth 10:4"_s, u"1Esd 1:1"_s}
+                          << QStringList{u"67\t1\t1\tTob"_s, u"69\t10\t4\tAddEsth"_s, u"71\t1\t1\tSir"_s,
+                                         u"72\t6\t1\tBar"_s, u"76\t1\t1\tBel"_s}
+                                 + esperadosComuns.mid(2);
+    // The Greek order: Baruc, Lamentações, the Letter of Jeremiah; Susana, Daniel, Bel.
+    QTest::newRow("LXX") << u"LXX"_s << QStringList{u"Bar 5:9"_s, u"EpJer 1:1"_s, u"Sus 1:1"_s, u"Bel 1:1"_s, u"PrAzar 1:1"_s}
+                         << QStringList{u"72\t5\t9\tBar"_s, u"72\t6\t1\tEpJer"_s, u"74\t1\t1\tPrAzar"_s,
+                                        u"75\t1\t1\tSus"_s, u"76\t1\t1\tBel"_s};
+}
+
+void TesteImportacaoSword::versificacoesCatolicas()
+{
+    QFETCH(QString, versificacao);
+    QFETCH(QStringList, entradas);
+    QFETCH(QStringList, esperados);
+
+    QTemporaryDir pasta;
+    QVERIFY(pasta.isValid());
+    const QString modulos = pasta.filePath(u"sword"_s);
+    std::vector<QByteArray> textos;   // kept alive for the pairs below
+    QList<std::pair<const char *, const char *>> lista;
+    for (const QString &entrada : entradas) {
+        textos.push_back(entrada.toUtf8());
+        textos.push_back(entrada.section(u' ', 0, 0).toUtf8());
+    }
+    for (std::size_t i = 0; i < textos.size(); i += 2)
+        lista << std::pair{textos[i].constData(), textos[i + 1].constData()};
+    CriarModuloSword(modulos, u"Catolica"_s, u"RawText"_s, versificacao, lista);
+    const CaminhoSword caminho(modulos);
+    const QString destino = pasta.filePath(u"C.BBL"_s);
+
+    const Resultado resultado = Importar({u"sword:Catolica"_s, destino});
+    QVERIFY2(resultado.Status == 0, qPrintable(resultado.Erros));
+    QCOMPARE(Versiculos(destino), esperados);
 }
 
 void TesteImportacaoSword::moduloSwordRecusado_data()
@@ -256,13 +319,14 @@ void TesteImportacaoSword::swordWebDoDebian()
 
     const Resultado resultado = Importar({u"sword:engWEB2015eb"_s, destino});
     QVERIFY2(resultado.Status == 0, qPrintable(resultado.Erros));
-    // The deuterocanonical books of NRSVA are not among the 66; five verses of the versification
-    // are empty in the module.
-    QCOMPARE(resultado.Saida, u"Importados 66 livros, 1189 capítulos e 31095 versículos; ignorados: 14 livros fora "
-                              "dos 66 (6362 versículos), 5 versículos vazios.\n"_s);
+    // NRSVA's deuterocanonical books are books 67 to 78, its Letter of Jeremiah Baruc 6; the
+    // books of other canons are named; 42 verses of the versification are empty in the module.
+    QCOMPARE(resultado.Saida, u"Importados 74 livros, 1336 capítulos e 35333 versículos; ignorados: 6 livros "
+                              "desconhecidos (1Esd, 2Esd, 3Macc, 4Macc, AddPs, PrMan: 2124 versículos), "
+                              "42 versículos vazios.\n"_s);
 
     const QStringList versiculos = Versiculos(destino);
-    QCOMPARE(versiculos.size(), 31095);
+    QCOMPARE(versiculos.size(), 35333);
     const QHash<QString, QString> esperados = {
         {u"1\t1\t1"_s, u"In the beginning, God created the heavens and the earth."_s},
         // The notes with «&amp;» are dropped whole, and the text after them is there.
@@ -270,6 +334,10 @@ void TesteImportacaoSword::swordWebDoDebian()
                          "sent two disciples,"_s},
         {u"44\t9\t29"_s, u"preaching boldly in the name of the Lord Jesus. He spoke and disputed against the "
                          "Hellenists, but they were seeking to kill him."_s},
+        {u"71\t1\t1"_s, u"All wisdom comes from the Lord, and is with him forever."_s},
+        {u"72\t6\t1"_s, u"A copy of a letter that Jeremy sent to those who were to be led captives into Babylon by "
+                        "the king of the Babylonians, to give them the message that God commanded him."_s},
+        {u"69\t1\t2"_s, u"in those days, when King Ahasuerus was on the throne in the city of Susa,"_s},
         {u"66\t3\t2"_s, u"Wake up and strengthen the things that remain, which you were about to throw away, for I have "
                         "found no works of yours perfected before my God."_s},
     };
@@ -283,6 +351,27 @@ void TesteImportacaoSword::swordWebDoDebian()
         }
     }
     QCOMPARE(achados, esperados.size());
+
+    // The chapters of the deuterocanonical books kept in tests/dados/catolica, as the reader makes
+    // them: every verse there, with the same words. That text was made with SWORD's own plain
+    // rendering, which glues the words around a dropped note («towardthe»); ours keeps the blank.
+    QHash<QString, QString> lidos;
+    for (const QString &linha : versiculos)
+        if (linha.section(u'\t', 0, 0).toInt() > 66)
+            lidos.insert(linha.section(u'\t', 0, 2), linha.section(u'\t', 3));
+    const QStringList deuterocanonicos = LinhasTsv(Fixture(u"catolica/deuterocanonicos-web.tsv"_s), false);
+    QCOMPARE(deuterocanonicos.size(), 391);
+    int iguais = 0;
+    for (const QString &linha : deuterocanonicos) {
+        const QString chave = linha.section(u'\t', 0, 2);
+        QVERIFY2(lidos.contains(chave), qPrintable(chave));
+        const QString deles = linha.section(u'\t', 3);
+        if (lidos[chave] == deles)
+            ++iguais;
+        else
+            QCOMPARE(QString(lidos[chave]).remove(u' '), QString(deles).remove(u' '));
+    }
+    QCOMPARE(iguais, 385);
 }
 
 QTEST_GUILESS_MAIN(TesteImportacaoSword)

@@ -1,11 +1,13 @@
 // Query assembly: the exact query texts, what the words find with each option, and how refused
 // queries reach the user.
 #include "apoio/biblia_teste.h"
+#include "apoio/dados_teste.h"
 #include "apoio/ambiente_pesquisa.h"
 #include "apoio/palavras_teste.h"
 #include "importacao/escritor_biblia.h"
 #include "pesquisa/consulta_biblia.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -50,6 +52,8 @@ private Q_SLOTS:
     void bibliaReal();
     void livroCatolicoNomeiaABiblia_data();
     void livroCatolicoNomeiaABiblia();
+    void bibliaCatolica_data();
+    void bibliaCatolica();
 
 private:
     QTemporaryDir m_pasta;
@@ -79,6 +83,27 @@ void TesteConsultaBiblia::initTestCase()
     m_bibliaLivre = biblia_teste::BibliaLivre(m_pasta.path());
     m_hashLivre = biblia_teste::Hash(m_bibliaLivre);
 }
+
+namespace {
+
+// The Bíblia Livre with chapters of the seven deuterocanonical books (tests/dados/catolica), made
+// once: 73 books, as a Catholic Bible has.
+QString BibliaCatolica(const QString &pasta)
+{
+    const QString destino = pasta + u"/CATOLICA.BBL"_s;
+    if (QFileInfo::exists(destino))
+        return destino;
+    QList<VersiculoImportado> versiculos = biblia_teste::LerTsv(dados_teste::Texto(u"biblia-livre.tsv"_s));
+    versiculos += biblia_teste::LerTsv(dados_teste::Fixture(u"catolica/deuterocanonicos-web.tsv"_s));
+    EscritorBiblia escritor(destino);
+    for (const VersiculoImportado &versiculo : std::as_const(versiculos))
+        escritor.Acrescentar(versiculo);
+    escritor.DefinirInformacao(u"Nome"_s, u"Bíblia católica de teste"_s);
+    escritor.Concluir();
+    return destino;
+}
+
+} // namespace
 
 void TesteConsultaBiblia::cleanupTestCase()
 {
@@ -324,10 +349,12 @@ void TesteConsultaBiblia::livroCatolicoNomeiaABiblia_data()
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QString>("referencia");
     QTest::addColumn<QString>("explicacao");
-    QTest::newRow("com nome") << u"Bíblia Livre"_s << u"Eclo 3,1"_s << u"A Bíblia aberta, «Bíblia Livre», não tem o livro de Eclesiástico."_s;
+    const QString dica = u" Para pesquisar nele, importe uma Bíblia católica: quiltora --importar ARQUIVO DESTINO.BBL"_s;
+    QTest::newRow("com nome") << u"Bíblia Livre"_s << u"Eclo 3,1"_s
+                              << u"A Bíblia aberta, «Bíblia Livre», não tem o livro de Eclesiástico."_s + dica;
     QTest::newRow("numerado, com nome") << u"Almeida 1911"_s << u"1Mc 2,15-29"_s
-                                        << u"A Bíblia aberta, «Almeida 1911», não tem o livro de I Macabeus."_s;
-    QTest::newRow("sem nome") << QString() << u"Tb 1:1"_s << u"«Tb» (Tobias) não está entre os 66 livros desta Bíblia."_s;
+                                        << u"A Bíblia aberta, «Almeida 1911», não tem o livro de I Macabeus."_s + dica;
+    QTest::newRow("sem nome") << QString() << u"Tb 1:1"_s << u"«Tb» (Tobias) não está nesta Bíblia."_s + dica;
 }
 
 void TesteConsultaBiblia::livroCatolicoNomeiaABiblia()
@@ -351,6 +378,48 @@ void TesteConsultaBiblia::livroCatolicoNomeiaABiblia()
     QCOMPARE(ambiente.mensagens.Lista.size(), 1);
     const QString texto = ambiente.mensagens.Lista.first().Texto;
     QVERIFY2(texto.contains(u"3075"_s) && texto.endsWith(explicacao), qPrintable(texto));
+}
+
+// From the reference to the verses in a Bible of 73 books: the deuterocanonical books by the
+// names of Catholic Bibles, Catholic notation; the Old Testament and the whole Bible hold them.
+// The World English Bible numbers Eclesiástico by the Greek text, whose chapter 27 ends at 30,
+// where the lectionary's «27,33» is the Vulgate's: that reading finds chapter 28 only.
+void TesteConsultaBiblia::bibliaCatolica_data()
+{
+    QTest::addColumn<QString>("referencia");
+    QTest::addColumn<int>("registros");
+    QTest::addColumn<QString>("primeiro");
+    QTest::addColumn<QString>("ultimo");
+    QTest::newRow("Eclo 27,33–28,9") << u"Eclo 27,33–28,9"_s << 9 << u"71:28:1"_s << u"71:28:9"_s;
+    QTest::newRow("Eclo 27,28–28,2") << u"Eclo 27,28–28,2"_s << 5 << u"71:27:28"_s << u"71:28:2"_s;
+    QTest::newRow("Sb 7,7-11") << u"Sb 7,7-11"_s << 5 << u"70:7:7"_s << u"70:7:11"_s;
+    QTest::newRow("Tb 3,1-11") << u"Tb 3,1-11"_s << 11 << u"67:3:1"_s << u"67:3:11"_s;
+    QTest::newRow("1Mc 2,15-29") << u"1Mc 2,15-29"_s << 15 << u"77:2:15"_s << u"77:2:29"_s;
+    QTest::newRow("2 Macabeus 7,1.20-23") << u"2 Macabeus 7,1.20-23"_s << 5 << u"78:7:1"_s << u"78:7:23"_s;
+    QTest::newRow("Br 6 (Carta de Jeremias)") << u"Br 6"_s << 73 << u"72:6:1"_s << u"72:6:73"_s;
+    QTest::newRow("Jt 8,1; Jo 3,16") << u"Jt 8,1; Jo 3,16"_s << 2 << u"43:3:16"_s << u"68:8:1"_s;
+    QTest::newRow("VT 3,1") << u"VT 3,1"_s << 40 << u"1:3:1"_s << u"72:3:1"_s;
+    QTest::newRow("NT 3,16") << u"NT 3,16"_s << 21 << u"40:3:16"_s << u"66:3:16"_s;
+    QTest::newRow("Bíblia 28,9") << u"Bíblia 28,9"_s << 16 << u"1:28:9"_s << u"71:28:9"_s;
+}
+
+void TesteConsultaBiblia::bibliaCatolica()
+{
+    QFETCH(QString, referencia);
+    QFETCH(int, registros);
+    QFETCH(QString, primeiro);
+    QFETCH(QString, ultimo);
+    Ambiente ambiente;
+    ambiente.banco.Abrir(BibliaCatolica(m_pasta.path()));
+    Opcoes opcoes;
+    opcoes.Catolica = 1;
+    opcoes.RefazerConsulta = -1;
+    AbrirConsulta(ambiente.contexto, opcoes, referencia, QString());
+    QCOMPARE(ambiente.mensagens.Lista.size(), 0);
+    const QStringList chaves = Chaves(ambiente.banco);
+    QCOMPARE(chaves.size(), registros);
+    QCOMPARE(chaves.first(), primeiro);
+    QCOMPARE(chaves.last(), ultimo);
 }
 
 QTEST_GUILESS_MAIN(TesteConsultaBiblia)

@@ -130,6 +130,10 @@ void TesteFormatador::casosAvulsos_data()
     QTest::newRow("troca de livro com o mesmo capítulo") << 0 << 0 << RegistroVersiculo{1, 3, 1, QString(), false}
                                                          << RegistroVersiculo{43, 3, 16, QString(), false}
                                                          << u"; João 3: 16"_s;
+    QTest::newRow("livro de Bíblias católicas, estilo 5") << 5 << 0 << nenhum << RegistroVersiculo{71, 3, 1, u"x"_s, false}
+                                                          << u"Eclesiástico 3:1 x "_s;
+    QTest::newRow("livro de Bíblias católicas, estilo 0") << 0 << 0 << nenhum << RegistroVersiculo{77, 2, 15, QString(), false}
+                                                          << u"; I Macabeus 2: 15"_s;
     QTest::newRow("livro fora do catálogo") << 5 << 0 << nenhum << RegistroVersiculo{99, 1, 1, u"x"_s, false}
                                             << u" 1:1 x "_s;
 }

@@ -390,7 +390,8 @@ void TesteReferenciasUsuais::naoEntendidas_data()
         {u"Jo 3:16; Xyz 3", false, u"Não conheço nenhum livro da Bíblia chamado «Xyz»."},
         {u"Jd 2:3", false, u"Judas tem um só capítulo: não existe o capítulo 2 (em «Jd 2:3»)."},
         {u"Gn 51", false, u"Gênesis tem 50 capítulos: não existe o capítulo 51 (em «Gn 51»)."},
-        {u"Tb 1:1", false, u"«Tb» (Tobias) não está entre os 66 livros desta Bíblia."},
+        {u"Tb 1:1", false, u"«Tb» (Tobias) não está nesta Bíblia. Para pesquisar nele, importe uma Bíblia católica: "
+                           "quiltora --importar ARQUIVO DESTINO.BBL"},
         {u"Coríntios 13", false, u"Falta o número do livro em «Coríntios»: I Coríntios ou II Coríntios?"},
         {u"Gn 1 1", false, u"Não entendi «1» em «Gn 1 1». Para capítulo e versículo, escreva dois-pontos entre eles (como em «Jo 3:16»)."},
         {u"Jo 3:16 bla", false, u"Não entendi «bla» em «Jo 3:16 bla»."},
@@ -447,10 +448,12 @@ void TesteReferenciasUsuais::monitor_data()
         {u"Jo 3,16", true, true}, {u"Ex 3,1-8.13-15", true, true}, {u"Jo 3:16\nRm 5:8", false, true},
         // Still what the monitor always took, and still not what it never took.
         {u"Jo 3:16", false, true}, {u"Gn 1-3", false, true}, {u"Sl 23", false, true},
+        // A book of Catholic Bibles: the query says whether the open Bible has it.
+        {u"Tb 1:1", false, true}, {u"Eclo 3,1", true, true},
         {u"O Senhor é o meu pastor", false, false}, {u"Atos de coragem", false, false}, {u"Bom dia a todos", false, false},
         {u"Novo Testamento", false, false}, {u"NT 5", false, false}, {u"Bíblia", false, false},
         // What the reader refuses is no request: no message, no window.
-        {u"Xyz 3", false, false}, {u"Jd 2:3", false, false}, {u"Tb 1:1", false, false}, {u"Gn 60", false, false},
+        {u"Xyz 3", false, false}, {u"Jd 2:3", false, false}, {u"Gn 60", false, false},
         {u"Jo 3,16 bla", true, false}, {u"Coríntios 13", false, false},
     };
     for (const auto &caso : casos)

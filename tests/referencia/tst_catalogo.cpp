@@ -13,6 +13,8 @@ private Q_SLOTS:
     void nomeDoLivro_data();
     void nomeDoLivro();
     void nomesVoltamAoProprioNumero();
+    void capitulosDoLivro_data();
+    void capitulosDoLivro();
     void textoHostil();
 };
 
@@ -71,7 +73,13 @@ void TesteCatalogo::nomeDoLivro_data()
     QTest::newRow("64") << 64 << u"III João"_s;
     QTest::newRow("66") << 66 << u"Apocalipse"_s;
     QTest::newRow("0") << 0 << QString();
-    QTest::newRow("67") << 67 << QString();
+    QTest::newRow("67") << 67 << u"Tobias"_s;
+    QTest::newRow("69") << 69 << u"Ester (grego)"_s;
+    QTest::newRow("71") << 71 << u"Eclesiástico"_s;
+    QTest::newRow("72") << 72 << u"Baruc"_s;
+    QTest::newRow("77") << 77 << u"I Macabeus"_s;
+    QTest::newRow("78") << 78 << u"II Macabeus"_s;
+    QTest::newRow("79") << 79 << QString();
     QTest::newRow("-1") << -1 << QString();
 }
 
@@ -88,6 +96,36 @@ void TesteCatalogo::nomesVoltamAoProprioNumero()
         QString nome = NomeDoLivro(livro);
         QCOMPARE(NumeroDoLivro(nome, 0), livro == 57 ? 0 : livro);
     }
+}
+
+void TesteCatalogo::capitulosDoLivro_data()
+{
+    QTest::addColumn<int>("livro");
+    QTest::addColumn<int>("capitulos");
+    QTest::addColumn<bool>("umSo");
+    QTest::newRow("Ester, com os capítulos gregos") << 17 << 16 << false;
+    QTest::newRow("Daniel, com Susana e Bel") << 27 << 14 << false;
+    QTest::newRow("Judas") << 65 << 1 << true;
+    QTest::newRow("Tobias") << 67 << 14 << false;
+    QTest::newRow("Ester (grego)") << 69 << 16 << false;
+    QTest::newRow("Eclesiástico") << 71 << 51 << false;
+    QTest::newRow("Baruc, com a Carta de Jeremias") << 72 << 6 << false;
+    QTest::newRow("Carta de Jeremias à parte") << 73 << 1 << true;
+    QTest::newRow("Bel e o dragão") << 76 << 1 << true;
+    QTest::newRow("II Macabeus") << 78 << 15 << false;
+    QTest::newRow("79") << 79 << 0 << false;
+    QTest::newRow("0") << 0 << 0 << false;
+}
+
+void TesteCatalogo::capitulosDoLivro()
+{
+    QFETCH(int, livro);
+    QFETCH(int, capitulos);
+    QFETCH(bool, umSo);
+    QCOMPARE(CapitulosDoLivro(livro), capitulos);
+    QCOMPARE(TemUmSoCapitulo(livro), umSo);
+    QCOMPARE(LivroConhecido(livro), capitulos > 0);
+    QCOMPARE(Deuterocanonico(livro), livro >= 67 && livro <= 78);
 }
 
 void TesteCatalogo::textoHostil()

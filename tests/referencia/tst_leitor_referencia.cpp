@@ -22,6 +22,12 @@ private Q_SLOTS:
     void automatica();
     void recusas_data();
     void recusas();
+    void livrosCatolicos_data();
+    void livrosCatolicos();
+    void livrosAParteNumaBibliaCatolica_data();
+    void livrosAParteNumaBibliaCatolica();
+    void livrosCatolicosNumaBibliaSemEles_data();
+    void livrosCatolicosNumaBibliaSemEles();
     void duvidosas_data();
     void duvidosas();
     void comecaComLivro_data();
@@ -311,10 +317,11 @@ void TesteLeitorReferencia::recusas_data()
         {u"Gn 5-3", false, u"O trecho em «Gn 5-3» vai do número maior para o menor: escreva primeiro o menor."},
         {u"Jo 3:18-16", false, u"O trecho em «Jo 3:18-16» vai do número maior para o menor: escreva primeiro o menor."},
         {u"Dt-Gn", false, u"O trecho «Dt-Gn» vai de um livro a outro que vem antes dele: escreva primeiro o que vem antes na Bíblia."},
-        {u"Tb 1:1", false, u"«Tb» (Tobias) não está entre os 66 livros desta Bíblia."},
-        {u"Eclo 3:1", false, u"«Eclo» (Eclesiástico) não está entre os 66 livros desta Bíblia."},
-        {u"Sabedoria 1", false, u"«Sabedoria» (Sabedoria) não está entre os 66 livros desta Bíblia."},
-        {u"1 Mc 2", false, u"«1 Mc» (I Macabeus) não está entre os 66 livros desta Bíblia."},
+        {u"Sb-Ct", false, u"O trecho «Sb-Ct» vai de um livro a outro que vem antes dele: escreva primeiro o que vem antes na Bíblia."},
+        {u"Jó 1 - Tb 1", false, u"O trecho «Jó 1 - Tb» vai de um livro a outro que vem antes dele: escreva primeiro o que vem antes na Bíblia."},
+        {u"Macabeus 2", false, u"Falta o número do livro em «Macabeus»: I Macabeus ou II Macabeus?"},
+        {u"3 Mc 1", false, u"Não existe «3 Mc»: há só I Macabeus e II Macabeus."},
+        {u"Eclo 52", false, u"Eclesiástico tem 51 capítulos: não existe o capítulo 52 (em «Eclo 52»)."},
         {u"3 Sm 1", false, u"Não existe «3 Sm»: há só I Samuel e II Samuel."},
         {u"Terceira Coríntios 1", false, u"Não existe «Terceira Coríntios»: há só I Coríntios e II Coríntios."},
         {u"Coríntios 13", false, u"Falta o número do livro em «Coríntios»: I Coríntios ou II Coríntios?"},
@@ -375,6 +382,129 @@ void TesteLeitorReferencia::recusas()
     QCOMPARE(Canonica(leitura.Passagens), QString());
 }
 
+// The deuterocanonical books by the names of Catholic Bibles, in an open Bible that has them.
+void TesteLeitorReferencia::livrosCatolicos_data()
+{
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<bool>("catolica");
+    QTest::addColumn<QString>("esperada");
+    const struct { const char16_t *digitado; bool catolica; const char16_t *esperada; } casos[] = {
+        {u"Eclo 27,33–28,9", true, u"ECLESIÁSTICO 27:33-200;ECLESIÁSTICO 28:1-9"},
+        {u"Sb 7,7-11", true, u"SABEDORIA 7:7-11"},
+        {u"Tb 3,1-11", true, u"TOBIAS 3:1-11"},
+        {u"1Mc 2,15-29", true, u"1MACABEUS 2:15-29"},
+        {u"2 Mc 7:1", false, u"2MACABEUS 7:1"},
+        {u"II Macabeus 7", false, u"2MACABEUS 7"},
+        {u"Segundo Livro dos Macabeus 7", false, u"2MACABEUS 7"},
+        {u"Jt 8", false, u"JUDITE 8"},
+        {u"Judite 8", false, u"JUDITE 8"},
+        {u"Br 3,9-15", true, u"BARUC 3:9-15"},
+        {u"Baruc 6", false, u"BARUC 6"},
+        {u"Eclesiástico 3:1", false, u"ECLESIÁSTICO 3:1"},
+        {u"Sirácida 3:1", false, u"ECLESIÁSTICO 3:1"},
+        {u"Sabedoria de Salomão 1", false, u"SABEDORIA 1"},
+        {u"Tobias 1; Tobite 2", false, u"TOBIAS 1;TOBIAS 2"},
+        {u"Carta de Jeremias 1", false, u"CARTA DE JEREMIAS 1:1"},
+        {u"Susana 5", false, u"SUSANA 1:5"},
+        {u"Ester grego 10", false, u"ESTER GREGO 10"},
+        // The names they share letters with keep their books.
+        {u"Jd 3", false, u"JUDAS 1:3"}, {u"Jud 3", false, u"JUDAS 1:3"}, {u"Ecl 3", false, u"ECLESIASTES 3"},
+        {u"Mc 1", false, u"MARCOS 1"}, {u"Ct 2", false, u"CT 2"}, {u"Carta de Judas 3", false, u"JUDAS 1:3"},
+        // Catholic Bibles keep Daniel 13 and 14 and Ester's Greek chapters in those books.
+        {u"Dn 13", false, u"DANIEL 13"}, {u"Dn 3,52-90", true, u"DANIEL 3:52-90"}, {u"Est 11", false, u"ESTER 11"},
+        // A stretch from book to book follows the order of Catholic Bibles.
+        {u"Ne 13 - Tb 2", false, u"NEEMIAS 13-200;TOBIAS 1-2"},
+        {u"Ne-Tb", false, u"NEEMIAS;TOBIAS"},
+        {u"Tb-II Mc 1:1", false, u"TOBIAS 1:1;JUDITE 1:1;ESTER 1:1;ESTER GREGO 1:1;1MACABEUS 1:1;2MACABEUS 1:1"},
+        {u"Ct-Eclo", false, u"CT;SABEDORIA-ECLESIÁSTICO"},
+        {u"Gn 50 - Tb 1", false, u"GÊNESIS 50-200;ÊXODO-NEEMIAS;TOBIAS 1"},
+        {u"2 Mc 15 - Jó 1", false, u"2MACABEUS 15-200;JÓ 1"},
+        {u"Ct 8 - Eclo 1", false, u"CT 8-200;SABEDORIA;ECLESIÁSTICO 1"},
+        {u"Lm 5 - Ez 1", false, u"LM 5-200;BARUC-CARTA DE JEREMIAS;EZEQUIEL 1"},
+    };
+    for (const auto &caso : casos)
+        QTest::newRow(qPrintable(QString::fromUtf16(caso.digitado)))
+            << QString::fromUtf16(caso.digitado) << caso.catolica << QString::fromUtf16(caso.esperada);
+}
+
+void TesteLeitorReferencia::livrosCatolicos()
+{
+    QFETCH(QString, digitado);
+    QFETCH(bool, catolica);
+    QFETCH(QString, esperada);
+    const auto todos = [](int livro) { return CapitulosDoLivro(livro); };
+    const LeituraReferencia leitura = LerReferencia(digitado, catolica ? Notacao::Catolica : Notacao::Protestante, 0, todos);
+    QCOMPARE(leitura.Mensagem, QString());
+    QCOMPARE(Canonica(leitura.Passagens), esperada);
+    // Without a Bible to ask, they are books like any other.
+    QCOMPARE(Canonica(LerReferencia(digitado, catolica ? Notacao::Catolica : Notacao::Protestante, 0).Passagens), esperada);
+}
+
+// A Catholic Bible prints the Letter of Jeremiah, Susana and Bel as Baruc 6, Daniel 13 and 14:
+// named as books of their own, they are read there.
+void TesteLeitorReferencia::livrosAParteNumaBibliaCatolica_data()
+{
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("esperada");
+    QTest::newRow("Susana 5") << u"Susana 5"_s << u"DANIEL 13:5"_s;
+    QTest::newRow("Susana") << u"Susana"_s << u"DANIEL 13"_s;
+    QTest::newRow("Sus 1:45-64") << u"Sus 1:45-64"_s << u"DANIEL 13:45-64"_s;
+    QTest::newRow("Bel e o dragão 3ss") << u"Bel e o dragão 3ss"_s << u"DANIEL 14:3-200"_s;
+    QTest::newRow("Carta de Jeremias 1:3") << u"Carta de Jeremias 1:3"_s << u"BARUC 6:3"_s;
+    QTest::newRow("Carta de Jeremias; Jo 3:16") << u"Carta de Jeremias; Jo 3:16"_s << u"BARUC 6;JOÃO 3:16"_s;
+}
+
+void TesteLeitorReferencia::livrosAParteNumaBibliaCatolica()
+{
+    QFETCH(QString, digitado);
+    QFETCH(QString, esperada);
+    const auto catolica = [](int livro) { return livro == 69 || (livro >= 73 && livro <= 76) ? 0 : CapitulosDoLivro(livro); };
+    const LeituraReferencia leitura = LerReferencia(digitado, Notacao::Protestante, 0, catolica);
+    QCOMPARE(leitura.Mensagem, QString());
+    QCOMPARE(Canonica(leitura.Passagens), esperada);
+    // A Bible that has them as books of their own reads them there.
+    const auto separados = [](int livro) { return CapitulosDoLivro(livro); };
+    QVERIFY(!Canonica(LerReferencia(digitado, Notacao::Protestante, 0, separados).Passagens).startsWith(u"DANIEL"_s));
+    // A Bible without Baruc 6 or Daniel 13 and 14 has neither.
+    const auto protestante = [](int livro) { return livro <= 66 ? (livro == 27 ? 12 : CapitulosDoLivro(livro)) : 0; };
+    QVERIFY(!LerReferencia(digitado, Notacao::Protestante, 0, protestante).LivroForaDaBiblia.isEmpty());
+}
+
+// An open Bible of 66 books: the refusal names the book and says how to get one that has it.
+void TesteLeitorReferencia::livrosCatolicosNumaBibliaSemEles_data()
+{
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<QString>("mensagem");
+    QTest::addColumn<QString>("livro");
+    const QString dica = u" Para pesquisar nele, importe uma Bíblia católica: quiltora --importar ARQUIVO DESTINO.BBL"_s;
+    QTest::newRow("Tb") << u"Tb 1:1"_s << u"«Tb» (Tobias) não está nesta Bíblia."_s + dica << u"Tobias"_s;
+    QTest::newRow("Eclo.") << u"Eclo. 3:1"_s << u"«Eclo» (Eclesiástico) não está nesta Bíblia."_s + dica << u"Eclesiástico"_s;
+    QTest::newRow("Sabedoria") << u"Sabedoria 1"_s << u"«Sabedoria» (Sabedoria) não está nesta Bíblia."_s + dica
+                               << u"Sabedoria"_s;
+    QTest::newRow("1 Mc") << u"1 Mc 2"_s << u"«1 Mc» (I Macabeus) não está nesta Bíblia."_s + dica << u"I Macabeus"_s;
+    QTest::newRow("depois de outro livro") << u"Jo 3:16; Br 1"_s << u"«Br» (Baruc) não está nesta Bíblia."_s + dica
+                                           << u"Baruc"_s;
+    QTest::newRow("fim de um trecho entre livros") << u"Gn 50 - Tb 1"_s
+                                                   << u"«Tb» (Tobias) não está nesta Bíblia."_s + dica << u"Tobias"_s;
+    QTest::newRow("capítulo antes do livro") << u"capítulo 3 de Judite"_s
+                                             << u"«Judite» (Judite) não está nesta Bíblia."_s + dica << u"Judite"_s;
+}
+
+void TesteLeitorReferencia::livrosCatolicosNumaBibliaSemEles()
+{
+    QFETCH(QString, digitado);
+    QFETCH(QString, mensagem);
+    QFETCH(QString, livro);
+    const auto protestante = [](int l) { return l <= 66 ? CapitulosDoLivro(l) : 0; };
+    const LeituraReferencia leitura = LerReferencia(digitado, Notacao::Protestante, 0, protestante);
+    QCOMPARE(int(leitura.Resultado), int(ResultadoLeitura::Recusada));
+    QCOMPARE(leitura.Mensagem, mensagem);
+    QCOMPARE(leitura.LivroForaDaBiblia, livro);
+    // The testaments and the whole Bible are asked for as always: what the Bible lacks, it lacks.
+    QCOMPARE(int(LerReferencia(u"VT; Bíblia"_s, Notacao::Protestante, 0, protestante).Resultado),
+             int(ResultadoLeitura::Entendida));
+}
+
 void TesteLeitorReferencia::duvidosas_data()
 {
     QTest::addColumn<QString>("digitado");
@@ -416,7 +546,7 @@ void TesteLeitorReferencia::comecaComLivro_data()
         {u"Jo\u00A03:16", 0, true}, {u"Caps 3", 19, true}, {u"Evangelho de João 3:16", 0, true},
         // Not a book: a sentence, a testament, the whole Bible, a book outside this Bible.
         {u"Novo Testamento", 0, false}, {u"NT 5", 0, false}, {u"Bíblia", 0, false}, {u"Evangelhos", 0, false},
-        {u"Xyz 3", 0, false}, {u"Tb 1:1", 0, false}, {u"Coríntios 13", 0, false}, {u"3:16", 0, false},
+        {u"Xyz 3", 0, false}, {u"Tb 1:1", 0, true}, {u"Coríntios 13", 0, false}, {u"3:16", 0, false},
         {u"Caps 3", 0, false}, {u"", 0, false}, {u"@#!", 0, false}, {u"Senhor é o meu pastor", 0, false},
     };
     for (const auto &caso : casos)

@@ -55,16 +55,16 @@ void TestePassagens::passagens_data()
         {u"iii jo 2", 0, u"64 1:2", 64},
         {u"Gn", 0, u"1", 1},
         // The testaments and the whole Bible leave the book «Caps» stands for where it was.
-        {u"VT", 5, u"1-39", 5},
+        {u"VT", 5, u"1-39,67-78", 5},
         {u"NT 5", 5, u"40-66 5", 5},
         {u"NT 5", 65, u"40-66 5", 65},
-        {u"Bíblia", 5, u"1-66", 5},
-        {u"Tudo", 5, u"1-66", 5},
-        {u"B", 5, u"1-66", 5},
-        {u"T", 5, u"1-66", 5},
+        {u"Bíblia", 5, u"1-78", 5},
+        {u"Tudo", 5, u"1-78", 5},
+        {u"B", 5, u"1-78", 5},
+        {u"T", 5, u"1-78", 5},
         {u"N", 5, u"40-66", 5},
-        {u"Velho", 5, u"1-39", 5},
-        {u"Velho Testamento", 0, u"1-39", 0},
+        {u"Velho", 5, u"1-39,67-78", 5},
+        {u"Velho Testamento", 0, u"1-39,67-78", 0},
         {u"Gn-Dt", 0, u"1-5", 0},
         {u"Mt-Jo 1:1", 0, u"40-43 1:1", 43},
         {u"Jd 3", 0, u"65 1:3", 65},
@@ -78,22 +78,22 @@ void TestePassagens::passagens_data()
         {u"Jo 3:36-5:2", 0, u"43 3:36-$;43 4;43 5:1-2", 43},
         // Numbers without a book are those numbers in every book; after a book of one chapter a
         // bare number is a verse of every chapter.
-        {u"3:16", 0, u"1-66 3:16", 0},
-        {u"5", 0, u"1-66 5", 0},
-        {u"5", 65, u"1-66 *:5", 65},
+        {u"3:16", 0, u"1-78 3:16", 0},
+        {u"5", 0, u"1-78 5", 0},
+        {u"5", 65, u"1-78 *:5", 65},
         {u"Caps 3", 19, u"19 3", 19},
         {u"Capítulos 3-5", 19, u"19 3-5", 19},
         {u"caps 1,3", 19, u"19 1;19 3", 19},
-        {u"", 9, u"1-66", 9},
+        {u"", 9, u"1-78", 9},
         // Punctuation alone is the whole Bible, as an empty reference is; signs left after a
         // reference end it.
-        {u".", 0, u"1-66", 0},
-        {u";;;;", 0, u"1-66", 0},
-        {u",,,", 0, u"1-66", 0},
-        {u":", 0, u"1-66", 0},
-        {u"::::", 0, u"1-66", 0},
-        {u"()", 0, u"1-66", 0},
-        {u". ,", 0, u"1-66", 0},
+        {u".", 0, u"1-78", 0},
+        {u";;;;", 0, u"1-78", 0},
+        {u",,,", 0, u"1-78", 0},
+        {u":", 0, u"1-78", 0},
+        {u"::::", 0, u"1-78", 0},
+        {u"()", 0, u"1-78", 0},
+        {u". ,", 0, u"1-78", 0},
         {u"Jo 3:", 0, u"43 3", 43},
         {u"Gn :,", 0, u"1", 1},
         {u"Gn.", 0, u"1", 1},
@@ -172,7 +172,7 @@ void TestePassagens::livroPadraoAtravessaReferencias()
     // A later reference sees the book an earlier one named.
     qint16 livroPadrao = 0;
     Ler(u"Jd 1"_s, livroPadrao);
-    QCOMPARE(Ler(u"5"_s, livroPadrao), u"1-66 *:5"_s);
+    QCOMPARE(Ler(u"5"_s, livroPadrao), u"1-78 *:5"_s);
     Ler(u"Sl 23"_s, livroPadrao);
     QCOMPARE(Ler(u"caps 1,3"_s, livroPadrao), u"19 1;19 3"_s);
     QCOMPARE(Ler(u"Sl 23; Caps 1-3"_s, livroPadrao), u"19 23;19 1-3"_s);
@@ -195,7 +195,7 @@ void TestePassagens::entradasHostis()
     const LeituraReferencia pecas = LerReferencia(u"Gn 1;"_s.repeated(20000), false, 0);
     QCOMPARE(pecas.Passagens.size(), 20000);
     QCOMPARE(pecas.Passagens.last().Peca, 19999);
-    QCOMPARE(Ler(u" "_s.repeated(100000), livroPadrao), u"1-66"_s);
+    QCOMPARE(Ler(u" "_s.repeated(100000), livroPadrao), u"1-78"_s);
     Ler(u"i "_s.repeated(50000), livroPadrao);
 }
 
