@@ -66,6 +66,37 @@ void AbrirBibliaInteira(benchmark::State &estado)
 }
 BENCHMARK(AbrirBibliaInteira)->Unit(benchmark::kMillisecond);
 
+// A 73-book Bible: the Bíblia Livre and the chapters of the deuterocanonical books the tests carry.
+const QString &BibliaCatolica()
+{
+    static const QString caminho = [] {
+        const QString pasta = QDir::tempPath() + u"/quiltora-bench"_s;
+        QDir().mkpath(pasta);
+        const QString destino = pasta + u"/catolica.BBL"_s;
+        if (!QFile::exists(destino)) {
+            QList<VersiculoImportado> versiculos = biblia_teste::LerTsv(dados_teste::Texto(u"biblia-livre.tsv"_s));
+            versiculos += biblia_teste::LerTsv(dados_teste::Fixture(u"catolica/deuterocanonicos-web.tsv"_s));
+            biblia_teste::CriarBiblia(destino, versiculos);
+        }
+        return destino;
+    }();
+    return caminho;
+}
+
+// A chapter looked up by reference in the 73-book Bible: a deuterocanonical book (Eclesiástico 28,
+// 26 verses) against one of the 66 (Provérbios 28, 28 verses), in the same run.
+void CapituloNaBibliaCatolica(benchmark::State &estado, const QString &referencia)
+{
+    Ambiente ambiente;
+    ambiente.banco.Abrir(BibliaCatolica());
+    for (auto _ : estado) {
+        AbrirConsulta(ambiente.contexto, ambiente.estado.OpcoesPesquisa, referencia, QString());
+        benchmark::DoNotOptimize(ambiente.banco.ConsultaAtual()->ContagemRegistros());
+    }
+}
+BENCHMARK_CAPTURE(CapituloNaBibliaCatolica, proverbios_28, u"Pv 28"_s)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CapituloNaBibliaCatolica, eclesiastico_28, u"Eclo 28"_s)->Unit(benchmark::kMicrosecond);
+
 void ConsultaBibliaInteira(benchmark::State &estado)
 {
     Ambiente ambiente;

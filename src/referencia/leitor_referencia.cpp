@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QList>
 
+#include <algorithm>
 #include <initializer_list>
 
 using namespace Qt::StringLiterals;
@@ -1288,6 +1289,9 @@ private:
             AcrescentarPassagens(m_passagens, PRIMEIRO_DEUTEROCANONICO, ULTIMO_LIVRO, trechos);
             for (qsizetype i = depois; i < m_passagens.size(); ++i)
                 m_passagens[i].Peca = m_passagens[antes + i - depois].Peca;
+            // Each piece's passages together, the pieces in the order typed.
+            std::stable_sort(m_passagens.begin() + antes, m_passagens.end(),
+                             [](const Passagem &a, const Passagem &b) { return a.Peca < b.Peca; });
         }
         if (livros.Um())
             m_livroPadrao = qint16(livros.primeiro);

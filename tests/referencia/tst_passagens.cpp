@@ -56,6 +56,8 @@ void TestePassagens::passagens_data()
         {u"Gn", 0, u"1", 1},
         // The testaments and the whole Bible leave the book «Caps» stands for where it was.
         {u"VT", 5, u"1-39,67-78", 5},
+        // Each chapter of the Old Testament, the deuterocanonical books with it, in the order typed.
+        {u"VT 5,3", 5, u"1-39 5,67-78 5;1-39 3,67-78 3", 5},
         {u"NT 5", 5, u"40-66 5", 5},
         {u"NT 5", 65, u"40-66 5", 65},
         {u"Bíblia", 5, u"1-78", 5},
