@@ -517,14 +517,21 @@ Sentenca SentencaDe(std::span<const Passagem> passagens, const CriterioPalavras 
     return s;
 }
 
-// Passages asked for once, in their first order (a list may name a verse many times over).
-Passagens SemRepetir(Passagens passagens)
+// What a passage asks for, its piece left out.
+using ChavePassagem = std::tuple<int, int, int, qint64, qint64, qint64, qint64>;
+ChavePassagem Chave(const Passagem &p)
 {
-    std::set<std::tuple<int, int, int, qint64, qint64, qint64, qint64>> vistas;
+    return {p.LivroInicial, p.LivroFinal, int(p.Abrange), p.CapituloInicial, p.CapituloFinal, p.VersiculoInicial,
+            p.VersiculoFinal};
+}
+
+// Passages asked for once, in their first order (a list may name a verse many times over).
+Passagens SemRepetir(const Passagens &passagens)
+{
+    std::set<ChavePassagem> vistas;
     Passagens unicas;
     for (const Passagem &p : passagens)
-        if (vistas.emplace(p.LivroInicial, p.LivroFinal, int(p.Abrange), p.CapituloInicial, p.CapituloFinal,
-                           p.VersiculoInicial, p.VersiculoFinal).second)
+        if (vistas.insert(Chave(p)).second)
             unicas << p;
     return unicas;
 }
@@ -548,14 +555,14 @@ void BancoBiblia::Pesquisar(const PedidoPesquisa &pedido)
         }
         // A piece that repeats an earlier one adds nothing.
         std::vector<Passagens> unicos;
-        std::set<std::vector<std::tuple<int, int, int, qint64, qint64, qint64, qint64>>> vistos;
+        std::set<std::vector<ChavePassagem>> vistos;
         for (const Passagens &grupo : grupos) {
-            std::vector<std::tuple<int, int, int, qint64, qint64, qint64, qint64>> chave;
-            for (const Passagem &p : SemRepetir(grupo))
-                chave.emplace_back(p.LivroInicial, p.LivroFinal, int(p.Abrange), p.CapituloInicial, p.CapituloFinal,
-                                   p.VersiculoInicial, p.VersiculoFinal);
-            if (vistos.insert(chave).second)
-                unicos.push_back(SemRepetir(grupo));
+            Passagens unicas = SemRepetir(grupo);
+            std::vector<ChavePassagem> chave;
+            for (const Passagem &p : unicas)
+                chave.push_back(Chave(p));
+            if (vistos.insert(std::move(chave)).second)
+                unicos.push_back(std::move(unicas));
         }
         grupos = std::move(unicos);
     } else {
