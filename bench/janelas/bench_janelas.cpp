@@ -8,10 +8,15 @@
 //     (hundreds of thousands);
 //   - Esc during each: a key press posted from another thread at a random moment of the run,
 //     timed from the moment it was posted to the moment the search returns;
+//   - the longest wait between two turns of the window's event loop during each search (a 1 ms
+//     timer's ticks): how long a key press or a repaint could have waited;
+//   - Enter to the verses on the clipboard for «Jo 3:16»;
 //   - the copy with colours: the whole result offered on the clipboard again with its HTML
 //     version beside it (what every search does at its end), and that HTML written out for the
 //     «e» result, which happens only when another program asks for it on paste.
 // Medians of several runs; the searches are also given as ratios to the first baseline.
+// The same source builds against a window that searches on its own thread and one that searched
+// on the window's thread (serving events as it went): both end with PesquisaConcluida.
 //   bench_janelas [runs] [--sem-base]   (offscreen unless QT_QPA_PLATFORM says otherwise)
 #include "apoio/biblia_teste.h"
 #include "apoio/duplos.h"
@@ -28,6 +33,7 @@
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QTextStream>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -81,17 +87,57 @@ struct Bancada {
         janela->DefineOpções();
     }
 
-    // One search from the button, in seconds; palavras empty means no marking.
-    double Pesquisar(const QString &palavras, qint16 ignorarAcentos = 0)
+    // The longest wait between two ticks of a 1 ms timer in the last search, in seconds.
+    double ultimaLacuna = 0;
+
+    // One search from the button until it has ended, in seconds; palavras empty means no marking.
+    double Pesquisar(const QString &palavras, qint16 ignorarAcentos = 0, const QString &referencia = u"Bíblia"_s)
     {
         estado.OpcoesPesquisa.MarcarPalavras = palavras.isEmpty() ? 0 : 1;
         estado.OpcoesPesquisa.IgnorarAcentos = ignorarAcentos;
-        janela->CaixaReferencia()->setEditText(u"Bíblia"_s);
+        janela->CaixaReferencia()->setEditText(referencia);
         janela->CaixaPalavras()->setEditText(palavras);
+        QElapsedTimer tempo;
+        QElapsedTimer turno;
+        qint64 lacuna = 0;
+        QTimer batida;
+        batida.setTimerType(Qt::PreciseTimer);
+        batida.setInterval(1);
+        QObject::connect(&batida, &QTimer::timeout, [&] {
+            lacuna = std::max(lacuna, turno.nsecsElapsed());
+            turno.restart();
+        });
+        batida.start();
+        tempo.start();
+        turno.start();
+        janela->Pesquisar();
+        Esperar();
+        const double total = tempo.nsecsElapsed() / 1e9;
+        ultimaLacuna = std::max(lacuna, turno.nsecsElapsed()) / 1e9;
+        return total;
+    }
+
+    void Esperar()
+    {
+        while (janela->Pesquisando())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+
+    // Enter in the reference box to the verses on the clipboard, in seconds.
+    double EnterAteClipboard(const QString &referencia)
+    {
+        estado.OpcoesPesquisa.MarcarPalavras = 0;
+        janela->CaixaReferencia()->setEditText(referencia);
+        janela->CaixaPalavras()->setEditText(QString());
+        const int antes = clipboard.Escritas;
         QElapsedTimer tempo;
         tempo.start();
         janela->Pesquisar();
-        return tempo.nsecsElapsed() / 1e9;
+        while (clipboard.Escritas == antes)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const double total = tempo.nsecsElapsed() / 1e9;
+        Esperar();
+        return total;
     }
 
     // Posts Esc from another thread after `atraso` seconds; the time from the post to the
@@ -107,7 +153,7 @@ struct Bancada {
             postado = Relogio_::now().time_since_epoch().count();
             QCoreApplication::postEvent(alvo, esc);
         });
-        Pesquisar(palavras);
+        Pesquisar(palavras);   // (returns when the search has ended)
         const auto fim = Relogio_::now();
         tecla.join();
         if (estado.PesquisaCancelada == 0) {
@@ -168,6 +214,7 @@ int main(int argc, char *argv[])
     std::vector<double> coracaoComAcentos, coracaoSemAcentos;
     int marcasCoracao[2] = {0, 0};
     std::vector<double> copiaComCores, htmlE;
+    std::vector<double> lacunaInteira, lacunaMarcada, lacunaMarcadaE, joao;
     int marcas = 0;
     int marcasE = 0;
     for (int i = 0; i < rodadas; ++i) {
@@ -175,10 +222,14 @@ int main(int argc, char *argv[])
             base.push_back(MedirSetPlainText(texto));
             baseParagrafos.push_back(MedirSetPlainText(emParagrafos));
         }
+        joao.push_back(bancada.EnterAteClipboard(u"Jo 3:16"_s));
         inteira.push_back(bancada.Pesquisar(QString()));
+        lacunaInteira.push_back(bancada.ultimaLacuna);
         marcada.push_back(bancada.Pesquisar(u"Deus"_s));
+        lacunaMarcada.push_back(bancada.ultimaLacuna);
         marcas = int(bancada.janela->Resultado().Existente()->Controle().Texto().count(u"Deus"_s, Qt::CaseInsensitive));
         marcadaE.push_back(bancada.Pesquisar(u"e"_s));
+        lacunaMarcadaE.push_back(bancada.ultimaLacuna);
         marcasE = int(bancada.janela->Resultado().Existente()->Controle().Texto().count(u"e"_s, Qt::CaseInsensitive));
         VisuRap &resultado = *bancada.janela->Resultado().Existente();
         const QString copiado = resultado.Controle().Texto();
@@ -251,6 +302,14 @@ int main(int argc, char *argv[])
  saida << "| " << nome << " (" << v.size() << " vezes, máx. " << QString::number(*std::max_element(v.begin(), v.end()) * 1000, 'f', 1)
               << " ms) | " << QString::number(Mediana(v) * 1000, 'f', 1) << " ms | |\n";
     };
+    const auto msLinha = [&](const char *nome, const std::vector<double> &v) {
+        saida << "| " << nome << " (máx. " << QString::number(*std::max_element(v.begin(), v.end()) * 1000, 'f', 1) << " ms) | "
+              << QString::number(Mediana(v) * 1000, 'f', 1) << " ms | |\n";
+    };
+    msLinha("Enter até «Jo 3:16» na área de transferência", joao);
+    msLinha("maior espera do laço de eventos, «Bíblia»", lacunaInteira);
+    msLinha("maior espera do laço de eventos, «Bíblia» + «Deus»", lacunaMarcada);
+    msLinha("maior espera do laço de eventos, «Bíblia» + «e»", lacunaMarcadaE);
     escLinha("Esc até o fim da pesquisa, transferindo", escInteira);
     escLinha("Esc até o fim da pesquisa «Deus», marcando", escMarcada);
     escLinha("Esc até o fim da pesquisa «e», marcando", escMarcadaE);

@@ -8,12 +8,6 @@
 #include <QLabel>
 #include <QWidget>
 
-namespace {
-
-constexpr qint64 INTERVALO_EVENTOS_MS = 20;
-
-} // namespace
-
 AndamentoQt::~AndamentoQt()
 {
     DefinirAmpulheta(false);
@@ -30,20 +24,6 @@ void AndamentoQt::MostrarStatus(const QString &texto)
 {
     if (m_janela)
         m_janela->setWindowTitle(u' ' + Aparar(texto));
-    ServirAgora();
-}
-
-void AndamentoQt::ServirEventos()
-{
-    if (m_ultimoServico.isValid() && m_ultimoServico.elapsed() < INTERVALO_EVENTOS_MS)
-        return;
-    ServirAgora();
-}
-
-void AndamentoQt::ServirAgora()
-{
-    QCoreApplication::processEvents();
-    m_ultimoServico.start();
 }
 
 void AndamentoQt::DefinirAmpulheta(bool ativa)
@@ -62,14 +42,18 @@ void AndamentoQt::DefinirAmpulheta(bool ativa)
 // Called once per record: the label's text only changes when the bar gains a letter.
 void AndamentoQt::BarraMudou()
 {
+    MostrarBarra(Barra(), BarraVisivel(), Tag().endsWith(u"!0"));
+}
+
+void AndamentoQt::MostrarBarra(const QString &barra, bool visivel, bool inicio)
+{
     if (!m_marcador)
         return;
-    if (!BarraVisivel()) {
+    if (!visivel) {
         m_marcador->hide();
         return;
     }
-    const QString barra = Barra();
-    if (barra.isEmpty() && Tag().endsWith(u"!0") && m_rotuloCor) {
+    if (barra.isEmpty() && inicio && m_rotuloCor) {
         QPalette paleta = m_marcador->palette();
         paleta.setColor(QPalette::WindowText, m_rotuloCor->palette().color(QPalette::WindowText));
         m_marcador->setPalette(paleta);

@@ -4,14 +4,14 @@
 #pragma once
 
 #include "pesquisa/andamento.h"
+#include "pesquisa/reproducao.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 
 class QLabel;
 class QWidget;
 
-class AndamentoQt : public Andamento {
+class AndamentoQt : public Andamento, public PainelPesquisa {
 public:
     ~AndamentoQt() override;
 
@@ -20,8 +20,11 @@ public:
     void DefinirJanela(QWidget *janela, QLabel *marcador, QLabel *rotuloCor);
 
     void MostrarStatus(const QString &texto) override;
-    // At most every 20 ms: often enough for Esc and repainting, rare enough to cost nothing.
-    void ServirEventos() override;
+    // Searches from the windows run on a thread of their own and the window's event loop never
+    // stops; a search run here directly (the one-shot search at start-up) has no window to serve.
+    void ServirEventos() override {}
+    // A background search's bar, as its own Andamento drew it.
+    void MostrarBarra(const QString &barra, bool visivel, bool inicio) override;
     bool Ampulheta() const override { return m_ampulheta; }
     void DefinirAmpulheta(bool ativa) override;
 
@@ -29,12 +32,9 @@ protected:
     void BarraMudou() override;
 
 private:
-    void ServirAgora();
-
     QPointer<QWidget> m_janela;
     QPointer<QLabel> m_marcador;
     QPointer<QLabel> m_rotuloCor;
-    QElapsedTimer m_ultimoServico;
     bool m_ampulheta = false;
     qsizetype m_letrasMostradas = -1;   // the label's bar length, so a step that adds none costs nothing
 };

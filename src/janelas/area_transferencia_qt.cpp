@@ -3,16 +3,14 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QThread>
+#include <QTimer>
 #include <QWindow>
 
 #include <xcb/xcb.h>
 
 #include <cstdlib>
-
-namespace {
+#include <functional>
 
 // X11 hands the clipboard over only to a request that carries a server time no older than the
 // current owner's copy. Qt stamps the request with the last time it read from an event; when
@@ -23,31 +21,41 @@ namespace {
 // its next request is honoured.
 class EventoDaPropriedade : public QAbstractNativeEventFilter {
 public:
-    EventoDaPropriedade(xcb_window_t janela, xcb_atom_t atomo) : m_janela(janela), m_atomo(atomo) {}
+    explicit EventoDaPropriedade(std::function<void()> chegou) : m_chegou(std::move(chegou)) {}
+
+    void Vigiar(xcb_window_t janela, xcb_atom_t atomo)
+    {
+        m_janela = janela;
+        m_atomo = atomo;
+    }
 
     bool nativeEventFilter(const QByteArray &tipo, void *mensagem, qintptr *) override
     {
-        if (tipo != "xcb_generic_event_t")
+        if (tipo != "xcb_generic_event_t" || !m_janela)
             return false;
         const auto *evento = static_cast<const xcb_generic_event_t *>(mensagem);
         if ((evento->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
             const auto *propriedade = reinterpret_cast<const xcb_property_notify_event_t *>(evento);
-            if (propriedade->window == m_janela && propriedade->atom == m_atomo)
-                m_chegou = true;
+            if (propriedade->window == m_janela && propriedade->atom == m_atomo) {
+                m_janela = 0;
+                m_chegou();
+            }
         }
         return false;   // Qt handles it too: that is where it takes the time
     }
-    bool Chegou() const { return m_chegou; }
 
 private:
-    xcb_window_t m_janela;
-    xcb_atom_t m_atomo;
-    bool m_chegou = false;
+    std::function<void()> m_chegou;
+    xcb_window_t m_janela = 0;
+    xcb_atom_t m_atomo = 0;
 };
 
-// Brings Qt's idea of the X server's time up to date. False when there is no X11 (Wayland, the
-// offscreen platform), no window of ours on the server, or no answer within a second.
-bool AtualizarHoraDoX11()
+namespace {
+
+// Asks the X server for an event that carries its current time: a zero-length change to a
+// property of one of our windows. False when there is no X11 (Wayland, the offscreen platform) or
+// no window of ours on the server. The filter learns which window and property to watch.
+bool PedirHoraDoX11(EventoDaPropriedade &filtro)
 {
     auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection())
@@ -70,37 +78,68 @@ bool AtualizarHoraDoX11()
     const xcb_atom_t atomo = resposta->atom;
     std::free(resposta);
 
-    EventoDaPropriedade filtro(janela, atomo);
-    qGuiApp->installNativeEventFilter(&filtro);
+    filtro.Vigiar(janela, atomo);
     xcb_change_property(conexao, XCB_PROP_MODE_APPEND, janela, atomo, XCB_ATOM_STRING, 8, 0, nullptr);
     xcb_flush(conexao);
-    QElapsedTimer relogio;
-    relogio.start();
-    while (!filtro.Chegou() && relogio.elapsed() < 1000) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        if (!filtro.Chegou())
-            QThread::msleep(1);
-    }
-    qGuiApp->removeNativeEventFilter(&filtro);
-    return filtro.Chegou();
+    return true;
 }
 
 } // namespace
 
+AreaTransferenciaQt::AreaTransferenciaQt() : m_contexto(std::make_unique<QObject>())
+{
+    // The event comes before Qt has read its time; the text goes again once Qt has.
+    m_filtro = std::make_unique<EventoDaPropriedade>([this] {
+        QMetaObject::invokeMethod(m_contexto.get(), [this] { RepetirPendente(); }, Qt::QueuedConnection);
+    });
+}
+
+AreaTransferenciaQt::~AreaTransferenciaQt()
+{
+    if (m_filtroInstalado && qGuiApp)
+        qGuiApp->removeNativeEventFilter(m_filtro.get());
+}
+
 QString AreaTransferenciaQt::Texto() const
 {
+    if (m_pendente)
+        return *m_pendente;
     return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
 }
 
+// When the server turned the request down, the text waits for the server's time to reach Qt
+// (within a second, or it is dropped); meanwhile Texto() answers with it, as it will be.
 void AreaTransferenciaQt::DefinirTexto(const QString &texto)
 {
+    m_pendente.reset();
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->setText(texto, QClipboard::Clipboard);
-    if (clipboard->text(QClipboard::Clipboard) != texto && AtualizarHoraDoX11())
-        clipboard->setText(texto, QClipboard::Clipboard);
+    if (clipboard->text(QClipboard::Clipboard) == texto)
+        return;
+    if (!m_filtroInstalado) {
+        qGuiApp->installNativeEventFilter(m_filtro.get());
+        m_filtroInstalado = true;
+    }
+    if (!PedirHoraDoX11(*m_filtro))
+        return;
+    m_pendente = texto;
+    const quint64 pedido = ++m_pedidos;
+    QTimer::singleShot(1000, m_contexto.get(), [this, pedido] {
+        if (pedido == m_pedidos)
+            m_pendente.reset();
+    });
+}
+
+void AreaTransferenciaQt::RepetirPendente()
+{
+    if (!m_pendente)
+        return;
+    const QString texto = *std::exchange(m_pendente, std::nullopt);
+    QGuiApplication::clipboard()->setText(texto, QClipboard::Clipboard);
 }
 
 void AreaTransferenciaQt::Limpar()
 {
+    m_pendente.reset();
     QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
 }

@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTextBrowser>
 #include <QTimer>
@@ -77,7 +78,9 @@ QLTR::QLTR(ServicosJanelas &servicos, std::function<void()> encerrar)
          tela.y() + (tela.height() - TwipsParaPixelsY(Altura())) / 2);
     m_temporizadorMonitor = new QTimer(this);
     m_temporizadorMonitor->setObjectName(u"AT"_s);
-    m_monitor = std::make_unique<MonitorClipboard>(m_servicos, *m_temporizadorMonitor, m_resultado, *this);
+    m_motor = std::make_unique<PesquisaEmSegundoPlano>(m_servicos.Tempo);
+    m_reproducao = std::make_unique<ReproducaoPesquisa>(*m_motor);
+    m_monitor = std::make_unique<MonitorClipboard>(m_servicos, *m_temporizadorMonitor, m_resultado, *this, *m_reproducao);
     LigarEventos();
     m_servicos.Progresso.DefinirJanela(this, m_barraAndamento, m_rotuloReferencia);
     m_resultado.AreaProtegida = [this] { return AreaDasCaixas(); };
@@ -90,6 +93,9 @@ QLTR::~QLTR()
     disconnect(qApp, nullptr, this, nullptr);
     for (QObject *filho : findChildren<QObject *>())
         disconnect(filho, nullptr, this, nullptr);
+    // A search still running stops before the result window it writes into goes.
+    m_reproducao.reset();
+    m_motor.reset();
     m_servicos.Progresso.DefinirJanela(nullptr, nullptr, nullptr);
     m_resultado.Descartar();
     delete m_sobre.data();
@@ -327,7 +333,13 @@ void QLTR::LigarEventos()
     qApp->installEventFilter(this);   // keyboard preview: this window sees every key first
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &QLTR::AoMudarFoco);
 
-    connect(m_botaoPesquisar, &QToolButton::clicked, this, &QLTR::Pesquisar);
+    // While a search runs the button stops it.
+    connect(m_botaoPesquisar, &QToolButton::clicked, this, [this] {
+        if (m_pesquisando)
+            CancelarPesquisa();
+        else
+            Pesquisar();
+    });
     connect(m_botaoPainel, &QToolButton::clicked, this, &QLTR::AlternarPainel);
     connect(m_botaoAjuda, &QToolButton::clicked, this, [this] { MostrarAjuda(); });
     for (QComboBox *caixa : {m_caixaReferencia, m_caixaPalavras}) {
@@ -382,6 +394,10 @@ void QLTR::LigarEventos()
     ligarCaixa(m_caixaMonitor, [this](qint16 valor) { m_monitor->AlterarCAT(valor); });
 
     connect(m_monitor.get(), &MonitorClipboard::SituacaoMudou, this, &QLTR::MostrarSituacao);
+    connect(m_monitor.get(), &MonitorClipboard::PedidoAtendido, this, [this] {
+        if (std::exchange(m_pesquisarDepois, false) && m_botaoPesquisar->isEnabled())
+            Pesquisar();
+    });
     connect(m_acaoMostrar, &QAction::triggered, this, [this] {
         showNormal();
         raise();
@@ -594,9 +610,14 @@ void QLTR::Pesquisar()
 {
     if (m_pesquisando)
         return;
-    m_temporizadorMonitor->stop();
-    m_botaoPesquisar->setEnabled(false);
+    // The monitor's lookup of a copied reference is short: this search follows it.
+    if (m_reproducao->Ativa()) {
+        m_pesquisarDepois = true;
+        return;
+    }
+    // The monitor keeps watching: a reference copied meanwhile is looked up once this ends.
     m_pesquisando = true;
+    MostrarBotaoParar(true);
 
     VisuRap &janela = m_resultado.Janela();
     janela.LimparAviso();
@@ -611,10 +632,38 @@ void QLTR::Pesquisar()
     IgnorarFalha([this] { AdicionarItem(m_caixaReferencia, m_caixaReferencia->currentText()); });
     IgnorarFalha([this] { AdicionarItem(m_caixaPalavras, m_caixaPalavras->currentText()); });
 
+    PedidoSegundoPlano pedido;
+    pedido.Tipo = PedidoSegundoPlano::Modo::Completa;
+    pedido.ArquivoBiblia = m_servicos.Banco.Aberto() ? m_servicos.Banco.Caminho() : QString();
+    pedido.Estado = m_servicos.Estado;
+    pedido.Referencia = Aparar(m_caixaReferencia->currentText());
+    pedido.Palavras = Aparar(m_caixaPalavras->currentText());
+    pedido.Copiar = -1;
+    IgnorarFalha([&] { pedido.Clipboard = m_servicos.Clipboard.Texto(); });
+    m_reproducao->Iniciar(std::move(pedido), controle, &m_servicos.Progresso, &m_clipboardDaPesquisa,
+                          [this](FimPesquisa fim) { ConcluirPesquisa(std::move(fim)); });
+}
+
+// The search's messages come first, as they did when it ran here; then the result window.
+void QLTR::ConcluirPesquisa(FimPesquisa fim)
+{
     EstadoPrograma &estado = m_servicos.Estado;
-    ContextoPesquisa contexto = m_servicos.Contexto();
-    ExecutarPesquisa(contexto, controle, estado.OpcoesPesquisa, Aparar(m_caixaReferencia->currentText()),
-                     Aparar(m_caixaPalavras->currentText()), -1);
+    TrazerEstado(estado, fim);
+    for (const MensagemPesquisa &mensagem : fim.Mensagens) {
+        switch (mensagem.Tipo) {
+        case MensagemPesquisa::Gravidade::Aviso:
+            m_servicos.Avisos.Aviso(mensagem.Texto, mensagem.Titulo);
+            break;
+        case MensagemPesquisa::Gravidade::Erro:
+            m_servicos.Avisos.Erro(mensagem.Texto, mensagem.Titulo);
+            break;
+        case MensagemPesquisa::Gravidade::Informacao:
+            m_servicos.Avisos.Informacao(mensagem.Texto, mensagem.Titulo);
+            break;
+        }
+    }
+    VisuRap &janela = m_resultado.Janela();
+    ControleResultado &controle = janela.Controle();
     // The reader starts at the first verse; the statistics, when asked for, wait at the end.
     IgnorarFalha([&] { controle.DefinirSelInicio(0); });
     janela.OferecerCores(estado.UltimoTextoClipboard);
@@ -622,17 +671,25 @@ void QLTR::Pesquisar()
     janela.DefinirOcupada(false);
     janela.Mostrar();
     m_pesquisando = false;
-    m_botaoPesquisar->setEnabled(true);
-    if (ValorCaixa(m_caixaMonitor) != 0)
-        m_temporizadorMonitor->start();
+    MostrarBotaoParar(false);
     Q_EMIT PesquisaConcluida();
-    if (m_fecharDepois)
-        close();
+    m_monitor->AtenderPendente();
+    if (m_fecharDepois)   // (not from inside the close that asked for it)
+        QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void QLTR::MostrarBotaoParar(bool parar)
+{
+    m_botaoPesquisar->setIcon(parar ? style()->standardIcon(QStyle::SP_BrowserStop) : IconePesquisar());
+    m_botaoPesquisar->setToolTip(parar ? u" Parar Pesquisa (Esc) "_s : u" Executar Pesquisa "_s);
+    m_botaoPesquisar->setEnabled(true);
 }
 
 void QLTR::CancelarPesquisa()
 {
-    m_servicos.Estado.PesquisaCancelada = -1;
+    m_pesquisarDepois = false;
+    if (m_pesquisando)
+        m_reproducao->Cancelar();
 }
 
 // Keyboard preview and, while a search runs, the guard that lets only Esc and a double-click on
@@ -658,7 +715,7 @@ bool QLTR::eventFilter(QObject *objeto, QEvent *evento)
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
-        return m_pesquisando && controle != this;
+        return m_pesquisando && controle != this && controle != m_botaoPesquisar;
     case QEvent::Shortcut:   // an Alt key is a click or a move of the focus: not while a search runs
         return m_pesquisando;
     case QEvent::Show:
@@ -819,8 +876,8 @@ void QLTR::CriarBandeja()
 void QLTR::closeEvent(QCloseEvent *evento)
 {
     if (m_pesquisando) {
-        CancelarPesquisa();
         m_fecharDepois = true;
+        CancelarPesquisa();
         evento->ignore();
         return;
     }

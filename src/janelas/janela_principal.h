@@ -13,6 +13,8 @@
 #include "janelas/janela_resultado.h"
 #include "janelas/janela_sobre.h"
 #include "janelas/servicos.h"
+#include "pesquisa/reproducao.h"
+#include "pesquisa/segundo_plano.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -53,7 +55,8 @@ public:
     // each control that changes runs its handler. A failing step ends it (ErroNumerado).
     void DefineOpções();
 
-    // The search button's click (and Enter).
+    // The search button's click (and Enter). The search runs in the background; the window stays
+    // live (only Esc and the stop reach it meanwhile) and PesquisaConcluida says when it ended.
     void Pesquisar();
     // BTOp's click and F2.
     void AlternarPainel();
@@ -156,6 +159,8 @@ private:
     void MudarArqBiblia();
     void EscolherArquivo();
     void CancelarPesquisa();
+    void ConcluirPesquisa(FimPesquisa fim);
+    void MostrarBotaoParar(bool parar);
     bool TratarTecla(QKeyEvent *tecla);
     bool PainelVisivel() const;
     void MostrarSituacao(const QString &situacao);
@@ -199,6 +204,24 @@ private:
     ServicosJanelas &m_servicos;
     std::function<void()> m_encerrar;
     AcessoResultado m_resultado;
+    // What a search puts on the clipboard is its own text, not a request for the monitor.
+    class ClipboardDaPesquisa : public AreaTransferencia {
+    public:
+        explicit ClipboardDaPesquisa(ServicosJanelas &servicos) : m_servicos(servicos) {}
+        QString Texto() const override { return m_servicos.Clipboard.Texto(); }
+        void DefinirTexto(const QString &texto) override
+        {
+            m_servicos.Clipboard.DefinirTexto(texto);
+            m_servicos.Estado.UltimoTextoClipboard = m_servicos.Clipboard.Texto();
+        }
+        void Limpar() override { m_servicos.Clipboard.Limpar(); }
+
+    private:
+        ServicosJanelas &m_servicos;
+    };
+    ClipboardDaPesquisa m_clipboardDaPesquisa{m_servicos};
+    std::unique_ptr<PesquisaEmSegundoPlano> m_motor;
+    std::unique_ptr<ReproducaoPesquisa> m_reproducao;
     std::unique_ptr<MonitorClipboard> m_monitor;
     QPointer<frmAbout> m_sobre;
     QPointer<JanelaAjuda> m_ajuda;
@@ -212,5 +235,6 @@ private:
     bool m_ativadaUmaVez = false;
     bool m_pesquisando = false;
     bool m_fecharDepois = false;
+    bool m_pesquisarDepois = false;   // Enter came while the monitor was looking a reference up
     bool m_fechada = false;
 };

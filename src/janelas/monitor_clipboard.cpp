@@ -6,7 +6,7 @@
 #include "referencia/leitor_referencia.h"
 #include "referencia/utilitarios_texto.h"
 #include "pesquisa/pedido_clipboard.h"
-#include "pesquisa/pesquisa_rapida.h"
+#include "pesquisa/reproducao.h"
 #include "janelas/acoes_resultado.h"
 #include "janelas/avisos_monitor.h"
 #include "janelas/janela_resultado.h"
@@ -63,8 +63,8 @@ QString SituacaoNaoEntendida(const QString &texto, const EstadoPrograma &estado)
 }
 
 MonitorClipboard::MonitorClipboard(ServicosJanelas &servicos, QTimer &AT, AcessoResultado &resultado,
-                                   QWidget &janelaPrincipal)
-    : m_servicos(servicos), m_timer(AT), m_resultado(resultado), m_janelaPrincipal(janelaPrincipal)
+                                   QWidget &janelaPrincipal, ReproducaoPesquisa &pesquisas)
+    : m_servicos(servicos), m_timer(AT), m_resultado(resultado), m_janelaPrincipal(janelaPrincipal), m_pesquisas(pesquisas)
 {
     m_timer.setInterval(INTERVALO_MS);
     m_timer.stop();
@@ -102,52 +102,103 @@ void MonitorClipboard::DefinirSituacao(const QString &situacao)
 // The steps every tick runs, in order; a failing step is skipped. A text that is the same as
 // before, or too short or too long, ends the tick with the timer still running. A new text that
 // is no reference (its first word names no book, or the engine would refuse it, as «O Senhor é o
-// meu pastor») is only recorded as seen: no message, no window, the clipboard left alone.
+// meu pastor») is only recorded as seen: no message, no window, the clipboard left alone. A
+// reference is looked up in the background; the timer waits for the answer.
 void MonitorClipboard::Verificar()
 {
+    if (m_pesquisando)
+        return;
     EstadoPrograma &estado = m_servicos.Estado;
     const PedidoClipboard pedido = AvaliarTextoClipboard(LerClipboard(), estado);
     if (pedido == PedidoClipboard::SemNovidade)
         return;
-    m_timer.stop();
     if (pedido == PedidoClipboard::NaoEReferencia) {
         const QString situacao = SituacaoNaoEntendida(estado.UltimoTextoClipboard, estado);
         if (!situacao.isEmpty())
             DefinirSituacao(situacao);
+        return;
     }
+    if (m_pesquisas.Ativa()) {
+        // The window's own search is running: this one waits for it (the latest copy wins).
+        m_pendente = estado.UltimoTextoClipboard;
+        DefinirSituacao(u"Monitor: "_s + Citado(m_pendente) + u": aguardando a pesquisa em andamento."_s);
+        return;
+    }
+    Pesquisar(estado.UltimoTextoClipboard);
+}
 
-    if (pedido == PedidoClipboard::Pesquisar) {
-        VisuRap &janela = m_resultado.Janela();
-        ControleResultado &controle = janela.Controle();
-        IgnorarFalha([&] { controle.DefinirTexto(QString()); });
-        janela.LimparAviso();
-        m_servicos.Progresso.DefinirAmpulheta(true);
-        m_janelaPrincipal.setWindowTitle(u"Pesquisando e Transferindo..."_s);
-        // The user is in another program: what the lookup has to say goes into the result
-        // window, not into a box that would wait for an OK and hold the monitor up.
-        AvisosMonitor avisos;
-        ContextoPesquisa contexto{estado, m_servicos.Banco, avisos, m_servicos.Progresso, m_servicos.Clipboard,
-                                  m_servicos.Tempo};
-        janela.DefinirOcupada(true);
-        const QString pedido = estado.UltimoTextoClipboard;
-        janela.Acoes().DefinirReferencia(pedido);
-        PesquisaRapida(contexto, controle, estado.OpcoesPesquisa, pedido, QString(), -1);
-        janela.DefinirOcupada(false);
-        if (!avisos.Ultima().isEmpty()) {
-            const QString inicio = pedido.size() > 40 ? pedido.left(40) + u'…' : pedido;
-            janela.MostrarAviso(u"«"_s + inicio + u"»: "_s + avisos.Ultima());
-        } else {
-            janela.OferecerCores(estado.UltimoTextoClipboard);
-        }
-        DefinirSituacao(SituacaoPesquisa(pedido, avisos.Ultima()));
-        m_janelaPrincipal.setWindowTitle(QString::fromUtf16(TITULO_PROGRAMA));
+void MonitorClipboard::AtenderPendente()
+{
+    const QString texto = std::exchange(m_pendente, QString());
+    if (texto.isEmpty() || m_pesquisando || m_pesquisas.Ativa() || m_valor == 0)
+        return;
+    Pesquisar(texto);
+}
+
+void MonitorClipboard::Pesquisar(const QString &texto)
+{
+    EstadoPrograma &estado = m_servicos.Estado;
+    m_timer.stop();
+    VisuRap &janela = m_resultado.Janela();
+    ControleResultado &controle = janela.Controle();
+    IgnorarFalha([&] { controle.DefinirTexto(QString()); });
+    janela.LimparAviso();
+    m_janelaPrincipal.setWindowTitle(u"Pesquisando e Transferindo..."_s);
+    janela.DefinirOcupada(true);
+    janela.Acoes().DefinirReferencia(texto);
+
+    PedidoSegundoPlano busca;
+    busca.Tipo = PedidoSegundoPlano::Modo::Rapida;
+    busca.ArquivoBiblia = m_servicos.Banco.Aberto() ? m_servicos.Banco.Caminho() : QString();
+    busca.Estado = estado;
+    busca.Referencia = texto;
+    busca.Copiar = -1;
+    busca.Clipboard = LerClipboard();
+    m_pesquisando = true;
+    // The quick search shows no progress; the busy pointer is the window's sign of it.
+    m_servicos.Progresso.DefinirAmpulheta(true);
+    const bool iniciada = m_pesquisas.Iniciar(std::move(busca), controle, nullptr, &m_servicos.Clipboard,
+                                              [this, texto](FimPesquisa fim) { ConcluirPedido(texto, std::move(fim)); });
+    if (!iniciada) {
+        m_pesquisando = false;
         m_servicos.Progresso.DefinirAmpulheta(false);
-        janela.Mostrar(false);
-        Q_EMIT PedidoAtendido();
+        janela.DefinirOcupada(false);
+        m_janelaPrincipal.setWindowTitle(QString::fromUtf16(TITULO_PROGRAMA));
+        Continuar();
     }
+}
 
-    // The monitor's own answer, or the text just passed over, is not news next time.
-    estado.UltimoTextoClipboard = Aparar(LerClipboard());
+// The user is in another program: what the lookup has to say goes into the result window, not
+// into a box that would wait for an OK and hold the monitor up.
+void MonitorClipboard::ConcluirPedido(const QString &pedido, FimPesquisa fim)
+{
+    m_pesquisando = false;
+    EstadoPrograma &estado = m_servicos.Estado;
+    TrazerEstado(estado, fim);
+    AvisosMonitor avisos;
+    for (const MensagemPesquisa &mensagem : fim.Mensagens)
+        avisos.Aviso(mensagem.Texto, mensagem.Titulo);
+    const QString aviso = avisos.Ultima();
+    VisuRap &janela = m_resultado.Janela();
+    janela.DefinirOcupada(false);
+    if (!aviso.isEmpty()) {
+        const QString inicio = pedido.size() > 40 ? pedido.left(40) + u'…' : pedido;
+        janela.MostrarAviso(u"«"_s + inicio + u"»: "_s + aviso);
+    } else {
+        janela.OferecerCores(estado.UltimoTextoClipboard);
+    }
+    DefinirSituacao(SituacaoPesquisa(pedido, aviso));
+    m_janelaPrincipal.setWindowTitle(QString::fromUtf16(TITULO_PROGRAMA));
+    m_servicos.Progresso.DefinirAmpulheta(false);
+    janela.Mostrar(false);
+    Q_EMIT PedidoAtendido();
+    Continuar();
+}
+
+// The monitor's own answer, or the text just passed over, is not news next time.
+void MonitorClipboard::Continuar()
+{
+    m_servicos.Estado.UltimoTextoClipboard = Aparar(LerClipboard());
     if (m_valor != 0)
         m_timer.start();
 }

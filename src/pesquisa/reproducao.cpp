@@ -81,6 +81,12 @@ void ReproducaoPesquisa::Turno()
     }
     fimDoTurno.dismiss();
     m_emTurno = false;
+    // Stopped while the window was still catching up, the run may have ended on its own: what
+    // the window skipped makes it a stopped search all the same.
+    if (m_cancelando) {
+        fim->Cancelada = true;
+        fim->Estado.PesquisaCancelada = -1;
+    }
     m_ativa = false;
     m_controle = nullptr;
     auto concluir = std::exchange(m_concluir, nullptr);

@@ -196,6 +196,21 @@ private:
 
 } // namespace
 
+void TrazerEstado(EstadoPrograma &janela, const FimPesquisa &fim)
+{
+    const EstadoPrograma &pesquisa = fim.Estado;
+    janela.LivroPadrao = pesquisa.LivroPadrao;
+    janela.NotaDaLeitura = pesquisa.NotaDaLeitura;
+    janela.PesquisaCancelada = pesquisa.PesquisaCancelada;
+    janela.ErroNaConsulta = pesquisa.ErroNaConsulta;
+    janela.UltimoTextoClipboard = pesquisa.UltimoTextoClipboard;
+    janela.LivroAnterior = pesquisa.LivroAnterior;
+    janela.CapituloAnterior = pesquisa.CapituloAnterior;
+    // A rebuild asked for while the run went on (another Bible, another option) still stands.
+    if (janela.OpcoesPesquisa.RefazerConsulta == fim.RefazerConsultaAntes)
+        janela.OpcoesPesquisa.RefazerConsulta = pesquisa.OpcoesPesquisa.RefazerConsulta;
+}
+
 PesquisaEmSegundoPlano::PesquisaEmSegundoPlano(Relogio &tempo, QObject *pai) : QObject(pai), m_tempo(tempo)
 {
     m_banco.DefinirCancelamento(&m_cancelar);
@@ -269,6 +284,7 @@ void PesquisaEmSegundoPlano::Executar(PedidoSegundoPlano pedido)
 {
     Gravador gravador([this](std::vector<PassoPesquisa> &lote) { Entregar(lote); });
     EstadoPrograma &estado = pedido.Estado;
+    const qint16 refazerAntes = estado.OpcoesPesquisa.RefazerConsulta;
     MensagensGravadas mensagens;
     try {
         ControleGravado controle(gravador);
@@ -295,6 +311,7 @@ void PesquisaEmSegundoPlano::Executar(PedidoSegundoPlano pedido)
     } catch (const ErroNumerado &erro) {
         mensagens.Erro(MensagemErroGeral(erro), estado.TituloPrograma);
     }
-    FimPesquisa fim{std::move(estado), std::move(mensagens.Todas), m_cancelar.load()};
+    estado.TextoResultado.clear();   // the run's buffer: nobody reads it afterwards
+    FimPesquisa fim{std::move(estado), std::move(mensagens.Todas), m_cancelar.load(), refazerAntes};
     Entregar(gravador.Lote(), std::move(fim));
 }

@@ -65,7 +65,14 @@ struct FimPesquisa {
     EstadoPrograma Estado;
     std::vector<MensagemPesquisa> Mensagens;
     bool Cancelada = false;      // the user stopped it
+    qint16 RefazerConsultaAntes = 0;   // the option as the run found it
 };
+
+// Brings into the window's state what a run changed in its copy (the default book, how the
+// reference was read, the query to rebuild or not, the clipboard text seen). The options the user
+// may have changed meanwhile stay as the window has them.
+struct FimPesquisa;
+void TrazerEstado(EstadoPrograma &janela, const FimPesquisa &fim);
 
 class PesquisaEmSegundoPlano : public QObject {
     Q_OBJECT

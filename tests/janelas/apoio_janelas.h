@@ -10,14 +10,27 @@
 #include "janelas/inicio.h"
 #include "janelas/janela_principal.h"
 #include "janelas/janelas_comuns.h"
+#include "janelas/monitor_clipboard.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+// Waits for the main window's search, or the monitor's lookup, to end (they run in the
+// background); false when one is still going after a minute.
+inline bool EsperarPesquisa(QLTR &janela)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    while ((janela.Pesquisando() || janela.Monitor().Pesquisando()) && relogio.elapsed() < 60000)
+        QTest::qWait(2);
+    return !janela.Pesquisando() && !janela.Monitor().Pesquisando();
+}
 
 class DialogoFalso : public DialogoArquivo {
 public:

@@ -272,6 +272,7 @@ void TesteAcoesResultado::caminhoProposto()
     Digitar(Editor(janela->CaixaReferencia()), referencia);
     Digitar(Editor(janela->CaixaPalavras()), palavras);
     QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
+    QVERIFY(EsperarPesquisa(*janela));
     VisuRap *resultado = janela->Resultado().Existente();
     QVERIFY(resultado);
     const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -420,6 +421,8 @@ std::unique_ptr<QLTR> TesteAcoesResultado::PesquisarMarcando(AmbienteJanelas &am
     Digitar(Editor(janela->CaixaReferencia()), referencia);
     Digitar(Editor(janela->CaixaPalavras()), palavras);
     QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
+    if (!EsperarPesquisa(*janela))
+        qWarning("a pesquisa não terminou");
     return janela;
 }
 

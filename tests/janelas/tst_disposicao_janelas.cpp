@@ -111,6 +111,8 @@ QWidget *TesteDisposicaoJanelas::Abrir(const QString &qual, QLTR &principal)
     if (qual == u"resultado") {
         Digitar(Editor(principal.CaixaReferencia()), u"Jo 3"_s);
         QTest::keyClick(Editor(principal.CaixaReferencia()), Qt::Key_Return);
+        if (!EsperarPesquisa(principal))
+            return nullptr;
         return principal.Resultado().Existente();
     }
     if (qual == u"ajuda") {

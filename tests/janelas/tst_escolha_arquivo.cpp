@@ -109,7 +109,8 @@ void TesteEscolhaArquivo::escolher()
     auto janela = ambiente.AbrirJanela();
     Digitar(Editor(janela->CaixaReferencia()), pesquisa);
     QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
-    QVERIFY(ambiente.banco.ConsultaAtual());
+    QVERIFY(EsperarPesquisa(*janela));
+    QVERIFY(ambiente.banco.Aberto());   // (the search itself read the file on a connection of its own)
     QCOMPARE(opcoes.RefazerConsulta, qint16(0));
 
     ambiente.dialogo.Resposta = escolhido;
@@ -117,9 +118,11 @@ void TesteEscolhaArquivo::escolher()
     QCOMPARE(janela->CampoArquivo()->text(), muda ? escolhido : m_biblia);
     QCOMPARE(opcoes.Arquivo, muda ? escolhido : m_biblia);
     QCOMPARE(opcoes.RefazerConsulta, qint16(muda ? -1 : 0));
-    QCOMPARE(ambiente.banco.ConsultaAtual() != nullptr, !muda);   // not reopened unless changed
+    if (!muda)
+        QCOMPARE(ambiente.banco.Caminho(), m_biblia);
 
     QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
+    QVERIFY(EsperarPesquisa(*janela));
     const QString obtido = janela->Resultado().Existente()->Controle().Texto();
     if (erro.isEmpty()) {
         QCOMPARE(obtido, resultado);

@@ -25,6 +25,7 @@ void UsarJanela(QLTR &janela)
     Digitar(Editor(janela.CaixaReferencia()), u"Jo 3:16"_s);
     Digitar(Editor(janela.CaixaPalavras()), u"amou"_s);
     QTest::keyClick(Editor(janela.CaixaReferencia()), Qt::Key_Return);
+    QVERIFY(EsperarPesquisa(janela));
     QTest::mouseClick(janela.CaixaMinuciosa(), Qt::LeftButton);
     janela.move(90, 60);
 }

@@ -210,6 +210,7 @@ void TesteInicio::bibliaPadraoAoLado()
     QVERIFY(ambiente.banco.Aberto());
     Digitar(Editor(janela->CaixaReferencia()), u"Jo 3:16"_s);
     QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
+    QVERIFY(EsperarPesquisa(*janela));
     QCOMPARE(QGuiApplication::clipboard()->text(),
              u"Jo 3:16 Porque Deus amou o mundo de tal maneira que deu o seu Filho unigênito."_s);
     janela->close();
@@ -391,6 +392,7 @@ void TesteInicio::historicoDepoisDeReiniciar()
             janela->CaixaReferencia()->setEditText(distintas[i]);
             janela->CaixaPalavras()->setEditText(i == 0 ? u"terra"_s : i == 1 ? u"TERRA"_s : QString());
             QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
+            QVERIFY(EsperarPesquisa(*janela));
         }
         QCOMPARE(janela->CaixaReferencia()->count(), 12);
         QCOMPARE(janela->CaixaPalavras()->count(), 1);

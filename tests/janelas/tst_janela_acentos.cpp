@@ -119,6 +119,7 @@ void TesteJanelaAcentos::marcasNoTextoAcentuado()
     auto janela = ambiente.AbrirJanela();
     Digitar(Editor(janela->CaixaPalavras()), palavras);
     QTest::keyClick(Editor(janela->CaixaPalavras()), Qt::Key_Return);
+    QVERIFY(EsperarPesquisa(*janela));
 
     VisuRap *resultado = janela->Resultado().Existente();
     QVERIFY(resultado);

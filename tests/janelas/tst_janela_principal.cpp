@@ -148,6 +148,7 @@ void TesteJanelaPrincipal::pesquisaPeloTeclado()
     ContadorTeclas contador(Editor(janela->CaixaReferencia()));
     QSignalSpy concluida(janela.get(), &QLTR::PesquisaConcluida);
     QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
+    QVERIFY(EsperarPesquisa(*janela));
     QCOMPARE(concluida.count(), 1);
     QCOMPARE(contador.enter, 0);   // the key went to the search, not to the box
 
@@ -175,6 +176,7 @@ void TesteJanelaPrincipal::enterComCaixasVazias()
     ContadorTeclas contador(Editor(janela->CaixaPalavras()));
     QSignalSpy concluida(janela.get(), &QLTR::PesquisaConcluida);
     QTest::keyClick(Editor(janela->CaixaPalavras()), Qt::Key_Return);
+    QVERIFY(EsperarPesquisa(*janela));
     QCOMPARE(concluida.count(), 0);
     QCOMPARE(contador.enter, 1);   // a disabled button leaves the key to the box
     QVERIFY(!janela->Resultado().Existente());
@@ -293,6 +295,7 @@ void TesteJanelaPrincipal::teclasAltDuranteAPesquisa()
     });
     durante.start(0);
     QTest::keyClick(Editor(janela->CaixaPalavras()), Qt::Key_Return);
+    QVERIFY(EsperarPesquisa(*janela));
     durante.stop();
     QVERIFY(tentou);
     QTest::qWait(300);   // longer than a button's press
@@ -315,6 +318,7 @@ void TesteJanelaPrincipal::soBrancosHabilitamOBotao()
     QCOMPARE(ambiente.estado.OpcoesPesquisa.RefazerConsulta, qint16(-1));
     QVERIFY(janela->BotaoPesquisar()->isEnabled());
     QTest::mouseClick(janela->BotaoPesquisar(), Qt::LeftButton);
+    QVERIFY(EsperarPesquisa(*janela));
     QCOMPARE(janela->CaixaReferencia()->count(), 0);
     QCOMPARE(janela->Resultado().Existente()->Controle().Texto(), u"Gênesis 1: 1, 2; Gênesis 2: 1; João 3: 16"_s);
 }
@@ -332,9 +336,11 @@ void TesteJanelaPrincipal::caixasDeEntrada()
     Digitar(Editor(janela->CaixaPalavras()), u"amou"_s);
     Digitar(Editor(janela->CaixaReferencia()), u"Jo 3:16"_s);
     QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
+    QVERIFY(EsperarPesquisa(*janela));
     QCOMPARE(opcoes.RefazerConsulta, qint16(0));
 
     janela->activateWindow();
+    QTRY_VERIFY(janela->isActiveWindow());   // back from the result window
     janela->CaixaReferencia()->setFocus();
     QTest::mouseClick(janela->CaixaQuebraLinhas(), Qt::LeftButton);   // the focus leaves the box
     QCOMPARE(opcoes.QuebraLinha, qint16(1));
@@ -357,18 +363,20 @@ void TesteJanelaPrincipal::caixasDeEntrada()
 
 void TesteJanelaPrincipal::cancelarBibliaInteira_data()
 {
-    QTest::addColumn<bool>("duploClique");
+    QTest::addColumn<QString>("como");
     QTest::addColumn<bool>("marcar");
-    QTest::newRow("Esc durante a transferência") << false << false;
-    QTest::newRow("duplo clique durante a transferência") << true << false;
-    QTest::newRow("Esc durante a marcação") << false << true;
+    QTest::newRow("Esc durante a transferência") << u"Esc"_s << false;
+    QTest::newRow("duplo clique durante a transferência") << u"duplo clique"_s << false;
+    QTest::newRow("botão parar durante a transferência") << u"botão"_s << false;
+    QTest::newRow("Esc durante a marcação") << u"Esc"_s << true;
+    QTest::newRow("botão parar durante a marcação") << u"botão"_s << true;
 }
 
 // The whole Bible is long enough to stop halfway: the result is the text so far, closed and
 // copied; options clicked meanwhile do not change under the running search.
 void TesteJanelaPrincipal::cancelarBibliaInteira()
 {
-    QFETCH(bool, duploClique);
+    QFETCH(QString, como);
     QFETCH(bool, marcar);
     ConfiguracaoMemoria config;
     AmbienteJanelas ambiente(config);
@@ -392,13 +400,17 @@ void TesteJanelaPrincipal::cancelarBibliaInteira()
             return;
         cancelou = true;
         QTest::mouseClick(janela->OpcaoReferencia(3), Qt::LeftButton);   // swallowed while searching
-        if (duploClique)
+        if (como == u"duplo clique")
             QTest::mouseDClick(janela.get(), Qt::LeftButton, {}, QPoint(3, 3));
-        else
+        else if (como == u"botão") {
+            QCOMPARE(janela->BotaoPesquisar()->toolTip(), u" Parar Pesquisa (Esc) "_s);
+            QTest::mouseClick(janela->BotaoPesquisar(), Qt::LeftButton);
+        } else
             QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Escape);
     });
     vigia.start(0);
     QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
+    QVERIFY(EsperarPesquisa(*janela));
     vigia.stop();
 
     QVERIFY(cancelou);
@@ -411,10 +423,13 @@ void TesteJanelaPrincipal::cancelarBibliaInteira()
     QCOMPARE(QGuiApplication::clipboard()->text(), texto);
     if (!marcar)
         QVERIFY2(!texto.contains(u"Apocalipse 22:21"_s), "a pesquisa foi até o fim");
-    // Stopped while marking, the bar stays where it was; the transfer's bar is hidden.
-    QCOMPARE(janela->BarraAndamento()->isHidden(), !marcar);
+    // Stopped while transferring, the bar is hidden (stopped while marking, the search may have
+    // marked everything by the time the window hears of it).
+    if (!marcar)
+        QVERIFY(janela->BarraAndamento()->isHidden());
     QVERIFY(!QGuiApplication::overrideCursor());
     QVERIFY(janela->BotaoPesquisar()->isEnabled());
+    QCOMPARE(janela->BotaoPesquisar()->toolTip(), u" Executar Pesquisa "_s);
     QVERIFY(!janela->Pesquisando());
 }
 
@@ -425,10 +440,11 @@ void TesteJanelaPrincipal::escSemPesquisa()
     ambiente.estado.OpcoesPesquisa.Arquivo = m_biblia;
     ambiente.estado.OpcoesPesquisa.Referencia = 0;   // "Só Referência": the list of verses
     auto janela = ambiente.AbrirJanela();
-    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Escape);
-    QCOMPARE(ambiente.estado.PesquisaCancelada, qint16(-1));
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Escape);   // nothing to stop
+    QVERIFY(!janela->Pesquisando());
     Digitar(Editor(janela->CaixaReferencia()), u"Jo 3:16"_s);
     QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
+    QVERIFY(EsperarPesquisa(*janela));
     QCOMPARE(ambiente.estado.PesquisaCancelada, qint16(0));
     QVERIFY(janela->Resultado().Existente()->Controle().Texto().startsWith(u"João 3: 16"_s));
 }
@@ -560,6 +576,7 @@ void TesteJanelaPrincipal::resultadoAbreNoComeco()
     auto janela = ambiente.AbrirJanela();
     Digitar(Editor(janela->CaixaReferencia()), u"Sl 119"_s);
     QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
+    QVERIFY(EsperarPesquisa(*janela));
     VisuRap *resultado = janela->Resultado().Existente();
     QVERIFY(QTest::qWaitForWindowExposed(resultado));
     QCOMPARE(resultado->CaixaTexto()->textCursor().position(), 0);
@@ -580,6 +597,7 @@ void TesteJanelaPrincipal::fecharSalvaEEncerra()
     Digitar(Editor(janela->CaixaReferencia()), u"Jo 3:16"_s);
     Digitar(Editor(janela->CaixaPalavras()), u"amou"_s);
     QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
+    QVERIFY(EsperarPesquisa(*janela));
     QVERIFY(janela->Resultado().Existente());
     janela->move(90, 60);
     config.LimparAcessos();
@@ -614,6 +632,7 @@ void TesteJanelaPrincipal::resultadoGuardaSeuLugarSoAoFechar()
     auto janela = ambiente.AbrirJanela();
     Digitar(Editor(janela->CaixaReferencia()), u"Jo 3:16"_s);
     QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
+    QVERIFY(EsperarPesquisa(*janela));
     VisuRap *resultado = janela->Resultado().Existente();
     QVERIFY(resultado->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     resultado->move(140, 110);
@@ -626,6 +645,7 @@ void TesteJanelaPrincipal::resultadoGuardaSeuLugarSoAoFechar()
              float(PixelsParaTwipsX(300) + VisuRap::MOLDURA_LARGURA));
 
     QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
+    QVERIFY(EsperarPesquisa(*janela));
     resultado = janela->Resultado().Existente();
     QVERIFY(resultado);
     QCOMPARE(resultado->pos(), QPoint(140, 110));
@@ -651,8 +671,9 @@ void TesteJanelaPrincipal::fecharDuranteAPesquisa()
     });
     vigia.start(0);
     QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
+    QVERIFY(EsperarPesquisa(*janela));
     QCOMPARE(ambiente.estado.PesquisaCancelada, qint16(-1));
-    QCOMPARE(ambiente.encerramentos, 1);
+    QTRY_COMPARE(ambiente.encerramentos, 1);
     QVERIFY(!janela->isVisible());
     QCOMPARE(config.Valor(u"PESQUISA"_s, u"REFBIB0"_s), u"Bíblia"_s);
 }

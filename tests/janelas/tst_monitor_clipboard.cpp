@@ -42,6 +42,8 @@ private Q_SLOTS:
     void ligarComReferenciaJaCopiada();
     void referenciaSemVersiculos();
     void pesquisaDaJanelaParaOMonitor();
+    void referenciaDuranteAPesquisa_data();
+    void referenciaDuranteAPesquisa();
     void desligar();
     void situacao_data();
     void situacao();
@@ -113,6 +115,7 @@ void TesteMonitorClipboard::referenciaCopiadaEAtendida()
     // An abbreviation with its dot is a book too.
     Clipboard()->setText(u"Gn. 2:1"_s);
     janela->Monitor().Verificar();
+    QVERIFY(EsperarPesquisa(*janela));
     QCOMPARE(atendidos.count(), 3);
     QCOMPARE(Clipboard()->text(), u"Gênesis 2:1 Assim os céus, a terra e todo o seu exército foram acabados. "_s);
 }
@@ -138,7 +141,9 @@ void TesteMonitorClipboard::naoSaoPedidos()
     QSignalSpy atendidos(&janela->Monitor(), &MonitorClipboard::PedidoAtendido);
     Clipboard()->setText(texto);
     janela->Monitor().Verificar();
+    QVERIFY(EsperarPesquisa(*janela));
     janela->Monitor().Verificar();
+    QVERIFY(EsperarPesquisa(*janela));
     QCOMPARE(atendidos.count(), 0);
     QCOMPARE(Clipboard()->text(), texto);
     QVERIFY(!janela->Resultado().Existente());
@@ -161,14 +166,17 @@ void TesteMonitorClipboard::ligarComReferenciaJaCopiada()
     QCOMPARE(m_config.Gravacoes(), QStringList{u"PESQUISA/AT=1"_s});
     QVERIFY(janela->TemporizadorMonitor()->isActive());
     janela->Monitor().Verificar();
+    QVERIFY(EsperarPesquisa(*janela));
     QCOMPARE(atendidos.count(), 0);
     QCOMPARE(Clipboard()->text(), u"Jo 3:16"_s);
 
     Clipboard()->setText(u"Jo 3:16 "_s);   // the same once trimmed: still nothing new
     janela->Monitor().Verificar();
+    QVERIFY(EsperarPesquisa(*janela));
     QCOMPARE(atendidos.count(), 0);
     Clipboard()->setText(u"Gn 1:1"_s);
     janela->Monitor().Verificar();
+    QVERIFY(EsperarPesquisa(*janela));
     QCOMPARE(atendidos.count(), 1);
 }
 
@@ -180,6 +188,7 @@ void TesteMonitorClipboard::referenciaSemVersiculos()
     auto janela = Abrir(ambiente);
     Clipboard()->setText(u"Jo 3:99"_s);
     janela->Monitor().Verificar();
+    QVERIFY(EsperarPesquisa(*janela));
     // No box waits for an OK: the result window says it, and the monitor goes on.
     QVERIFY(ambiente.mensagens.Lista.isEmpty());
     VisuRap *resultado = janela->Resultado().Existente();
@@ -192,39 +201,76 @@ void TesteMonitorClipboard::referenciaSemVersiculos()
     QCOMPARE(Clipboard()->text(), u"Jo 3:99"_s);
     QVERIFY(janela->TemporizadorMonitor()->isActive());
     janela->Monitor().Verificar();
+    QVERIFY(EsperarPesquisa(*janela));
     QCOMPARE(resultado->Controle().Texto(), QString());   // seen once, answered once
 
     // The next reference is answered, and the notice gives way to it.
     Clipboard()->setText(u"Jo 3:16"_s);
     janela->Monitor().Verificar();
+    QVERIFY(EsperarPesquisa(*janela));
     QCOMPARE(Clipboard()->text(), JOAO_3_16);
     QCOMPARE(resultado->Aviso(), QString());
     QCOMPARE(resultado->windowTitle(), u"Resultado da Quiltora..."_s);
     QVERIFY(ambiente.mensagens.Lista.isEmpty());
 }
 
-// The window's own search switches the monitor off while it runs and its result, put on the
-// clipboard, is no request.
+// The window's own search leaves the monitor watching, and its result, put on the clipboard, is
+// no request.
 void TesteMonitorClipboard::pesquisaDaJanelaParaOMonitor()
 {
     AmbienteJanelas ambiente(m_config);
     auto janela = Abrir(ambiente);
     QSignalSpy atendidos(&janela->Monitor(), &MonitorClipboard::PedidoAtendido);
-    bool ativoDurante = true;
-    QTimer vigia;
-    connect(&vigia, &QTimer::timeout, this, [&] {
-        if (janela->Pesquisando())
-            ativoDurante = ativoDurante && janela->TemporizadorMonitor()->isActive();
-    });
-    vigia.start(0);
     Digitar(Editor(janela->CaixaReferencia()), u"Jo 3:16"_s);
     QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
-    vigia.stop();
-    QVERIFY(!ativoDurante);
+    QVERIFY(janela->Pesquisando());
+    QVERIFY(janela->TemporizadorMonitor()->isActive());
+    QVERIFY(EsperarPesquisa(*janela));
     QVERIFY(janela->TemporizadorMonitor()->isActive());
     QCOMPARE(Clipboard()->text(), JOAO_3_16);
     janela->Monitor().Verificar();
+    QVERIFY(EsperarPesquisa(*janela));
+    QTest::qWait(3 * MonitorClipboard::INTERVALO_MS);
     QCOMPARE(atendidos.count(), 0);
+}
+
+void TesteMonitorClipboard::referenciaDuranteAPesquisa_data()
+{
+    QTest::addColumn<bool>("cancelar");
+    QTest::newRow("a pesquisa vai até o fim") << false;
+    QTest::newRow("a pesquisa é cancelada") << true;
+}
+
+// A reference copied while the window searches the whole Bible is answered once that search has
+// ended (or been stopped), after the search's own copy: the clipboard ends up with the verse the
+// user asked for last.
+void TesteMonitorClipboard::referenciaDuranteAPesquisa()
+{
+    QFETCH(bool, cancelar);
+    AmbienteJanelas ambiente(m_config);
+    m_config.Definir(u"PESQUISA"_s, u"AT"_s, u"1"_s);
+    ambiente.estado.OpcoesPesquisa.Arquivo = biblia_teste::BibliaLivre(m_pasta.path());
+    ambiente.estado.OpcoesPesquisa.Referencia = 5;
+    auto janela = ambiente.AbrirJanela();
+    QStringList ordem;
+    connect(janela.get(), &QLTR::PesquisaConcluida, this, [&] { ordem << u"pesquisa"_s; });
+    connect(&janela->Monitor(), &MonitorClipboard::PedidoAtendido, this, [&] { ordem << u"monitor"_s; });
+    Digitar(Editor(janela->CaixaReferencia()), u"Bíblia"_s);
+    Digitar(Editor(janela->CaixaPalavras()), u"e"_s);
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
+    QVERIFY(janela->Pesquisando());
+    Clipboard()->setText(u"Jo 3:16"_s);
+    janela->Monitor().Verificar();
+    QVERIFY(janela->Pesquisando());
+    QVERIFY(!janela->Monitor().Pesquisando());
+    QVERIFY(janela->Monitor().Situacao().contains(u"aguardando"_s));
+    if (cancelar)
+        QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Escape);
+    QTRY_COMPARE_WITH_TIMEOUT(ordem, (QStringList{u"pesquisa"_s, u"monitor"_s}), 60000);
+    QVERIFY(EsperarPesquisa(*janela));
+    QVERIFY2(Clipboard()->text().contains(u"amou ao mundo"_s), qPrintable(Clipboard()->text().left(200)));
+    QVERIFY(janela->Resultado().Existente()->Controle().Texto().contains(u"amou ao mundo"_s));
+    QCOMPARE(janela->Monitor().Situacao(), SituacaoPesquisa(u"Jo 3:16"_s, QString()));
 }
 
 void TesteMonitorClipboard::desligar()
@@ -267,6 +313,7 @@ void TesteMonitorClipboard::situacao()
     QSignalSpy mudou(&janela->Monitor(), &MonitorClipboard::SituacaoMudou);
     Clipboard()->setText(copiado);
     janela->Monitor().Verificar();
+    QVERIFY(EsperarPesquisa(*janela));
     QCOMPARE(janela->Monitor().Situacao(), esperada);
     QCOMPARE(mudou.count(), esperada == SituacaoLigado() ? 0 : 1);
     QCOMPARE(janela->LinhaSituacao()->toolTip(), esperada);
@@ -334,6 +381,7 @@ void TesteMonitorClipboard::situacaoEBarraSeRevezam()
     vigia.start(0);
     Digitar(Editor(janela->CaixaPalavras()), u"Deus"_s);
     QTest::keyClick(Editor(janela->CaixaPalavras()), Qt::Key_Return);
+    QVERIFY(EsperarPesquisa(*janela));
     vigia.stop();
     QVERIFY(!juntos);
     QVERIFY(janela->BarraAndamento()->isHidden());
@@ -360,6 +408,7 @@ void TesteMonitorClipboard::bandeja()
     // The monitor goes on listening while the window is away, and the tip follows it.
     Clipboard()->setText(u"Jo 3:16"_s);
     janela->Monitor().Verificar();
+    QVERIFY(EsperarPesquisa(*janela));
     QCOMPARE(Clipboard()->text(), JOAO_3_16);
     QCOMPARE(bandeja->toolTip(), u"Quiltora\n"_s + SituacaoPesquisa(u"Jo 3:16"_s, QString()));
 
@@ -395,6 +444,7 @@ void TesteMonitorClipboard::semBandeja()
     QVERIFY(!janela->Bandeja());
     Clipboard()->setText(u"Jo 3:16"_s);
     janela->Monitor().Verificar();
+    QVERIFY(EsperarPesquisa(*janela));
     QCOMPARE(Clipboard()->text(), JOAO_3_16);
     janela->showNormal();
     QVERIFY(!janela->Bandeja());

@@ -89,6 +89,7 @@ void TesteNotacaoCatolica::pesquisa()
     }
     Digitar(Editor(janela->CaixaReferencia()), referencia);
     QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
+    QVERIFY(EsperarPesquisa(*janela));
     VisuRap *resultado = janela->Resultado().Existente();
     QVERIFY(resultado);
     QVERIFY2(ambiente.mensagens.Lista.isEmpty(), qPrintable(ambiente.mensagens.Lista.value(0).Texto));
@@ -143,6 +144,7 @@ void TesteNotacaoCatolica::automatica()
     QCOMPARE(janela->CaixaNotacaoCatolica()->checkState(), Qt::PartiallyChecked);
     Digitar(Editor(janela->CaixaReferencia()), referencia);
     QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
+    QVERIFY(EsperarPesquisa(*janela));
     VisuRap *resultado = janela->Resultado().Existente();
     QVERIFY(resultado);
     QVERIFY2(ambiente.mensagens.Lista.isEmpty(), qPrintable(ambiente.mensagens.Lista.value(0).Texto));

@@ -81,6 +81,7 @@ void TestePrimeiroUso::primeiroResultado()
     QVERIFY(janela->OpcaoReferencia(estilo)->isChecked());
     Digitar(Editor(janela->CaixaReferencia()), u"Jo 3:16"_s);
     QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
+    QVERIFY(EsperarPesquisa(*janela));
     QCOMPARE(janela->Resultado().Existente()->Controle().Texto(), esperado);
     QCOMPARE(QGuiApplication::clipboard()->text(), esperado);
     janela->close();
@@ -109,6 +110,7 @@ void TestePrimeiroUso::arquivoDaBibliaDigitado()
     QCOMPARE(ambiente.banco.Caminho(), m_biblia);   // nothing happens while typing
     ambiente.estado.OpcoesPesquisa.RefazerConsulta = 0;
     QTest::keyClick(janela->CampoArquivo(), Qt::Key_Return);
+    QVERIFY(EsperarPesquisa(*janela));
     QCOMPARE(ambiente.estado.OpcoesPesquisa.Arquivo, m_outra);
     QCOMPARE(ambiente.banco.Caminho(), m_outra);
     QCOMPARE(ambiente.estado.OpcoesPesquisa.RefazerConsulta, qint16(-1));
@@ -117,6 +119,7 @@ void TestePrimeiroUso::arquivoDaBibliaDigitado()
 
     // The next search reads the new file.
     QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
+    QVERIFY(EsperarPesquisa(*janela));
     QCOMPARE(janela->Resultado().Existente()->Controle().Texto(), QString());
     QCOMPARE(ambiente.mensagens.Lista.size(), 1);   // Jo 3:16 is not in the other file; the window's own search keeps its box
     QCOMPARE(ambiente.mensagens.Lista[0].Texto, u"Nenhum versículo foi encontrado!"_s);
@@ -142,6 +145,7 @@ void TestePrimeiroUso::arquivoDaBibliaAoSair()
     janela->CampoArquivo()->clear();
     Digitar(janela->CampoArquivo(), inexistente);
     QTest::keyClick(janela->CampoArquivo(), Qt::Key_Return);
+    QVERIFY(EsperarPesquisa(*janela));
     QCOMPARE(ambiente.estado.OpcoesPesquisa.Arquivo, inexistente);
     QVERIFY(!QFile::exists(inexistente));   // the file is only ever read
     janela->close();
@@ -162,6 +166,7 @@ void TestePrimeiroUso::legendas()
     QVERIFY(QString::fromUtf16(MENSAGEM_INICIO).startsWith(u"Antes de realizar uma pesquisa, "_s));
     Digitar(Editor(janela->CaixaReferencia()), u"Jo 3:16"_s);
     QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
+    QVERIFY(EsperarPesquisa(*janela));
     QCOMPARE(janela->Resultado().Existente()->windowTitle(), u"Resultado da Quiltora..."_s);
 }
 
@@ -210,6 +215,7 @@ void TestePrimeiroUso::resultadoNaoCobreAsCaixas()
 
     Digitar(Editor(janela->CaixaReferencia()), u"Jo 3:16"_s);
     QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
+    QVERIFY(EsperarPesquisa(*janela));
     VisuRap *resultado = janela->Resultado().Existente();
     QVERIFY(QTest::qWaitForWindowExposed(resultado));
     QVERIFY(!resultado->frameGeometry().intersects(caixas));
@@ -227,6 +233,7 @@ void TestePrimeiroUso::lugarGuardadoFica()
     auto janela = ambiente.AbrirJanela();
     Digitar(Editor(janela->CaixaReferencia()), u"Jo 3:16"_s);
     QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
+    QVERIFY(EsperarPesquisa(*janela));
     QCOMPARE(janela->Resultado().Existente()->pos(), QPoint(TwipsParaPixelsX(3000), TwipsParaPixelsY(900)));
 }
 
