@@ -1266,6 +1266,8 @@ private:
         };
         QStringList mudados;
         for (Trecho &trecho : trechos) {
+            if (trecho.c1 == 0 || trecho.c2 == 0 || (trecho.versiculos && (trecho.v1 == 0 || trecho.v2 == 0)))
+                continue;   // refused as it was typed
             const Trecho digitado = trecho;
             const bool ateOFim = !trecho.versiculos && trecho.c2 == FIM;   // «Sl 100ss»: to the last psalm
             const LugarNoSalmo inicio = converter({trecho.c1, trecho.versiculos ? trecho.v1 : 0}, false, trecho.v1);

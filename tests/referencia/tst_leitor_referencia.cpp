@@ -303,6 +303,11 @@ void TesteLeitorReferencia::numeracaoDosSalmos_data()
         // A title where the Bible numbers none.
         {u"Sl 3,1", true, u"!", u"SALMOS 3:1", u"!", u"SALMOS 3:1"},
         {u"Sl 3,1-2", true, u"SALMOS 3:1", u"SALMOS 3:1-2", u"SALMOS 3:1", u"SALMOS 3:1-2"},
+        // A number that no numbering has is refused as it was typed.
+        {u"Sl 23:0", false, u"Não existe o versículo 0 (em «Sl 23:0»).", u"Não existe o versículo 0 (em «Sl 23:0»).",
+         u"Não existe o versículo 0 (em «Sl 23:0»).", u"Não existe o versículo 0 (em «Sl 23:0»)."},
+        {u"Sl 0", true, u"Não existe o capítulo 0 (em «Sl 0»).", u"Não existe o capítulo 0 (em «Sl 0»).",
+         u"Não existe o capítulo 0 (em «Sl 0»).", u"Não existe o capítulo 0 (em «Sl 0»)."},
     };
     for (const Caso &caso : casos) {
         const QString digitado = QString::fromUtf16(caso.digitado);
