@@ -97,6 +97,7 @@ int Autorizar(void *dados, int acao, const char *a, const char *b, const char *,
 int NumeroDoErroSqlite(int codigo)
 {
     switch (codigo & 0xFF) {
+    case SQLITE_INTERRUPT: return Erros::Cancelada;
     case SQLITE_NOMEM: return Erros::MemoriaInsuficiente;
     case SQLITE_CORRUPT: return Erros::ArquivoCorrompido;
     case SQLITE_NOTADB: return Erros::FormatoNaoReconhecido;
@@ -438,6 +439,7 @@ void BancoBiblia::Abrir(const QString &caminho)
     Fechar();
     m_banco = nova.Soltar();
     m_caminho = caminho;
+    DefinirCancelamento(m_cancelar);
     m_informacoes = std::move(informacoes);
     m_capitulos.clear();
     m_ordemCatolica = catolica;
@@ -463,11 +465,30 @@ int BancoBiblia::CapitulosDoLivro(int livro)
     if (sqlite3_prepare_v2(m_banco, "SELECT [Capítulo] FROM [Versículos] WHERE [Livro] = ? ORDER BY [Capítulo] DESC LIMIT 1", -1, &consulta.stmt,
                            nullptr) == SQLITE_OK) {
         sqlite3_bind_int(consulta.stmt, 1, livro);
-        if (sqlite3_step(consulta.stmt) == SQLITE_ROW)
+        const int passo = sqlite3_step(consulta.stmt);
+        if (passo == SQLITE_ROW)
             capitulos = sqlite3_column_int(consulta.stmt, 0);
+        else if ((passo & 0xFF) == SQLITE_INTERRUPT)
+            throw ErroNumerado{Erros::Cancelada};   // not an answer: nothing is remembered
     }
     m_capitulos[livro] = capitulos;
     return capitulos;
+}
+
+// SQLite asks every thousand virtual machine steps (well under a millisecond) whether to go on.
+void BancoBiblia::DefinirCancelamento(const std::atomic<bool> *cancelar)
+{
+    m_cancelar = cancelar;
+    if (!m_banco)
+        return;
+    if (!cancelar) {
+        sqlite3_progress_handler(m_banco, 0, nullptr, nullptr);
+        return;
+    }
+    sqlite3_progress_handler(
+        m_banco, 1000,
+        [](void *dado) -> int { return static_cast<const std::atomic<bool> *>(dado)->load(std::memory_order_relaxed) ? 1 : 0; },
+        const_cast<std::atomic<bool> *>(cancelar));
 }
 
 void BancoBiblia::Fechar()

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <atomic>
 #include <map>
 #include <set>
 #include <tuple>
@@ -96,6 +97,11 @@ public:
     // pairs from its optional "Informações" table; empty when there is none.
     std::vector<std::pair<QString, QString>> Informacoes() const { return m_informacoes; }
 
+    // A search running on another thread stops soon after *cancelar becomes true: the statement
+    // is interrupted and Pesquisar throws 3059, keeping the result set it had. Null: never.
+    // Kept across Abrir.
+    void DefinirCancelamento(const std::atomic<bool> *cancelar);
+
     // How many chapters the open Bible has of a book (its highest chapter number), 0 for a book
     // it does not have or with no file open. Asked of the file once per book and remembered.
     int CapitulosDoLivro(int livro);
@@ -115,6 +121,8 @@ private:
     std::vector<std::pair<QString, QString>> m_informacoes;
     std::map<int, int> m_capitulos;
     bool m_ordemCatolica = false;
+    const std::atomic<bool> *m_cancelar = nullptr;
+
     // A book's place in the open Bible's order.
     qint64 LugarDoLivro(qint64 livro) const;
 

@@ -58,7 +58,7 @@ public:
     // Position in the document of a position in the text (after Sincronizar).
     int PosicaoDocumento(qsizetype posicao) const;
     // Brings the appended text into the document.
-    void Sincronizar();
+    void Sincronizar() override;
     // The text between two positions of the document, as Texto() has it (for copying).
     QString TextoEntre(int inicioDocumento, int fimDocumento) const;
     // Position in the text of a position in the document.

@@ -28,6 +28,7 @@ constexpr DescricaoNumerada DESCRICOES[] = {
     {Erros::ErroDeDisco, u"Erro de disco ou de leitura do arquivo da Bíblia."},
     {Erros::ArquivoCorrompido, u"O arquivo da Bíblia está corrompido ou danificado."},
     {Erros::AcessoNegado, u"Não foi possível abrir o arquivo da Bíblia: acesso negado ou arquivo em uso."},
+    {Erros::Cancelada, u"Operação cancelada pelo usuário."},
     {Erros::ConsultaInvalida, u"A expressão da consulta não é válida: verifique a referência e as palavras digitadas."},
     {Erros::SemTabelaVersiculos, u"O arquivo não contém a tabela 'Versículos': não é um arquivo da Bíblia."},
     {Erros::ItemNaoEncontrado, u"Item não encontrado nesta coleção: o campo pedido não existe no arquivo da Bíblia."},

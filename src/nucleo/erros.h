@@ -20,6 +20,7 @@ inline constexpr int ContaInvalida = 3029;
 inline constexpr int ErroDeDisco = 3043;
 inline constexpr int ArquivoCorrompido = 3049;
 inline constexpr int AcessoNegado = 3051;
+inline constexpr int Cancelada = 3059;           // the user stopped the query while it ran
 inline constexpr int ConsultaInvalida = 3075;    // the query was refused (reference or words)
 inline constexpr int SemTabelaVersiculos = 3078;
 inline constexpr int ItemNaoEncontrado = 3265;

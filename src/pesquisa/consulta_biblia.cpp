@@ -98,6 +98,10 @@ void AbrirConsulta(ContextoPesquisa &contexto, Opcoes &opcoes, QString referenci
             break;
         case Erros::ArgumentoInvalido:
             break;
+        case Erros::Cancelada:   // stopped by the user: nothing to tell, and no result to show
+            estado.ErroNaConsulta = -1;
+            contexto.Progresso.MostrarStatus(estado.TituloPrograma);
+            break;
         case Erros::ConsultaInvalida:
         case Erros::MecanismoIndisponivel:
         case Erros::ContaInvalida:

@@ -44,4 +44,7 @@ public:
     // them one by one.
     virtual void IniciarMarcacao() {}
     virtual void TerminarMarcacao() {}
+    // Brings text appended so far into view now; a control that shows it later (the window's
+    // waits for the next mark or caret move) is told when a long result arrives in pieces.
+    virtual void Sincronizar() {}
 };

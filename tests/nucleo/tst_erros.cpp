@@ -53,7 +53,7 @@ void TesteErros::numerosDaTabela()
 {
     // The table names exactly the numbers described above, each once, and none other.
     QCOMPARE(NumerosDeErro(), (QList<int>{5, 6, 7, 13, 75, 91, 380, 3021, 3024, 3028, 3029, 3043, 3049,
-                                          3051, 3075, 3078, 3265, 3343}));
+                                          3051, 3059, 3075, 3078, 3265, 3343}));
     for (int desconhecido : {0, 1, 92, 3022, 3076, -3075})
         QCOMPARE(DescricaoErro(desconhecido), QString());
 }
