@@ -2,7 +2,8 @@
 // book left by an earlier reference, any notation. Every input is either refused with a message
 // or gives passages the engine runs on a small Bible. Input: LivroPadrao (2 bytes), a mode byte
 // (bit 0: UTF-16, bits 1-2: the notation, Protestant, Catholic, automatic; bit 3: the order
-// typed), the reference.
+// typed; bits 4-5: how the open Bible numbers the psalms, Greek chapters and titles counted), the
+// reference.
 #include "biblia_fuzz.h"
 
 #include "banco/motor.h"
@@ -57,8 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
     const QString referencia = entrada.Textos(modo & 1).join(u';');
     const Notacao notacao = NotacaoDaOpcao(qint16(((modo >> 1) & 3) % 3));
 
+    const NumeracaoSalmos salmos{(modo & 16) != 0, (modo & 32) != 0};
+
     const LeituraReferencia leitura = LerReferencia(referencia, notacao, livroPadrao,
-                                                    [](int livro) { return AmbienteUnico().banco.CapitulosDoLivro(livro); });
+                                                    [](int livro) { return AmbienteUnico().banco.CapitulosDoLivro(livro); },
+                                                    salmos);
     if (leitura.Resultado == ResultadoLeitura::Recusada) {
         Exigir(!leitura.Mensagem.isEmpty() && leitura.Passagens.isEmpty(), "a recusa diz o que não entendeu");
     } else {

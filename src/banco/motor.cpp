@@ -6,6 +6,7 @@
 #include "banco/leitor_access.h"
 #include "banco/padrao_jet.h"
 #include "nucleo/erros.h"
+#include "referencia/nomes_usuais.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -164,6 +165,18 @@ std::vector<std::pair<QString, QString>> LerInformacoes(sqlite3 *banco)
     return informacoes;
 }
 
+// Does the file hold a verse of a book of Catholic Bibles?
+bool TemLivrosCatolicos(sqlite3 *banco)
+{
+    Instrucao consulta;
+    if (sqlite3_prepare_v2(banco, "SELECT [Livro] FROM [Versículos] WHERE [Livro] BETWEEN ? AND ? LIMIT 1", -1,
+                           &consulta.stmt, nullptr) != SQLITE_OK)
+        return false;
+    sqlite3_bind_int(consulta.stmt, 1, PRIMEIRO_DEUTEROCANONICO);
+    sqlite3_bind_int(consulta.stmt, 2, ULTIMO_LIVRO);
+    return sqlite3_step(consulta.stmt) == SQLITE_ROW;
+}
+
 struct Conexao {
     sqlite3 *banco = nullptr;
     ~Conexao() { sqlite3_close_v2(banco); }
@@ -300,6 +313,21 @@ void Consulta::Acrescentar(qint64 livro, qint64 capitulo, qint64 versiculo, cons
     ++m_total;
 }
 
+template <typename Lugar>
+void Consulta::OrdenarLivros(std::size_t inicio, Lugar &&lugar)
+{
+    if (inicio >= m_total)
+        return;
+    std::vector<Linha> linhas;
+    linhas.reserve(m_total - inicio);
+    for (std::size_t i = inicio; i < m_total; ++i)
+        linhas.push_back(m_blocos->Em(i));
+    std::stable_sort(linhas.begin(), linhas.end(), [&](const Linha &a, const Linha &b) { return lugar(a.Livro) < lugar(b.Livro); });
+    for (std::size_t i = inicio; i < m_total; ++i)
+        m_blocos->Em(i) = linhas[i - inicio];
+    m_posicaoAtual = std::size_t(-1);
+}
+
 void Consulta::MoverParaUltimo()
 {
     if (m_total == 0)
@@ -405,6 +433,7 @@ void BancoBiblia::Abrir(const QString &caminho)
     sqlite3_db_config(nova.banco, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     VerificarTabelaDeVersiculos(nova.banco);
     std::vector<std::pair<QString, QString>> informacoes = LerInformacoes(nova.banco);
+    const bool catolica = TemLivrosCatolicos(nova.banco);
     PrepararConexao(nova.banco, &m_selects, &m_ignorarAcentos);
 
     Fechar();
@@ -413,6 +442,15 @@ void BancoBiblia::Abrir(const QString &caminho)
     DefinirCancelamento(m_cancelar);
     m_informacoes = std::move(informacoes);
     m_capitulos.clear();
+    m_ordemCatolica = catolica;
+}
+
+qint64 BancoBiblia::LugarDoLivro(qint64 livro) const
+{
+    if (!m_ordemCatolica)
+        return livro;
+    // Books this program does not know keep their place by number around the known ones.
+    return LivroConhecido(livro) ? OrdemDeLeitura(int(livro)) : livro;
 }
 
 int BancoBiblia::CapitulosDoLivro(int livro)
@@ -460,6 +498,7 @@ void BancoBiblia::Fechar()
     m_banco = nullptr;
     m_informacoes.clear();
     m_capitulos.clear();
+    m_ordemCatolica = false;
 }
 
 bool BancoBiblia::Aberto() const
@@ -628,7 +667,7 @@ void BancoBiblia::LerGrupo(const Passagens &passagens, const PedidoPesquisa &ped
         if (!vistos || vistos->emplace(livro, capitulo, versiculo).second)
             consulta.Acrescentar(livro, capitulo, versiculo, texto, bytes);
     };
-    // A long list goes in several statements, whose rows are then put in Bible order.
+    // A long list goes in several statements, whose rows are then put in the Bible's order.
     struct Linha {
         qint64 livro, capitulo, versiculo;
         std::string texto;
@@ -637,6 +676,10 @@ void BancoBiblia::LerGrupo(const Passagens &passagens, const PedidoPesquisa &ped
     std::vector<Linha> linhas;
     const qsizetype total = qMax(qsizetype(1), passagens.size());
     const bool partes = total > PASSAGENS_POR_SENTENCA;
+    // The statement gives the rows by book number; a Bible of the Catholic canon shows them in
+    // its order, each book's rows as they came.
+    const std::size_t inicioDoGrupo = consulta.m_total;
+    const auto lugar = [this](qint64 livro) { return LugarDoLivro(livro); };
     for (qsizetype inicio = 0; inicio < total; inicio += PASSAGENS_POR_SENTENCA) {
         const std::span<const Passagem> parte = passagens.isEmpty()
             ? std::span<const Passagem>()
@@ -658,14 +701,17 @@ void BancoBiblia::LerGrupo(const Passagens &passagens, const PedidoPesquisa &ped
         }
         if (!partes) {
             LerLinhas(instrucao.stmt, acrescentar);
+            if (m_ordemCatolica)
+                consulta.OrdenarLivros(inicioDoGrupo, lugar);
             return;
         }
         LerLinhas(instrucao.stmt, [&](qint64 livro, qint64 capitulo, qint64 versiculo, const char *texto, qsizetype bytes) {
             linhas.push_back({livro, capitulo, versiculo, texto ? std::string(texto, std::size_t(bytes)) : std::string(), !texto});
         });
     }
-    std::stable_sort(linhas.begin(), linhas.end(), [](const Linha &a, const Linha &b) {
-        return std::tie(a.livro, a.capitulo, a.versiculo) < std::tie(b.livro, b.capitulo, b.versiculo);
+    // The same order as one statement's rows: the book's place, then chapter and verse.
+    std::stable_sort(linhas.begin(), linhas.end(), [&lugar](const Linha &a, const Linha &b) {
+        return std::tuple(lugar(a.livro), a.capitulo, a.versiculo) < std::tuple(lugar(b.livro), b.capitulo, b.versiculo);
     });
     for (std::size_t i = 0; i < linhas.size(); ++i) {
         const Linha &l = linhas[i];

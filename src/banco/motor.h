@@ -61,6 +61,10 @@ private:
     // Adds a record at the end while the engine reads the result; texto is UTF-8, nullptr for a
     // null text.
     void Acrescentar(qint64 livro, qint64 capitulo, qint64 versiculo, const char *texto, qsizetype bytes);
+    // Puts the records from `inicio` on in the order of their books' places (`lugar`), each
+    // book's records keeping their order.
+    template <typename Lugar>
+    void OrdenarLivros(std::size_t inicio, Lugar &&lugar);
 
     std::shared_ptr<Blocos> m_blocos;
     std::size_t m_total = 0;
@@ -102,6 +106,12 @@ public:
     // it does not have or with no file open. Asked of the file once per book and remembered.
     int CapitulosDoLivro(int livro);
 
+    // The open Bible holds books of Catholic Bibles (67 to 78): its results follow their order
+    // (Tobias, Judite, Ester, I and II Macabeus after Neemias ...; referencia/nomes_usuais.h,
+    // OrdemDeLeitura), and not the books' numbers, which put Tobias after Apocalipse. A Bible of
+    // the 66 books has the same order either way.
+    bool OrdemCatolica() const { return m_ordemCatolica; }
+
 private:
     sqlite3 *m_banco = nullptr;
     int m_selects = 0;   // SELECTs the authorizer has seen in the statement being prepared
@@ -110,7 +120,11 @@ private:
     std::unique_ptr<Consulta> m_consultaAtual;
     std::vector<std::pair<QString, QString>> m_informacoes;
     std::map<int, int> m_capitulos;
+    bool m_ordemCatolica = false;
     const std::atomic<bool> *m_cancelar = nullptr;
+
+    // A book's place in the open Bible's order.
+    qint64 LugarDoLivro(qint64 livro) const;
 
     void LerGrupo(const Passagens &passagens, const PedidoPesquisa &pedido, Consulta &consulta,
                   std::set<std::tuple<qint64, qint64, qint64>> *vistos);

@@ -6,6 +6,7 @@
 #include "importacao/coletor.h"
 #include "importacao/xml_comum.h"
 #include "nucleo/partes.h"
+#include "referencia/numeracao_salmos.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +19,8 @@ namespace {
 
 const QString USO = uR"(Uso: quiltora --importar ORIGEM DESTINO.BBL [--substituir]
                      [--nome TEXTO] [--fonte TEXTO] [--licenca TEXTO]
+                     [--salmos hebraica|grega]
+                     [--titulos-dos-salmos contados|nao-contados]
 Converte uma Bíblia de outro formato num arquivo da Bíblia (.BBL).
   ORIGEM   arquivo TSV ou CSV (livro 1-78 ou código USFM, capítulo,
            versículo, texto), OSIS ou
@@ -27,6 +30,14 @@ Converte uma Bíblia de outro formato num arquivo da Bíblia (.BBL).
   --nome, --fonte, --licenca  o nome da tradução, de onde ela vem e a sua
            licença, gravados em DESTINO (no lugar do que ORIGEM disser) e
            mostrados na janela «Sobre».
+  --salmos hebraica|grega  como ORIGEM numera os salmos: hebraica (Almeida,
+           Bíblia Livre: o salmo do bom pastor é o 23) ou grega (Vulgata e
+           muitas Bíblias católicas: é o 22). Sem a opção: hebraica, ou o
+           que o módulo SWORD disser.
+  --titulos-dos-salmos contados|nao-contados  se o título de um salmo é o
+           seu versículo 1 (contados, como na Bíblia hebraica e em muitas
+           Bíblias católicas) ou não (nao-contados, como em Almeida).
+           Sem a opção: nao-contados, ou o que o módulo SWORD disser.
 Saída: 0 concluída; 2 ORIGEM ilegível, malformada ou que não é uma Bíblia,
 ou módulo SWORD desconhecido; 64 uso incorreto; 69 falta a parte do programa
 que lê módulos SWORD; 73 DESTINO já existe (sem --substituir) ou não pode ser
@@ -51,6 +62,25 @@ const OpcaoInformacao OPCOES_INFORMACAO[] = {
     {u"--nome", u"Nome"}, {u"--fonte", u"Fonte"}, {u"--licenca", u"Licença"}, {u"--licença", u"Licença"},
 };
 
+// The options that say how the source numbers the psalms: each takes one of two values, stored
+// under its key (referencia/numeracao_salmos.h).
+struct OpcaoSalmos {
+    const char16_t *opcao;
+    QString chave;
+    QList<std::pair<const char16_t *, QString>> valores;   // what may be typed, what is stored
+};
+const QList<OpcaoSalmos> &OpcoesSalmos()
+{
+    static const QList<OpcaoSalmos> opcoes = {
+        {u"--salmos", CHAVE_NUMERACAO_SALMOS, {{u"hebraica", SALMOS_HEBRAICA}, {u"grega", SALMOS_GREGA}}},
+        {u"--titulos-dos-salmos", CHAVE_TITULOS_SALMOS,
+         {{u"contados", TITULOS_CONTADOS}, {u"nao-contados", TITULOS_NAO_CONTADOS}, {u"não-contados", TITULOS_NAO_CONTADOS}}},
+        {u"--títulos-dos-salmos", CHAVE_TITULOS_SALMOS,
+         {{u"contados", TITULOS_CONTADOS}, {u"nao-contados", TITULOS_NAO_CONTADOS}, {u"não-contados", TITULOS_NAO_CONTADOS}}},
+    };
+    return opcoes;
+}
+
 // Fills `argumentos`; on wrong usage returns the message to show.
 QString LerArgumentos(const QStringList &lista, Argumentos &argumentos)
 {
@@ -62,7 +92,30 @@ QString LerArgumentos(const QStringList &lista, Argumentos &argumentos)
         for (const OpcaoInformacao &candidata : OPCOES_INFORMACAO)
             if (nome == QStringView(candidata.opcao))
                 informacao = &candidata;
-        if (informacao) {
+        const OpcaoSalmos *salmos = nullptr;
+        for (const OpcaoSalmos &candidata : OpcoesSalmos())
+            if (nome == QStringView(candidata.opcao))
+                salmos = &candidata;
+        if (salmos) {
+            QString valor;
+            if (argumento.contains(u'='))
+                valor = argumento.section(u'=', 1);
+            else if (i + 1 < lista.size())
+                valor = lista[++i];
+            else
+                return u"falta o valor de %1."_s.arg(argumento);
+            QString guardado;
+            QStringList aceitos;
+            for (const auto &[digitado, valorGuardado] : salmos->valores) {
+                if (valor.trimmed().compare(QStringView(digitado), Qt::CaseInsensitive) == 0)
+                    guardado = valorGuardado;
+                if (!QStringView(digitado).contains(u'ã'))
+                    aceitos << QString::fromUtf16(digitado);
+            }
+            if (guardado.isEmpty())
+                return u"valor inválido para %1: «%2» (use %3)."_s.arg(nome, valor, aceitos.join(u" ou "_s));
+            argumentos.Informacoes.append({salmos->chave, guardado});
+        } else if (informacao) {
             QString valor;
             if (argumento.contains(u'='))
                 valor = argumento.section(u'=', 1);

@@ -5,7 +5,9 @@
 // «&». Other markups (ThML, GBF, TEI) use SWORD's plain rendering with notes and headings off.
 // Books map by their OSIS names, never by their place in the versification (NRSVA, Catholic,
 // Catholic2, Vulg, KJVA and LXX each order them their own way): 1 to 66, the deuterocanonical
-// books 67 to 78, the Letter of Jeremiah as Baruc 6. Books this program does not know (1Esd,
+// books 67 to 78, the Letter of Jeremiah as Baruc 6. How the versification numbers the psalms
+// (Greek or Hebrew chapters, titles counted as verses or not) is written in the file's
+// Informações, so that a reference finds the same psalm in it as in any other Bible. Books this program does not know (1Esd,
 // PrMan, 3Macc ...) are left out and named in the summary, as are verses
 // without text and verses linked to the one before. A verse without text counts as a left-out
 // empty verse when a later verse of its chapter has text (Sl 46:3 of a module that joined it to
@@ -15,6 +17,7 @@
 
 #include "importacao/livros.h"
 #include "importacao/texto_plano.h"
+#include "referencia/numeracao_salmos.h"
 
 #include <QRegularExpression>
 
@@ -23,6 +26,7 @@
 #include <swmgr.h>
 #include <swmodule.h>
 #include <versekey.h>
+#include <versificationmgr.h>
 
 #include <cstring>
 #include <memory>
@@ -59,6 +63,30 @@ QString SemRtf(QString texto)
     return texto.replace(controle, u" "_s).simplified();
 }
 
+// How a versification numbers the psalms, read from its own verse counts (libsword 1.9):
+// - Greek chapters: Ps 9 joins the Hebrew 9 and 10 (39 or 40 verses against 20 or 21): Vulg,
+//   LXX, Orthodox, Synodal, SynodalProt;
+// - titles counted as verses: Ps 3, the same psalm in both numberings, has 9 verses against 8:
+//   Catholic, Catholic2, Calvin, German, Leningrad, Luther, MT, Segond and the Greek ones above;
+//   KJV, KJVA, NRSV, NRSVA and DarbyFr leave them out (Ps 3 has 8 verses, Ps 51 19).
+// Synodal's verse counts differ from the Vulgate's in a few psalms (its Ps 10 has 7 verses): the
+// nearest of the numberings this program knows is the one given.
+NumeracaoSalmos NumeracaoDaVersificacao(const char *versificacao)
+{
+    NumeracaoSalmos numeracao;
+    const sword::VersificationMgr::System *sistema
+        = sword::VersificationMgr::getSystemVersificationMgr()->getVersificationSystem(versificacao ? versificacao : "KJV");
+    if (!sistema)
+        return numeracao;
+    const int livro = sistema->getBookNumberByOSISName("Ps");
+    const sword::VersificationMgr::Book *salmos = livro > 0 ? sistema->getBook(livro - 1) : nullptr;
+    if (!salmos || salmos->getChapterMax() < 9)
+        return numeracao;
+    numeracao.Grega = salmos->getVerseMax(9) > 30;
+    numeracao.TitulosContados = salmos->getVerseMax(3) >= 9;
+    return numeracao;
+}
+
 QString Juntar(const QStringList &partes)
 {
     QStringList presentes;
@@ -90,6 +118,8 @@ public:
         auto *chave = dynamic_cast<sword::VerseKey *>(chaveCriada.get());
         if (!chave)
             throw ErroImportacao{u"O módulo SWORD %1 não é organizado por versículos."_s.arg(m_nome)};
+        for (const auto &[chaveInfo, valor] : InformacoesDaNumeracao(NumeracaoDaVersificacao(chave->getVersificationSystem())))
+            m_coletor.DefinirInformacao(chaveInfo, valor);
         chave->setIntros(false);
         std::unique_ptr<sword::VerseKey> anterior;
         sword::SWBuf brutoAnterior;

@@ -54,10 +54,13 @@ Passagens CriterioReferencia(const QString &referencia, const Opcoes &opcoes, Es
     if (referencia.isEmpty())
         return {};
     CapitulosDaBiblia capitulos;
-    if (banco && banco->Aberto())
+    NumeracaoSalmos salmos;
+    if (banco && banco->Aberto()) {
         capitulos = [banco](int livro) { return banco->CapitulosDoLivro(livro); };
+        salmos = NumeracaoDasInformacoes(banco->Informacoes());
+    }
     const LeituraReferencia leitura
-        = LerReferencia(referencia, NotacaoDaOpcao(opcoes.Catolica), estado.LivroPadrao, capitulos);
+        = LerReferencia(referencia, NotacaoDaOpcao(opcoes.Catolica), estado.LivroPadrao, capitulos, salmos);
     if (leitura.Resultado == ResultadoLeitura::Recusada) {
         // A book of Catholic Bibles: say which Bible lacks it, by its name where it has one.
         if (!leitura.LivroForaDaBiblia.isEmpty() && banco && banco->Aberto())

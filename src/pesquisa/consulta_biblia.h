@@ -23,7 +23,7 @@ CriterioPalavras CriterioTexto(const QString &palavras, qint16 minuciosa, qint16
 // estado.LivroPadrao to the last book named and puts in estado.NotaDaLeitura how a reference
 // that could be read two ways was read. A reference that cannot be read raises ConsultaInvalida
 // with what was not understood in its Detalhe. With an open Bible, the chapters are checked
-// against the ones it has.
+// against the ones it has, and the psalms are found by its numbering (its Informações).
 class BancoBiblia;
 Passagens CriterioReferencia(const QString &referencia, const Opcoes &opcoes, EstadoPrograma &estado,
                              BancoBiblia *banco = nullptr);

@@ -150,51 +150,84 @@ qint64 VersiculosDoTitulo(qint64 salmo)
     return titulos.value(salmo, 0);
 }
 
-// A place in a psalm: its Hebrew number and a verse counted as Catholic Bibles count (the title
-// being a verse); 0 as a verse is the psalm's beginning, FIM its end.
+// A place in a psalm: its number and a verse, 0 as a verse being the psalm's beginning and FIM
+// its end.
 struct LugarNoSalmo {
     qint64 salmo;
     qint64 versiculo;
 };
 
-// Greek (Vulgate) to Hebrew, psalm and verse, as SWORD's Vulg and Catholic2 versifications have
-// them: 9 is 9 and 10, 113 is 114 and 115, 114 and 115 are 116, 146 and 147 are 147; 10 to 112
-// and 116 to 145 are one more. fim: a psalm's end rather than its beginning, for a verse of 0.
-LugarNoSalmo SalmoHebraico(qint64 grego, qint64 versiculo, bool fim)
+// Greek (Vulgate) to Hebrew, psalm and verse, the titles counted as verses (as SWORD's Vulg
+// versification and Catholic Bibles have them): 9 is 9 and 10, 113 is 114 and 115, 114 and 115
+// are 116, 146 and 147 are 147; 10 to 112 and 116 to 145 are one more.
+LugarNoSalmo GregoParaHebraico(LugarNoSalmo lugar)
 {
-    const auto dividido = [&](qint64 primeiro, qint64 versiculosDoPrimeiro) -> LugarNoSalmo {
+    const qint64 versiculo = lugar.versiculo;
+    // The Greek psalm is the Hebrew `primeiro` (of `versiculos` verses) and the one after it.
+    const auto dividido = [&](qint64 primeiro, qint64 versiculos) -> LugarNoSalmo {
         if (versiculo == 0)
-            return fim ? LugarNoSalmo{primeiro + 1, FIM} : LugarNoSalmo{primeiro, 1};
+            return {primeiro, 0};
         if (versiculo == FIM)
             return {primeiro + 1, FIM};
-        return versiculo <= versiculosDoPrimeiro ? LugarNoSalmo{primeiro, versiculo} : LugarNoSalmo{primeiro + 1, versiculo - versiculosDoPrimeiro};
+        return versiculo <= versiculos ? LugarNoSalmo{primeiro, versiculo} : LugarNoSalmo{primeiro + 1, versiculo - versiculos};
     };
+    // The Greek psalm is verses `primeiro` to `ultimo` of the Hebrew `salmo`.
     const auto parte = [&](qint64 salmo, qint64 primeiro, qint64 ultimo) -> LugarNoSalmo {
         if (versiculo == 0)
-            return {salmo, fim ? ultimo : primeiro};
+            return {salmo, primeiro == 1 ? 0 : primeiro};
         return {salmo, versiculo == FIM ? ultimo : versiculo + primeiro - 1};
     };
-    if (grego == 9)
-        return dividido(9, 21);
-    if (grego == 113)
-        return dividido(114, 8);
-    if (grego == 114)
-        return parte(116, 1, 9);
-    if (grego == 115)
-        return parte(116, 10, 19);
-    if (grego == 146)
-        return parte(147, 1, 11);
-    if (grego == 147)
-        return parte(147, 12, 20);
-    const qint64 salmo = (grego >= 10 && grego <= 112) || (grego >= 116 && grego <= 145) ? grego + 1 : grego;
-    return {salmo, versiculo == 0 ? (fim ? FIM : 1) : versiculo};
+    switch (lugar.salmo) {
+    case 9: return dividido(9, 21);
+    case 113: return dividido(114, 8);
+    case 114: return parte(116, 1, 9);
+    case 115: return parte(116, 10, 19);
+    case 146: return parte(147, 1, 11);
+    case 147: return parte(147, 12, 20);
+    default: break;
+    }
+    const qint64 g = lugar.salmo;
+    return {(g >= 10 && g <= 112) || (g >= 116 && g <= 145) ? g + 1 : g, versiculo};
+}
+
+// The inverse: Hebrew to Greek. titulos: the verses are counted with the titles (the Hebrew 9
+// then has 21 verses before the Hebrew 10 begins in the Greek 9, else 20); the other psalms
+// that are split or joined have no title.
+LugarNoSalmo HebraicoParaGrego(LugarNoSalmo lugar, bool titulos)
+{
+    const qint64 versiculo = lugar.versiculo;
+    const qint64 nove = titulos ? 21 : 20;
+    switch (lugar.salmo) {
+    case 9: return {9, versiculo == FIM ? nove : versiculo};
+    case 10: return {9, versiculo == 0 ? nove + 1 : versiculo == FIM ? FIM : versiculo + nove};
+    case 114: return {113, versiculo == FIM ? 8 : versiculo};
+    case 115: return {113, versiculo == 0 ? 9 : versiculo == FIM ? FIM : versiculo + 8};
+    case 116:
+        if (versiculo == 0 || (versiculo != FIM && versiculo <= 9))
+            return {114, versiculo};
+        return {115, versiculo == FIM ? FIM : versiculo - 9};
+    case 147:
+        if (versiculo == 0 || (versiculo != FIM && versiculo <= 11))
+            return {146, versiculo};
+        return {147, versiculo == FIM ? FIM : versiculo - 11};
+    default: break;
+    }
+    const qint64 h = lugar.salmo;
+    return {(h >= 11 && h <= 113) || (h >= 117 && h <= 146) ? h - 1 : h, versiculo};
+}
+
+// How many verses the title of a psalm takes, in either numbering.
+qint64 TitulosDoSalmo(qint64 salmo, bool grega)
+{
+    return VersiculosDoTitulo(grega ? GregoParaHebraico({salmo, 1}).salmo : salmo);
 }
 
 class Leitor {
 public:
-    Leitor(const QString &referencia, Notacao notacao, qint16 livroPadrao, const CapitulosDaBiblia &capitulos = {})
+    Leitor(const QString &referencia, Notacao notacao, qint16 livroPadrao, const CapitulosDaBiblia &capitulos = {},
+           NumeracaoSalmos salmos = {})
         : m_texto(PrepararReferencia(referencia)), m_fichas(JuntarNumerosPorExtenso(DividirEmFichas(m_texto))),
-          m_capitulosDaBiblia(capitulos),
+          m_capitulosDaBiblia(capitulos), m_salmos(salmos),
           m_notacao(notacao),
           m_catolicaOpcao(notacao == Notacao::Catolica), m_catolica(m_catolicaOpcao), m_livroPadrao(livroPadrao)
     {
@@ -676,7 +709,7 @@ private:
             m_salmo = livros.Um() && livros.primeiro == 19;
             m_salmoDuplo = false;
             QList<Trecho> trechos = LerCorpo(umCapitulo);
-            if (m_salmo && m_catolica)
+            if (m_salmo)
                 AjustarSalmos(trechos);
             m_salmo = false;
             m_capituloUnico = 1;
@@ -1186,52 +1219,73 @@ private:
         return CapitulosDoLivro(livro);
     }
 
-    // A psalm read the Catholic way. With the Catholic notation chosen, a psalm number given alone
-    // is the Greek (Vulgate) one, as in Catholic texts, and becomes this Bible's Hebrew number,
-    // split and joined psalms included; the note says so. The verses after it are counted as
-    // Catholic Bibles count them, a psalm's title being its first verse or two, and become this
-    // Bible's, which leaves titles out.
+    // The psalms of a piece, from the numbering typed to the open Bible's. A piece read the
+    // Catholic way counts a psalm's title as its first verse (or two), and with the Catholic
+    // notation chosen a psalm number given alone is the Greek (Vulgate) one, as in Catholic texts;
+    // otherwise the number is the Hebrew one (the larger of «Sl 22(23)») and the titles are not
+    // counted. The open Bible says its own numbering (m_salmos). Split and joined psalms go
+    // across; a verse that is a title in the numbering typed and none in the Bible's is refused as
+    // an end, and begins the psalm as a beginning. The note says what was changed.
     void AjustarSalmos(QList<Trecho> &trechos)
     {
-        const bool grego = m_notacao == Notacao::Catolica && !m_salmoDuplo;
+        const bool gregaDigitada = m_notacao == Notacao::Catolica && m_catolica && !m_salmoDuplo;
+        const bool titulosDigitados = m_catolica;
+        const bool grega = m_salmos.Grega;
+        const bool titulos = m_salmos.TitulosContados;
+        if (gregaDigitada == grega && titulosDigitados == titulos)
+            return;
+        // Verses counted with the titles or without them, in the numbering `emGrega`.
+        const auto contarTitulos = [](LugarNoSalmo lugar, bool emGrega) {
+            if (lugar.versiculo != 0 && lugar.versiculo != FIM)
+                lugar.versiculo += TitulosDoSalmo(lugar.salmo, emGrega);
+            return lugar;
+        };
+        const auto tirarTitulos = [this](LugarNoSalmo lugar, bool emGrega, bool fim, qint64 digitado) {
+            if (lugar.versiculo == 0 || lugar.versiculo == FIM)
+                return lugar;
+            lugar.versiculo -= TitulosDoSalmo(lugar.salmo, emGrega);
+            if (lugar.versiculo < 1 && fim)
+                Recusar(u"Em «%1», o versículo %2 é o título do salmo, que esta Bíblia não numera."_s.arg(Peca()).arg(digitado));
+            if (lugar.versiculo < 1)
+                lugar.versiculo = 0;
+            return lugar;
+        };
+        const auto converter = [&](LugarNoSalmo lugar, bool fim, qint64 digitado) {
+            if (gregaDigitada == grega)
+                return titulosDigitados ? tirarTitulos(lugar, grega, fim, digitado) : contarTitulos(lugar, grega);
+            // Across the numberings by the Hebrew one with the titles counted.
+            if (!titulosDigitados)
+                lugar = contarTitulos(lugar, gregaDigitada);
+            if (gregaDigitada)
+                lugar = GregoParaHebraico(lugar);
+            if (!titulos)
+                lugar = tirarTitulos(lugar, false, fim, digitado);
+            if (grega)
+                lugar = HebraicoParaGrego(lugar, titulos);
+            return lugar;
+        };
         QStringList mudados;
         for (Trecho &trecho : trechos) {
+            if (trecho.c1 == 0 || trecho.c2 == 0 || (trecho.versiculos && (trecho.v1 == 0 || trecho.v2 == 0)))
+                continue;   // refused as it was typed
             const Trecho digitado = trecho;
-            if (grego && !trecho.versiculos) {
-                const LugarNoSalmo inicio = SalmoHebraico(trecho.c1, 0, false);
-                const LugarNoSalmo fim = trecho.c2 == FIM ? LugarNoSalmo{150, FIM} : SalmoHebraico(trecho.c2, 0, true);
-                if (inicio.versiculo == 1 && fim.versiculo == FIM)
-                    trecho = {false, inicio.salmo, 0, fim.salmo == 150 && trecho.c2 == FIM ? FIM : fim.salmo, 0};
-                else
-                    trecho = {true, inicio.salmo, inicio.versiculo, fim.salmo, fim.versiculo};
-                if (trecho.c1 != digitado.c1 || trecho.c2 != digitado.c2 || trecho.versiculos)
-                    mudados << QString::number(digitado.c1);
-                continue;   // whole psalms: nothing of the titles to move
-            }
-            if (!trecho.versiculos)
-                continue;
-            LugarNoSalmo inicio{trecho.c1, trecho.v1};
-            LugarNoSalmo fim{trecho.c2, trecho.v2};
-            if (grego) {
-                inicio = SalmoHebraico(trecho.c1, trecho.v1, false);
-                fim = SalmoHebraico(trecho.c2, trecho.v2, true);
-                if (inicio.salmo != trecho.c1)
-                    mudados << QString::number(trecho.c1);
-            }
-            inicio.versiculo = qMax(qint64(1), inicio.versiculo - VersiculosDoTitulo(inicio.salmo));
-            if (fim.versiculo != FIM) {
-                fim.versiculo -= VersiculosDoTitulo(fim.salmo);
-                if (fim.versiculo < 1)
-                    Recusar(u"Em «%1», o versículo %2 é o título do salmo, que esta Bíblia não numera."_s
-                                .arg(Peca()).arg(digitado.v2));
-            }
-            trecho = {true, inicio.salmo, inicio.versiculo, fim.salmo, fim.versiculo};
+            const bool ateOFim = !trecho.versiculos && trecho.c2 == FIM;   // «Sl 100ss»: to the last psalm
+            const LugarNoSalmo inicio = converter({trecho.c1, trecho.versiculos ? trecho.v1 : 0}, false, trecho.v1);
+            const LugarNoSalmo fim = converter({ateOFim ? 150 : trecho.c2, trecho.versiculos ? trecho.v2 : FIM}, true, trecho.v2);
+            if (!trecho.versiculos && inicio.versiculo == 0 && fim.versiculo == FIM)
+                trecho = {false, inicio.salmo, 0, ateOFim ? FIM : fim.salmo, 0};
+            else
+                trecho = {true, inicio.salmo, qMax(qint64(1), inicio.versiculo), fim.salmo, fim.versiculo};
+            if (gregaDigitada != grega && (trecho.c1 != digitado.c1 || (trecho.versiculos && !digitado.versiculos)))
+                mudados << QString::number(digitado.c1);
         }
         if (!mudados.isEmpty()) {
             mudados.removeDuplicates();
-            const QString nota = u"O salmo %1 foi lido na numeração grega (da Vulgata), como nos textos católicos; para o "
-                                 "número hebraico, o desta Bíblia, escreva os dois, como em «Sl 22(23)»."_s
-                                     .arg(mudados.join(u", "_s));
+            const QString nota = gregaDigitada
+                ? u"O salmo %1 foi lido na numeração grega (da Vulgata), como nos textos católicos; para o "
+                  "número hebraico, o desta Bíblia, escreva os dois, como em «Sl 22(23)»."_s.arg(mudados.join(u", "_s))
+                : u"O salmo %1 foi lido na numeração hebraica; esta Bíblia segue a grega (da Vulgata), em que ele tem "
+                  "outro número."_s.arg(mudados.join(u", "_s));
             m_nota = m_nota.isEmpty() ? nota : m_nota + u' ' + nota;
         }
     }
@@ -1302,6 +1356,7 @@ private:
     QString m_texto;
     QList<Ficha> m_fichas;
     CapitulosDaBiblia m_capitulosDaBiblia;
+    NumeracaoSalmos m_salmos;   // the open Bible's
     Notacao m_notacao;
     QString m_nota;
     bool m_catolicaOpcao;   // the notation chosen is the Catholic one
@@ -1330,9 +1385,9 @@ Notacao NotacaoDaOpcao(qint16 catolica)
 }
 
 LeituraReferencia LerReferencia(const QString &referencia, Notacao notacao, qint16 livroPadrao,
-                                const CapitulosDaBiblia &capitulosDaBiblia)
+                                const CapitulosDaBiblia &capitulosDaBiblia, NumeracaoSalmos salmos)
 {
-    return Leitor(referencia, notacao, livroPadrao, capitulosDaBiblia).Ler();
+    return Leitor(referencia, notacao, livroPadrao, capitulosDaBiblia, salmos).Ler();
 }
 
 bool ComecaComLivro(const QString &texto, qint16 livroPadrao)

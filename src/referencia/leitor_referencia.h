@@ -4,6 +4,7 @@
 // read it says in Portuguese, naming the piece.
 #pragma once
 
+#include "referencia/numeracao_salmos.h"
 #include "referencia/passagem.h"
 
 #include <QString>
@@ -44,9 +45,14 @@ Notacao NotacaoDaOpcao(qint16 catolica);
 // chapters are checked against it, and a refusal quotes it. Without it, the most any common
 // numbering gives. A deuterocanonical book (67 to 78) of which it gives 0 is refused, with
 // LivroForaDaBiblia set. The Old Testament and the whole Bible hold books 67 to 78 too.
+// salmos: how the open Bible numbers the psalms (its file's Informações). What was typed is
+// Hebrew (the Protestant notation, and «Sl 22(23)», whose larger number is the Hebrew one) or Greek
+// (a psalm number alone in the Catholic notation), its verses counting the titles or not (the
+// Catholic notation counts them), and becomes that numbering: «Sl 23» is Sl 22 in a Bible of
+// Greek numbering, «Sl 50(51),3» Sl 51:1 in Almeida and Sl 50:3 in a Vulgate-numbered Bible.
 using CapitulosDaBiblia = std::function<int(int livro)>;
 LeituraReferencia LerReferencia(const QString &referencia, Notacao notacao, qint16 livroPadrao,
-                                const CapitulosDaBiblia &capitulosDaBiblia = {});
+                                const CapitulosDaBiblia &capitulosDaBiblia = {}, NumeracaoSalmos salmos = {});
 inline LeituraReferencia LerReferencia(const QString &referencia, bool catolica, qint16 livroPadrao)
 {
     return LerReferencia(referencia, catolica ? Notacao::Catolica : Notacao::Protestante, livroPadrao);

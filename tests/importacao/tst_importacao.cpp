@@ -7,6 +7,7 @@
 #include "importacao/texto_plano.h"
 #include "importacao/escritor_biblia.h"
 
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
@@ -34,6 +35,8 @@ private Q_SLOTS:
     void copiaDeArquivoDaBiblia();
     void informacoesDaLinhaDeComando_data();
     void informacoesDaLinhaDeComando();
+    void numeracaoDosSalmos_data();
+    void numeracaoDosSalmos();
     void bibliaLivreTsv();
     void bibliaCatolicaEmTresFormatos();
     void accessJet4();
@@ -364,6 +367,10 @@ void TesteImportacao::usoIncorreto_data()
     QTest::newRow("opção desconhecida") << QStringList{u"--forcar"_s, u"A"_s, u"B"_s} << u"opção desconhecida: --forcar"_s;
     QTest::newRow("módulo SWORD sem nome") << QStringList{u"sword:"_s, u"B"_s} << u"nome do módulo"_s;
     QTest::newRow("--nome sem valor") << QStringList{u"A"_s, u"B"_s, u"--nome"_s} << u"falta o valor de --nome"_s;
+    QTest::newRow("--salmos com outro valor") << QStringList{u"A"_s, u"B"_s, u"--salmos"_s, u"latina"_s}
+                                              << u"valor inválido para --salmos: «latina» (use hebraica ou grega)."_s;
+    QTest::newRow("--titulos-dos-salmos sem valor") << QStringList{u"A"_s, u"B"_s, u"--titulos-dos-salmos"_s}
+                                                    << u"falta o valor de --titulos-dos-salmos"_s;
     QTest::newRow("--licenca sem valor, e sem DESTINO") << QStringList{u"A"_s, u"--licenca"_s, u"B"_s}
                                                         << u"faltam argumentos"_s;
 }
@@ -511,6 +518,64 @@ void TesteImportacao::informacoesDaLinhaDeComando()
     QCOMPARE(Informacoes(destino), esperadas);
 }
 
+// How the source numbers the psalms, for the formats that cannot say it, is given on the command
+// line and stored in the file's Informações, where the query reads it; without the options the
+// file says nothing (Hebrew chapters, titles not counted). A Bible file copied keeps what it said.
+void TesteImportacao::numeracaoDosSalmos_data()
+{
+    QTest::addColumn<QString>("arquivo");
+    QTest::addColumn<QByteArray>("conteudo");
+    QTest::addColumn<QStringList>("opcoes");
+    QTest::addColumn<QStringList>("esperadas");
+
+    const QList<std::pair<QString, QByteArray>> fontes = {
+        {u"s.tsv"_s, "19\t22\t1\tO Senhor é o meu pastor.\n"},
+        {u"s.csv"_s, "19,22,1,O Senhor é o meu pastor.\n"},
+        {u"s-osis.xml"_s, "<osis><osisText osisIDWork=\"T\"><verse osisID=\"Ps.22.1\">O Senhor é o meu pastor.</verse>"
+                          "</osisText></osis>\n"},
+        {u"s-zefania.xml"_s, "<XMLBIBLE biblename=\"T\"><BIBLEBOOK bnumber=\"19\"><CHAPTER cnumber=\"22\"><VERS vnumber=\"1\">"
+                             "O Senhor é o meu pastor.</VERS></CHAPTER></BIBLEBOOK></XMLBIBLE>\n"},
+    };
+    for (const auto &[arquivo, conteudo] : fontes) {
+        QTest::addRow("%s, grega e contados", qPrintable(arquivo))
+            << arquivo << conteudo << QStringList{u"--salmos"_s, u"grega"_s, u"--titulos-dos-salmos"_s, u"contados"_s}
+            << QStringList{u"Numeração dos Salmos=Grega"_s, u"Títulos dos Salmos=Contados"_s};
+        QTest::addRow("%s, sem as opções", qPrintable(arquivo)) << arquivo << conteudo << QStringList() << QStringList();
+    }
+    QTest::newRow("hebraica, não-contados com acento, --opção=valor")
+        << u"s.tsv"_s << fontes[0].second << QStringList{u"--títulos-dos-salmos=não-contados"_s, u"--salmos=Hebraica"_s}
+        << QStringList{u"Títulos dos Salmos=Não contados"_s, u"Numeração dos Salmos=Hebraica"_s};
+    QTest::newRow("só a numeração") << u"s.tsv"_s << fontes[0].second << QStringList{u"--salmos"_s, u"grega"_s}
+                                    << QStringList{u"Numeração dos Salmos=Grega"_s};
+}
+
+void TesteImportacao::numeracaoDosSalmos()
+{
+    QFETCH(QString, arquivo);
+    QFETCH(QByteArray, conteudo);
+    QFETCH(QStringList, opcoes);
+    QFETCH(QStringList, esperadas);
+
+    QTemporaryDir pasta;
+    QVERIFY(pasta.isValid());
+    const QString origem = pasta.filePath(arquivo);
+    Gravar(origem, conteudo);
+    const QString destino = pasta.filePath(u"DESTINO.BBL"_s);
+    const Resultado resultado = Importar(QStringList{origem, destino} + opcoes);
+    QVERIFY2(resultado.Status == 0, qPrintable(resultado.Erros));
+    QCOMPARE(Versiculos(destino), QStringList{u"19\t22\t1\tO Senhor é o meu pastor."_s});
+    const auto dosSalmos = [](const QStringList &informacoes) {
+        return informacoes.filter(QRegularExpression(u"^(Numeração|Títulos) dos Salmos="_s));
+    };
+    QCOMPARE(dosSalmos(Informacoes(destino)), esperadas);
+
+    // A copy of the Bible file says the same.
+    const QString copia = pasta.filePath(u"COPIA.BBL"_s);
+    const Resultado copiado = Importar({destino, copia});
+    QVERIFY2(copiado.Status == 0, qPrintable(copiado.Erros));
+    QCOMPARE(dosSalmos(Informacoes(copia)), esperadas);
+}
+
 void TesteImportacao::bibliaLivreTsv()
 {
     const QString origem = Texto(u"biblia-livre.tsv"_s);
@@ -532,34 +597,6 @@ void TesteImportacao::bibliaLivreTsv()
 namespace {
 
 // The OSIS names of books 1 to 78 (none for 73: the Letter of Jeremiah is written as EpJer).
-const char *const NOMES_OSIS[] = {
-    "Gen", "Exod", "Lev", "Num", "Deut", "Josh", "Judg", "Ruth", "1Sam", "2Sam", "1Kgs", "2Kgs", "1Chr", "2Chr",
-    "Ezra", "Neh", "Esth", "Job", "Ps", "Prov", "Eccl", "Song", "Isa", "Jer", "Lam", "Ezek", "Dan", "Hos", "Joel",
-    "Amos", "Obad", "Jonah", "Mic", "Nah", "Hab", "Zeph", "Hag", "Zech", "Mal", "Matt", "Mark", "Luke", "John",
-    "Acts", "Rom", "1Cor", "2Cor", "Gal", "Eph", "Phil", "Col", "1Thess", "2Thess", "1Tim", "2Tim", "Titus", "Phlm",
-    "Heb", "Jas", "1Pet", "2Pet", "1John", "2John", "3John", "Jude", "Rev", "Tob", "Jdt", "EsthGr", "Wis", "Sir",
-    "Bar", "", "PrAzar", "Sus", "Bel", "1Macc", "2Macc"};
-
-struct VersiculoTsv {
-    int livro, capitulo, versiculo;
-    QString texto;
-};
-
-QList<VersiculoTsv> LerVersiculos(const QStringList &linhas)
-{
-    QList<VersiculoTsv> versiculos;
-    for (const QString &linha : linhas) {
-        const QStringList campos = linha.split(u'\t');
-        versiculos.append({campos[0].toInt(), campos[1].toInt(), campos[2].toInt(), campos[3]});
-    }
-    return versiculos;
-}
-
-QByteArray HashDosVersiculos(const QStringList &versiculos)
-{
-    return QCryptographicHash::hash(versiculos.join(u'\n').toUtf8(), QCryptographicHash::Sha256).toHex();
-}
-
 } // namespace
 
 // A Catholic Bible of 73 books (the Bíblia Livre and chapters of the seven deuterocanonical

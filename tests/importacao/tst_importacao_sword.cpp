@@ -5,6 +5,7 @@
 #include "apoio_importacao.h"
 
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <rawcom.h>
@@ -101,6 +102,9 @@ private Q_SLOTS:
     void moduloSword();
     void versificacoesCatolicas_data();
     void versificacoesCatolicas();
+    void numeracaoDosSalmos_data();
+    void numeracaoDosSalmos();
+    void bibliaCatolicaPeloSword();
     void moduloSwordRecusado_data();
     void moduloSwordRecusado();
     void swordBibliaLivre();
@@ -144,7 +148,8 @@ void TesteImportacaoSword::moduloSword()
                                                u"67\t1\t1\tLivro de Tobias."_s,
                                                u"67\t1\t2\tMais Tobias."_s}));
     QCOMPARE(Informacoes(destino), (QStringList{u"Nome=Bíblia SWORD de Teste"_s, u"Fonte=Sobre o módulo; exemplo"_s,
-                                                u"Licença=Public Domain"_s}));
+                                                u"Licença=Public Domain"_s, u"Numeração dos Salmos=Hebraica"_s,
+                                                u"Títulos dos Salmos=Não contados"_s}));
     QCOMPARE(Conteudo(modulos), antes);
 }
 
@@ -206,6 +211,132 @@ void TesteImportacaoSword::versificacoesCatolicas()
     QCOMPARE(Versiculos(destino), esperados);
 }
 
+// How the module's versification numbers the psalms goes into the file, as libsword's own verse
+// counts show it: the Vulgate's and the Septuagint's chapters are the Greek ones (their Ps 9 joins
+// the Hebrew 9 and 10), and they, Catholic, Catholic2, German and the other Hebrew-text ones count
+// a psalm's title as a verse (Ps 3 has 9 verses); KJV, KJVA, NRSV and NRSVA do neither. The
+// command line's options say otherwise when the module is wrong.
+void TesteImportacaoSword::numeracaoDosSalmos_data()
+{
+    QTest::addColumn<QString>("versificacao");
+    QTest::addColumn<QStringList>("opcoes");
+    QTest::addColumn<QStringList>("esperadas");
+
+    const QStringList hebraica = {u"Numeração dos Salmos=Hebraica"_s, u"Títulos dos Salmos=Não contados"_s};
+    const QStringList hebraicaComTitulos = {u"Numeração dos Salmos=Hebraica"_s, u"Títulos dos Salmos=Contados"_s};
+    const QStringList grega = {u"Numeração dos Salmos=Grega"_s, u"Títulos dos Salmos=Contados"_s};
+    for (const char *v11n : {"KJV", "KJVA", "NRSV", "NRSVA"})
+        QTest::newRow(v11n) << QString::fromLatin1(v11n) << QStringList() << hebraica;
+    for (const char *v11n : {"Catholic", "Catholic2", "German", "Luther", "MT"})
+        QTest::newRow(v11n) << QString::fromLatin1(v11n) << QStringList() << hebraicaComTitulos;
+    for (const char *v11n : {"Vulg", "LXX", "Synodal"})
+        QTest::newRow(v11n) << QString::fromLatin1(v11n) << QStringList() << grega;
+    QTest::newRow("Vulg, corrigida na linha de comando")
+        << u"Vulg"_s << QStringList{u"--titulos-dos-salmos"_s, u"nao-contados"_s}
+        << QStringList{u"Numeração dos Salmos=Grega"_s, u"Títulos dos Salmos=Não contados"_s};
+}
+
+void TesteImportacaoSword::numeracaoDosSalmos()
+{
+    QFETCH(QString, versificacao);
+    QFETCH(QStringList, opcoes);
+    QFETCH(QStringList, esperadas);
+
+    QTemporaryDir pasta;
+    QVERIFY(pasta.isValid());
+    const QString modulos = pasta.filePath(u"sword"_s);
+    CriarModuloSword(modulos, u"Salmos"_s, u"RawText"_s, versificacao, {{"Ps 3:1", "SENHOR, como se multiplicaram!"}});
+    const CaminhoSword caminho(modulos);
+    const QString destino = pasta.filePath(u"S.BBL"_s);
+
+    const Resultado resultado = Importar(QStringList{u"sword:Salmos"_s, destino} + opcoes);
+    QVERIFY2(resultado.Status == 0, qPrintable(resultado.Erros));
+    QCOMPARE(Informacoes(destino), QStringList{u"Nome=Salmos"_s} + esperadas);
+}
+
+// The SWORD leg of «the 73-book test Bible imported from TSV, OSIS, Zefania and SWORD is the same
+// Bible» (the other three: tst_importacao, bibliaCatolicaEmTresFormatos). The Bible (the Bíblia
+// Livre and the deuterocanonical chapters of tests/dados/catolica) is written as OSIS, made into a
+// module by SWORD's own osis2mod with the NRSVA versification, and imported: the same verses,
+// the same hash. NRSVA holds every verse of it: the Bíblia Livre follows the KJV numbering (its
+// own module's versification), which NRSVA keeps for the 66 books, and the deuterocanonical
+// chapters come from the World English Bible, whose module is NRSVA. The Letter of Jeremiah is
+// Bar 6 there, as in this program.
+void TesteImportacaoSword::bibliaCatolicaPeloSword()
+{
+    const QString osis2mod = QStandardPaths::findExecutable(u"osis2mod"_s);
+    if (osis2mod.isEmpty())
+        QSKIP("osis2mod (pacote libsword-utils, que scripts/preparar.sh instala) não está no PATH: a perna SWORD da "
+              "importação da Bíblia de 73 livros não pode ser feita aqui.");
+
+    QStringList esperados = LinhasTsv(Texto(u"biblia-livre.tsv"_s), false);
+    QCOMPARE(esperados.size(), 31102);
+    esperados += LinhasTsv(Fixture(u"catolica/deuterocanonicos-web.tsv"_s), false);
+    QCOMPARE(esperados.size(), 31493);
+
+    QByteArray osis = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<osis xmlns=\"http://www.bibletechnologies.net/2003/OSIS/namespace\">\n"
+                      "<osisText osisIDWork=\"Catolica\" osisRefWork=\"Bible\" xml:lang=\"pt\">\n"
+                      "<header><work osisWork=\"Catolica\"/></header>\n";
+    int livroAtual = 0;
+    int capituloAtual = 0;
+    for (const VersiculoTsv &v : LerVersiculos(esperados)) {
+        const QByteArray livro = v.livro == 72 && v.capitulo == 6 ? "Bar" : NOMES_OSIS[v.livro - 1];
+        if (v.livro != livroAtual) {
+            if (livroAtual != 0)
+                osis += "</chapter></div>\n";
+            osis += "<div type=\"book\" osisID=\"" + livro + "\">";
+            livroAtual = v.livro;
+            capituloAtual = 0;
+        }
+        if (v.capitulo != capituloAtual) {
+            if (capituloAtual != 0)
+                osis += "</chapter>\n";
+            osis += "<chapter osisID=\"" + livro + '.' + QByteArray::number(v.capitulo) + "\">";
+            capituloAtual = v.capitulo;
+        }
+        osis += "<verse osisID=\"" + livro + '.' + QByteArray::number(v.capitulo) + '.' + QByteArray::number(v.versiculo)
+                + "\">" + v.texto.toHtmlEscaped().toUtf8() + "</verse>\n";
+    }
+    osis += "</chapter></div>\n</osisText>\n</osis>\n";
+
+    QTemporaryDir pasta;
+    QVERIFY(pasta.isValid());
+    const QString origem = pasta.filePath(u"catolica-osis.xml"_s);
+    Gravar(origem, osis);
+    const QString modulos = pasta.filePath(u"sword"_s);
+    const QString dados = u"modules/texts/rawtext/catolica/"_s;
+    QVERIFY(QDir(modulos).mkpath(dados));
+    QVERIFY(QDir(modulos).mkpath(u"mods.d"_s));
+    Gravar(modulos + u"/mods.d/catolica.conf"_s,
+           u"[Catolica]\nDataPath=./%1\nModDrv=RawText\nEncoding=UTF-8\nSourceType=OSIS\nVersification=NRSVA\n"
+           "Description=Bíblia católica de teste\n"_s.arg(dados).toUtf8());
+    QProcess processo;
+    processo.setProcessChannelMode(QProcess::MergedChannels);
+    processo.start(osis2mod, {modulos + u'/' + dados, origem, u"-v"_s, u"NRSVA"_s});
+    QVERIFY(processo.waitForFinished(300000));
+    const QString saidaOsis2mod = QString::fromUtf8(processo.readAll());
+    QVERIFY2(processo.exitStatus() == QProcess::NormalExit && processo.exitCode() == 0, qPrintable(saidaOsis2mod));
+    // A verse the versification lacked would have been appended to the one before it.
+    QVERIFY2(!saidaOsis2mod.contains(u"WARNING"_s) && !saidaOsis2mod.contains(u"ERROR"_s),
+             qPrintable(saidaOsis2mod.left(2000)));
+
+    const CaminhoSword caminho(modulos);
+    const QString destino = pasta.filePath(u"catolica-sword.BBL"_s);
+    const Resultado resultado = Importar({u"sword:Catolica"_s, destino});
+    QVERIFY2(resultado.Status == 0, qPrintable(resultado.Erros));
+    QVERIFY2(resultado.Saida.startsWith(u"Importados 73 livros, 1199 capítulos e 31493 versículos"_s),
+             qPrintable(resultado.Saida));
+    const QStringList lidos = Versiculos(destino);
+    QCOMPARE(lidos.size(), esperados.size());
+    for (qsizetype i = 0; i < lidos.size(); ++i)
+        if (lidos[i] != esperados[i])
+            QCOMPARE(lidos[i], esperados[i]);   // the first that differs, named
+    QCOMPARE(HashDosVersiculos(lidos), HashDosVersiculos(esperados));
+    QCOMPARE(Informacoes(destino), (QStringList{u"Nome=Bíblia católica de teste"_s, u"Numeração dos Salmos=Hebraica"_s,
+                                                u"Títulos dos Salmos=Não contados"_s}));
+}
+
 void TesteImportacaoSword::moduloSwordRecusado_data()
 {
     QTest::addColumn<QString>("modulo");
@@ -259,7 +390,8 @@ void TesteImportacaoSword::swordBibliaLivre()
                               "1 versículo vazio.\n"_s);
     QCOMPARE(Informacoes(destino),
              (QStringList{u"Nome=Bíblia Livre"_s, u"Fonte=BÍBLIA LIVRE; http://sites.google.com/site/biblialivre"_s,
-                          u"Licença=Creative Commons Attribution 3.0 Brazil; (C) 2017 Diego Santos, Mario Sérgio & Marco Teles"_s}));
+                          u"Licença=Creative Commons Attribution 3.0 Brazil; (C) 2017 Diego Santos, Mario Sérgio & Marco Teles"_s,
+                          u"Numeração dos Salmos=Hebraica"_s, u"Títulos dos Salmos=Não contados"_s}));
 
     const QStringList nossos = Versiculos(destino);
     const QStringList referencia = LinhasTsv(Texto(u"biblia-livre.tsv"_s), false);

@@ -6,6 +6,8 @@
 #include "apoio/palavras_teste.h"
 #include "importacao/escritor_biblia.h"
 #include "pesquisa/consulta_biblia.h"
+#include "referencia/nomes_usuais.h"
+#include "referencia/numeracao_salmos.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -54,6 +56,10 @@ private Q_SLOTS:
     void livroCatolicoNomeiaABiblia();
     void bibliaCatolica_data();
     void bibliaCatolica();
+    void ordemDosLivros_data();
+    void ordemDosLivros();
+    void salmosNumaBibliaGrega_data();
+    void salmosNumaBibliaGrega();
 
 private:
     QTemporaryDir m_pasta;
@@ -381,7 +387,8 @@ void TesteConsultaBiblia::livroCatolicoNomeiaABiblia()
 }
 
 // From the reference to the verses in a Bible of 73 books: the deuterocanonical books by the
-// names of Catholic Bibles, Catholic notation; the Old Testament and the whole Bible hold them.
+// names of Catholic Bibles, Catholic notation; the Old Testament and the whole Bible hold them,
+// in the order of Catholic Bibles (Judite before João, the Old Testament ending at Malaquias).
 // The World English Bible numbers Eclesiástico by the Greek text, whose chapter 27 ends at 30,
 // where the lectionary's «27,33» is the Vulgate's: that reading finds chapter 28 only.
 void TesteConsultaBiblia::bibliaCatolica_data()
@@ -397,10 +404,10 @@ void TesteConsultaBiblia::bibliaCatolica_data()
     QTest::newRow("1Mc 2,15-29") << u"1Mc 2,15-29"_s << 15 << u"77:2:15"_s << u"77:2:29"_s;
     QTest::newRow("2 Macabeus 7,1.20-23") << u"2 Macabeus 7,1.20-23"_s << 5 << u"78:7:1"_s << u"78:7:23"_s;
     QTest::newRow("Br 6 (Carta de Jeremias)") << u"Br 6"_s << 73 << u"72:6:1"_s << u"72:6:73"_s;
-    QTest::newRow("Jt 8,1; Jo 3,16") << u"Jt 8,1; Jo 3,16"_s << 2 << u"43:3:16"_s << u"68:8:1"_s;
-    QTest::newRow("VT 3,1") << u"VT 3,1"_s << 40 << u"1:3:1"_s << u"72:3:1"_s;
+    QTest::newRow("Jt 8,1; Jo 3,16") << u"Jt 8,1; Jo 3,16"_s << 2 << u"68:8:1"_s << u"43:3:16"_s;
+    QTest::newRow("VT 3,1") << u"VT 3,1"_s << 40 << u"1:3:1"_s << u"39:3:1"_s;
     QTest::newRow("NT 3,16") << u"NT 3,16"_s << 21 << u"40:3:16"_s << u"66:3:16"_s;
-    QTest::newRow("Bíblia 28,9") << u"Bíblia 28,9"_s << 16 << u"1:28:9"_s << u"71:28:9"_s;
+    QTest::newRow("Bíblia 28,9") << u"Bíblia 28,9"_s << 16 << u"1:28:9"_s << u"44:28:9"_s;
 }
 
 void TesteConsultaBiblia::bibliaCatolica()
@@ -420,6 +427,205 @@ void TesteConsultaBiblia::bibliaCatolica()
     QCOMPARE(chaves.size(), registros);
     QCOMPARE(chaves.first(), primeiro);
     QCOMPARE(chaves.last(), ultimo);
+}
+
+namespace {
+
+// The books of a result in the order they come, each once.
+QList<int> LivrosNaOrdem(const QStringList &chaves)
+{
+    QList<int> livros;
+    for (const QString &chave : chaves)
+        if (const int livro = chave.section(u':', 0, 0).toInt(); livros.isEmpty() || livros.last() != livro)
+            livros << livro;
+    return livros;
+}
+
+// Books 1 to 66 and those of tests/dados/catolica in the order of Catholic Bibles.
+QList<int> OrdemCatolicaDaBibliaDeTeste(int ate)
+{
+    QList<int> livros;
+    for (int livro = 1; livro <= ULTIMO_LIVRO; ++livro)
+        if (livro <= ULTIMO_LIVRO_COMUM || QList<int>{67, 68, 70, 71, 72, 77, 78}.contains(livro))
+            livros << livro;
+    std::sort(livros.begin(), livros.end(), [](int a, int b) { return OrdemDeLeitura(a) < OrdemDeLeitura(b); });
+    return livros.mid(0, livros.indexOf(ate) + 1);
+}
+
+} // namespace
+
+// A Bible with the deuterocanonical books gives its results in the order of Catholic Bibles (Ne,
+// Tb, Jt, Est, 1Mc, 2Mc, Jó ... Ct, Sb, Eclo, Is, Jr, Lm, Br, Ez ...): the whole Bible, the Old
+// Testament, a list of passages when the order typed is off, and a list long enough to go in
+// several statements (more than 200 passages), whose rows are merged in the same order. A Bible
+// of 66 books keeps their order.
+void TesteConsultaBiblia::ordemDosLivros_data()
+{
+    QTest::addColumn<bool>("catolica");
+    QTest::addColumn<QString>("referencia");
+    QTest::addColumn<int>("registros");
+    QTest::addColumn<QList<int>>("livros");
+
+    QList<int> todos66;
+    for (int livro = 1; livro <= 66; ++livro)
+        todos66 << livro;
+    QTest::newRow("Bíblia") << true << u"Bíblia"_s << 31493 << OrdemCatolicaDaBibliaDeTeste(66);
+    QTest::newRow("toda a Bíblia") << true << QString() << 31493 << OrdemCatolicaDaBibliaDeTeste(66);
+    QTest::newRow("VT") << true << u"VT"_s << 31102 - 7958 + 391 << OrdemCatolicaDaBibliaDeTeste(39);
+    QTest::newRow("lista") << true << u"Ap 1,1; Tb 3,1; Gn 1,1; Eclo 3,1; Jó 1,1; Br 3,1; Lm 1,1; Sb 7,1; Est 1,1; 1Mc 2,1"_s
+                           << 10 << QList<int>{1, 67, 17, 77, 18, 70, 71, 25, 72, 66};
+    QStringList longa;
+    for (int v = 1; v <= 20; ++v)
+        longa << u"Ap 1,%1"_s.arg(v);
+    for (int v = 1; v <= 48; ++v)
+        longa << u"Mt 5,%1"_s.arg(v);
+    for (int v = 1; v <= 31; ++v)
+        longa << u"Is 40,%1"_s.arg(v);
+    for (int v = 1; v <= 21; ++v)
+        longa << u"Jo 1,%1"_s.arg(v);
+    for (int v = 1; v <= 17; ++v)
+        longa << u"Tb 3,%1"_s.arg(v);
+    for (int v = 1; v <= 31; ++v)
+        longa << u"Gn 1,%1"_s.arg(v);
+    for (int v = 1; v <= 42; ++v)
+        longa << u"2Mc 7,%1"_s.arg(v);
+    QTest::newRow("mais de 200 passagens") << true << longa.join(u"; "_s) << 210 << QList<int>{1, 67, 78, 23, 40, 43, 66};
+    QTest::newRow("Bíblia de 66 livros") << false << u"Bíblia"_s << 31102 << todos66;
+    QTest::newRow("Bíblia de 66 livros, lista") << false << u"Ap 1,1; Gn 1,1; Jó 1,1"_s << 3 << QList<int>{1, 18, 66};
+}
+
+void TesteConsultaBiblia::ordemDosLivros()
+{
+    QFETCH(bool, catolica);
+    QFETCH(QString, referencia);
+    QFETCH(int, registros);
+    QFETCH(QList<int>, livros);
+    Ambiente ambiente;
+    ambiente.banco.Abrir(catolica ? BibliaCatolica(m_pasta.path()) : m_bibliaLivre);
+    QCOMPARE(ambiente.banco.OrdemCatolica(), catolica);
+    Opcoes opcoes;
+    opcoes.Catolica = 1;
+    opcoes.RefazerConsulta = -1;
+    AbrirConsulta(ambiente.contexto, opcoes, referencia, QString());
+    QCOMPARE(ambiente.mensagens.Lista.size(), 0);
+    const QStringList chaves = Chaves(ambiente.banco);
+    QCOMPARE(chaves.size(), registros);
+    QCOMPARE(LivrosNaOrdem(chaves), livros);
+    // Inside each book, chapters and verses in order.
+    QStringList ordenadas = chaves;
+    std::stable_sort(ordenadas.begin(), ordenadas.end(), [](const QString &a, const QString &b) {
+        const auto chave = [](const QString &c) {
+            const int livro = c.section(u':', 0, 0).toInt();
+            return std::tuple(OrdemDeLeitura(livro), c.section(u':', 1, 1).toInt(), c.section(u':', 2, 2).toInt());
+        };
+        return chave(a) < chave(b);
+    });
+    QCOMPARE(chaves, ordenadas);
+}
+
+namespace {
+
+// A small Bible of psalms numbered as the Vulgate numbers them, made for the test from the
+// shipped Bíblia Livre (Hebrew numbering, titles not counted): its text of the Hebrew psalms 9,
+// 10, 22, 23, 51 and 116 placed at their Greek numbers (9, 9, 21, 22, 50, 114 and 115). With
+// `titulos`, the psalms' titles are verses too, as in the Vulgate: a verse «(título)» before each
+// psalm that has one (9: one, 51: two), the verses after it moved on.
+QString BibliaGrega(const QString &pasta, const QString &bibliaLivre, bool titulos)
+{
+    const QString destino = pasta + (titulos ? u"/GREGA-TITULOS.BBL"_s : u"/GREGA.BBL"_s);
+    if (QFileInfo::exists(destino))
+        return destino;
+    BancoBiblia livre;
+    livre.Abrir(bibliaLivre);
+    PedidoPesquisa pedido;
+    for (const int salmo : {9, 10, 22, 23, 51, 116})
+        pedido.Passagens << Passagem{19, 19, Passagem::Alcance::Capitulos, salmo, salmo, 0, 0, 0};
+    livre.Pesquisar(pedido);
+    const QHash<int, int> titulosDoSalmo = {{9, 1}, {51, 2}};
+    EscritorBiblia escritor(destino);
+    Consulta &consulta = *livre.ConsultaAtual();
+    for (consulta.MoverParaPrimeiro(); !consulta.NoFim(); consulta.MoverParaProximo()) {
+        const RegistroVersiculo &r = consulta.Atual();
+        const int hebraico = int(r.Capitulo);
+        const int titulo = titulos ? titulosDoSalmo.value(hebraico) : 0;
+        int grego = hebraico == 9 || hebraico == 10 ? 9 : hebraico == 116 ? (r.Versiculo <= 9 ? 114 : 115) : hebraico - 1;
+        int versiculo = int(r.Versiculo) + titulo;
+        if (hebraico == 10)
+            versiculo += titulos ? 21 : 20;
+        if (hebraico == 116 && r.Versiculo > 9)
+            versiculo -= 9;
+        if (r.Versiculo == 1)
+            for (int t = 1; t <= titulo; ++t)
+                escritor.Acrescentar({19, grego, t, u"(título)"_s, false});
+        escritor.Acrescentar({19, grego, versiculo, r.Texto, false});
+    }
+    for (const auto &[chave, valor] : InformacoesDaNumeracao({true, titulos}))
+        escritor.DefinirInformacao(chave, valor);
+    escritor.Concluir();
+    return destino;
+}
+
+// The texts a query finds.
+QStringList Textos(const BancoBiblia &banco)
+{
+    QStringList textos;
+    Consulta *consulta = banco.ConsultaAtual();
+    if (!consulta || consulta->ContagemRegistros() == 0)
+        return textos;
+    for (consulta->MoverParaPrimeiro(); !consulta->NoFim(); consulta->MoverParaProximo())
+        if (consulta->Atual().Texto != u"(título)"_s)   // a whole psalm holds its title too
+            textos << consulta->Atual().Texto;
+    return textos;
+}
+
+} // namespace
+
+// The same reference finds the same psalm, the same verses, in the Bíblia Livre (Hebrew
+// numbering) and in Bibles numbered as the Vulgate, with the titles counted as verses or not:
+// the file says how (its Informações), and the reader is told.
+void TesteConsultaBiblia::salmosNumaBibliaGrega_data()
+{
+    QTest::addColumn<QString>("referencia");
+    QTest::addColumn<int>("catolica");
+    QTest::addColumn<QString>("hebraica");   // the same verses in the Bíblia Livre
+    QTest::addColumn<int>("registros");
+
+    QTest::newRow("Sl 23, protestante") << u"Sl 23"_s << 0 << u"Sl 23"_s << 6;
+    QTest::newRow("Sl 22(23), católica") << u"Sl 22(23)"_s << 1 << u"Sl 23"_s << 6;
+    QTest::newRow("Sl 22, católica") << u"Sl 22"_s << 1 << u"Sl 23"_s << 6;
+    QTest::newRow("Sl 50(51),3-4, católica") << u"Sl 50(51),3-4"_s << 1 << u"Sl 51:1-2"_s << 2;
+    QTest::newRow("Sl 51:1-2, protestante") << u"Sl 51:1-2"_s << 0 << u"Sl 51:1-2"_s << 2;
+    QTest::newRow("Sl 10, protestante") << u"Sl 10"_s << 0 << u"Sl 10"_s << 18;
+    QTest::newRow("Sl 9, católica") << u"Sl 9"_s << 1 << u"Sl 9-10"_s << 38;
+    QTest::newRow("Sl 116:10-11, protestante") << u"Sl 116:10-11"_s << 0 << u"Sl 116:10-11"_s << 2;
+    QTest::newRow("Sl 115, católica") << u"Sl 115"_s << 1 << u"Sl 116:10-19"_s << 10;
+}
+
+void TesteConsultaBiblia::salmosNumaBibliaGrega()
+{
+    QFETCH(QString, referencia);
+    QFETCH(int, catolica);
+    QFETCH(QString, hebraica);
+    QFETCH(int, registros);
+    Opcoes protestante;
+    protestante.RefazerConsulta = -1;
+    Ambiente livre;
+    livre.banco.Abrir(m_bibliaLivre);
+    AbrirConsulta(livre.contexto, protestante, hebraica, QString());
+    const QStringList esperados = Textos(livre.banco);
+    QCOMPARE(esperados.size(), registros);
+
+    for (const bool titulos : {false, true}) {
+        Ambiente ambiente;
+        ambiente.banco.Abrir(BibliaGrega(m_pasta.path(), m_bibliaLivre, titulos));
+        QCOMPARE(NumeracaoDasInformacoes(ambiente.banco.Informacoes()), (NumeracaoSalmos{true, titulos}));
+        Opcoes opcoes;
+        opcoes.Catolica = qint16(catolica);
+        opcoes.RefazerConsulta = -1;
+        AbrirConsulta(ambiente.contexto, opcoes, referencia, QString());
+        QCOMPARE(ambiente.mensagens.Lista.size(), 0);
+        QCOMPARE(Textos(ambiente.banco), esperados);
+    }
 }
 
 QTEST_GUILESS_MAIN(TesteConsultaBiblia)

@@ -20,6 +20,8 @@ private Q_SLOTS:
     void catolica();
     void automatica_data();
     void automatica();
+    void numeracaoDosSalmos_data();
+    void numeracaoDosSalmos();
     void recusas_data();
     void recusas();
     void livrosCatolicos_data();
@@ -249,6 +251,87 @@ void TesteLeitorReferencia::catolica()
     const LeituraReferencia leitura = LerReferencia(digitado, true, 0);
     QCOMPARE(leitura.Mensagem, QString());
     QCOMPARE(Canonica(leitura.Passagens), esperada);
+}
+
+// What was typed (Protestant notation: Hebrew numbers, titles not counted; Catholic notation: a
+// psalm number alone is the Greek one, both numbers the Hebrew one, and the titles are counted)
+// against how the open Bible numbers the psalms: Hebrew chapters without the titles (Almeida,
+// the Bíblia Livre: H), Greek chapters with the titles (SWORD's Vulg, many Catholic Bibles: G+),
+// Greek without them (G), Hebrew with them (SWORD's Catholic2: H+). The same psalm, the same
+// verses, in each.
+void TesteLeitorReferencia::numeracaoDosSalmos_data()
+{
+    QTest::addColumn<QString>("digitado");
+    QTest::addColumn<bool>("catolica");
+    QTest::addColumn<bool>("grega");
+    QTest::addColumn<bool>("titulos");
+    QTest::addColumn<QString>("esperada");   // the passages, or the refusal
+
+    struct Caso {
+        const char16_t *digitado;
+        bool catolica;
+        const char16_t *hebraica, *gregaComTitulos, *grega, *hebraicaComTitulos;
+    };
+    const QString titulo = u"Em «%1», o versículo %2 é o título do salmo, que esta Bíblia não numera."_s;
+    const Caso casos[] = {
+        // The Shepherd psalm.
+        {u"Sl 23", false, u"SALMOS 23", u"SALMOS 22", u"SALMOS 22", u"SALMOS 23"},
+        {u"Sl 22(23)", true, u"SALMOS 23", u"SALMOS 22", u"SALMOS 22", u"SALMOS 23"},
+        {u"Sl 23(22)", true, u"SALMOS 23", u"SALMOS 22", u"SALMOS 22", u"SALMOS 23"},
+        {u"Sl 22", true, u"SALMOS 23", u"SALMOS 22", u"SALMOS 22", u"SALMOS 23"},
+        {u"Sl 23:1-3", false, u"SALMOS 23:1-3", u"SALMOS 22:1-3", u"SALMOS 22:1-3", u"SALMOS 23:1-3"},
+        // «Have mercy upon me»: Almeida's 51:1-2, the Vulgate's 50:3-4.
+        {u"Sl 50(51),3-4", true, u"SALMOS 51:1-2", u"SALMOS 50:3-4", u"SALMOS 50:1-2", u"SALMOS 51:3-4"},
+        {u"Sl 51:1-2", false, u"SALMOS 51:1-2", u"SALMOS 50:3-4", u"SALMOS 50:1-2", u"SALMOS 51:3-4"},
+        {u"Sl 50,3-4", true, u"SALMOS 51:1-2", u"SALMOS 50:3-4", u"SALMOS 50:1-2", u"SALMOS 51:3-4"},
+        {u"Sl 3:1", false, u"SALMOS 3:1", u"SALMOS 3:2", u"SALMOS 3:1", u"SALMOS 3:2"},
+        // Split and joined psalms.
+        {u"Sl 9", true, u"SALMOS 9-10", u"SALMOS 9", u"SALMOS 9", u"SALMOS 9-10"},
+        {u"Sl 10", false, u"SALMOS 10", u"SALMOS 9:22-200", u"SALMOS 9:21-200", u"SALMOS 10"},
+        {u"Sl 10:1", false, u"SALMOS 10:1", u"SALMOS 9:22", u"SALMOS 9:21", u"SALMOS 10:1"},
+        {u"Sl 9:20", false, u"SALMOS 9:20", u"SALMOS 9:21", u"SALMOS 9:20", u"SALMOS 9:21"},
+        {u"Sl 9,22-23", true, u"SALMOS 10:1-2", u"SALMOS 9:22-23", u"SALMOS 9:21-22", u"SALMOS 10:1-2"},
+        {u"Sl 113,9", true, u"SALMOS 115:1", u"SALMOS 113:9", u"SALMOS 113:9", u"SALMOS 115:1"},
+        {u"Sl 114-115", false, u"SALMOS 114-115", u"SALMOS 113", u"SALMOS 113", u"SALMOS 114-115"},
+        {u"Sl 116", false, u"SALMOS 116", u"SALMOS 114-115", u"SALMOS 114-115", u"SALMOS 116"},
+        {u"Sl 115", true, u"SALMOS 116:10-19", u"SALMOS 115", u"SALMOS 115", u"SALMOS 116:10-19"},
+        {u"Sl 116:10", false, u"SALMOS 116:10", u"SALMOS 115:1", u"SALMOS 115:1", u"SALMOS 116:10"},
+        {u"Sl 147:12", false, u"SALMOS 147:12", u"SALMOS 147:1", u"SALMOS 147:1", u"SALMOS 147:12"},
+        {u"Sl 146", true, u"SALMOS 147:1-11", u"SALMOS 146", u"SALMOS 146", u"SALMOS 147:1-11"},
+        {u"Sl 148", false, u"SALMOS 148", u"SALMOS 148", u"SALMOS 148", u"SALMOS 148"},
+        {u"Sl 100 ss", false, u"SALMOS 100-200", u"SALMOS 99-200", u"SALMOS 99-200", u"SALMOS 100-200"},
+        // A title where the Bible numbers none.
+        {u"Sl 3,1", true, u"!", u"SALMOS 3:1", u"!", u"SALMOS 3:1"},
+        {u"Sl 3,1-2", true, u"SALMOS 3:1", u"SALMOS 3:1-2", u"SALMOS 3:1", u"SALMOS 3:1-2"},
+        // A number that no numbering has is refused as it was typed.
+        {u"Sl 23:0", false, u"Não existe o versículo 0 (em «Sl 23:0»).", u"Não existe o versículo 0 (em «Sl 23:0»).",
+         u"Não existe o versículo 0 (em «Sl 23:0»).", u"Não existe o versículo 0 (em «Sl 23:0»)."},
+        {u"Sl 0", true, u"Não existe o capítulo 0 (em «Sl 0»).", u"Não existe o capítulo 0 (em «Sl 0»).",
+         u"Não existe o capítulo 0 (em «Sl 0»).", u"Não existe o capítulo 0 (em «Sl 0»)."},
+    };
+    for (const Caso &caso : casos) {
+        const QString digitado = QString::fromUtf16(caso.digitado);
+        const std::pair<const char *, const char16_t *> biblias[] = {
+            {"H", caso.hebraica}, {"G+", caso.gregaComTitulos}, {"G", caso.grega}, {"H+", caso.hebraicaComTitulos}};
+        for (const auto &[nome, esperada] : biblias) {
+            const QString texto = QString::fromUtf16(esperada);
+            QTest::addRow("%s (%s) em %s", qPrintable(digitado), caso.catolica ? "católica" : "protestante", nome)
+                << digitado << caso.catolica << QByteArray(nome).startsWith('G') << QByteArray(nome).endsWith('+')
+                << (texto == u"!" ? titulo.arg(digitado, digitado.section(u',', 1).section(u'-', -1)) : texto);
+        }
+    }
+}
+
+void TesteLeitorReferencia::numeracaoDosSalmos()
+{
+    QFETCH(QString, digitado);
+    QFETCH(bool, catolica);
+    QFETCH(bool, grega);
+    QFETCH(bool, titulos);
+    QFETCH(QString, esperada);
+    const LeituraReferencia leitura = LerReferencia(digitado, catolica ? Notacao::Catolica : Notacao::Protestante, 0, {},
+                                                    NumeracaoSalmos{grega, titulos});
+    QCOMPARE(leitura.Resultado == ResultadoLeitura::Entendida ? Canonica(leitura.Passagens) : leitura.Mensagem, esperada);
 }
 
 void TesteLeitorReferencia::automatica_data()
