@@ -17,7 +17,7 @@
 // Medians of several runs; the searches are also given as ratios to the first baseline.
 // The same source builds against a window that searches on its own thread and one that searched
 // on the window's thread (serving events as it went): both end with PesquisaConcluida.
-//   bench_janelas [runs] [--sem-base]   (offscreen unless QT_QPA_PLATFORM says otherwise)
+//   bench_janelas [runs] [--sem-base] [--sem-esc]   (offscreen unless QT_QPA_PLATFORM says otherwise)
 #include "apoio/biblia_teste.h"
 #include "apoio/duplos.h"
 #include "janelas/dados_resultado.h"
@@ -188,7 +188,12 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplicacao(argc, argv);
     const int rodadas = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
-    const bool semBase = argc > 2 && QByteArray(argv[2]) == "--sem-base";   // for profiling the runs
+    bool semBase = false;   // for profiling the runs
+    bool semEsc = false;    // (the window that searched on the window's thread crashed under a posted Esc)
+    for (int i = 2; i < argc; ++i) {
+        semBase = semBase || QByteArray(argv[i]) == "--sem-base";
+        semEsc = semEsc || QByteArray(argv[i]) == "--sem-esc";
+    }
     QTextStream saida(stdout);
 
     const QString pasta = QDir::tempPath() + u"/quiltora-bench"_s;
@@ -259,9 +264,11 @@ int main(int argc, char *argv[])
                 tempos.push_back(t);
         }
     };
-    medirEsc(QString(), Mediana(inteira), escInteira);
-    medirEsc(u"Deus"_s, Mediana(marcada), escMarcada);
-    medirEsc(u"e"_s, Mediana(marcadaE), escMarcadaE);
+    if (!semEsc) {
+        medirEsc(QString(), Mediana(inteira), escInteira);
+        medirEsc(u"Deus"_s, Mediana(marcada), escMarcada);
+        medirEsc(u"e"_s, Mediana(marcadaE), escMarcadaE);
+    }
     const double bInteira = Mediana(inteira);
     const double bMarcada = Mediana(marcada);
     const double bMarcadaE = Mediana(marcadaE);

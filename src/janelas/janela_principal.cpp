@@ -624,6 +624,7 @@ void QLTR::Pesquisar()
     janela.DefinirOcupada(true);
     janela.Acoes().DefinirReferencia(Aparar(m_caixaReferencia->currentText()));
     ControleResultado &controle = janela.Controle();
+    connect(&janela, &QObject::destroyed, m_reproducao.get(), &ReproducaoPesquisa::SoltarControle, Qt::UniqueConnection);
     IgnorarFalha([&] {
         controle.DefinirTexto(QString());
         controle.DefinirSelNegrito(false);

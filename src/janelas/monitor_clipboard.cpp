@@ -141,6 +141,7 @@ void MonitorClipboard::Pesquisar(const QString &texto)
     m_timer.stop();
     VisuRap &janela = m_resultado.Janela();
     ControleResultado &controle = janela.Controle();
+    connect(&janela, &QObject::destroyed, &m_pesquisas, &ReproducaoPesquisa::SoltarControle, Qt::UniqueConnection);
     IgnorarFalha([&] { controle.DefinirTexto(QString()); });
     janela.LimparAviso();
     m_janelaPrincipal.setWindowTitle(u"Pesquisando e Transferindo..."_s);

@@ -28,6 +28,9 @@ bool ReproducaoPesquisa::Iniciar(PedidoSegundoPlano pedido, ControleResultado &c
     m_painel = painel;
     m_clipboard = clipboard;
     m_concluir = std::move(concluir);
+    // A short search is over before the event loop would have turned once: it is taken here.
+    if (m_motor.EsperarFim(ESPERA_INICIAL_MS))
+        Receber();
     return true;
 }
 
@@ -96,6 +99,8 @@ void ReproducaoPesquisa::Turno()
 
 void ReproducaoPesquisa::Aplicar(const PassoPesquisa &passo)
 {
+    if (!m_controle && passo.Tipo < Acao::Status)
+        return;
     ControleResultado &controle = *m_controle;
     const bool pularMarca = m_cancelando && m_marcando;
     switch (passo.Tipo) {

@@ -31,17 +31,21 @@ class ReproducaoPesquisa : public QObject {
     Q_OBJECT
 public:
     static constexpr qint64 TURNO_MS = 8;                  // work per turn of the event loop
-    static constexpr qsizetype PEDACO_TEXTO = 64 * 1024;   // characters brought into view at once
+    static constexpr int ESPERA_INICIAL_MS = 5;            // a search shorter than this ends at once
+    static constexpr qsizetype PEDACO_TEXTO = 512 * 1024;   // characters brought into view at once
 
     explicit ReproducaoPesquisa(PesquisaEmSegundoPlano &motor, QObject *pai = nullptr);
 
     // Starts a run and repeats its steps into these (painel and clipboard may be null: not
-    // shown, not copied). concluir runs once, after the last step, with the run's end. False
-    // when a run is still going.
+    // shown, not copied). concluir runs once, after the last step, with the run's end: before
+    // this returns when the search takes less than a turn. False when a run is still going.
     bool Iniciar(PedidoSegundoPlano pedido, ControleResultado &controle, PainelPesquisa *painel,
                  AreaTransferencia *clipboard, std::function<void(FimPesquisa)> concluir);
     void Cancelar();
     bool Ativa() const { return m_ativa; }
+    // The control is going away (its window was destroyed): the rest of the run's changes to it
+    // are dropped; the run goes on to its end for the clipboard and the caller.
+    void SoltarControle() { m_controle = nullptr; }
 
 private:
     void Receber();

@@ -18,8 +18,9 @@ namespace {
 
 using Tipo = PassoPesquisa::Acao;
 
-// The run's steps, handed over every few milliseconds (and at once after a caption, so the user
-// sees at once what the run is doing).
+// The run's steps, handed over every few milliseconds: a short search goes over in one batch at
+// its end, so the window is woken once. The first step goes at once, so a long statement shows
+// its caption while it runs.
 class Gravador {
 public:
     explicit Gravador(std::function<void(std::vector<PassoPesquisa> &)> entregar) : m_entregar(std::move(entregar))
@@ -30,7 +31,7 @@ public:
     void Gravar(Tipo tipo, qint64 numero = 0, QString texto = {})
     {
         m_lote.push_back({tipo, numero, std::move(texto)});
-        if (tipo == Tipo::Status || m_lote.size() >= LOTE_MAXIMO || m_relogio.hasExpired(INTERVALO_MS))
+        if (m_primeiro || m_lote.size() >= LOTE_MAXIMO || m_relogio.hasExpired(INTERVALO_MS))
             Entregar();
     }
     void EntregarSeVencido()
@@ -46,6 +47,7 @@ private:
 
     void Entregar()
     {
+        m_primeiro = false;
         m_entregar(m_lote);
         m_lote.clear();
         m_relogio.restart();
@@ -54,6 +56,7 @@ private:
     std::function<void(std::vector<PassoPesquisa> &)> m_entregar;
     std::vector<PassoPesquisa> m_lote;
     QElapsedTimer m_relogio;
+    bool m_primeiro = true;
 };
 
 // The result as the run sees it (kept in memory, so reading it back costs nothing) and, for the
@@ -241,6 +244,12 @@ void PesquisaEmSegundoPlano::Cancelar()
         m_cancelar = true;
 }
 
+bool PesquisaEmSegundoPlano::EsperarFim(int ms)
+{
+    std::unique_lock trava(m_mutex);
+    return m_terminou.wait_for(trava, std::chrono::milliseconds(ms), [this] { return m_fim.has_value(); });
+}
+
 std::vector<PassoPesquisa> PesquisaEmSegundoPlano::Retirar()
 {
     const std::lock_guard trava(m_mutex);
@@ -265,6 +274,7 @@ std::optional<FimPesquisa> PesquisaEmSegundoPlano::RetirarFim()
 void PesquisaEmSegundoPlano::Entregar(std::vector<PassoPesquisa> &lote, std::optional<FimPesquisa> fim)
 {
     bool avisar;
+    const bool terminou = fim.has_value();
     {
         const std::lock_guard trava(m_mutex);
         avisar = m_passos.empty() && !m_fim;
@@ -276,6 +286,8 @@ void PesquisaEmSegundoPlano::Entregar(std::vector<PassoPesquisa> &lote, std::opt
         if (fim)
             m_fim = std::move(fim);
     }
+    if (terminou)
+        m_terminou.notify_all();
     if (avisar)
         Q_EMIT PassosProntos();
 }

@@ -20,6 +20,7 @@
 #include <QString>
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -89,6 +90,10 @@ public:
     // A run has started and its end has not been taken yet.
     bool Ocupada() const { return m_ocupada; }
 
+    // Waits up to `ms` for the run to end (a short search ends well within a turn of the event
+    // loop: waiting for it costs the window less than being woken for it later).
+    bool EsperarFim(int ms);
+
     // The steps recorded since the last call, in order.
     std::vector<PassoPesquisa> Retirar();
     // Once the run has ended and every step has been taken: its end, once; then the engine is
@@ -112,6 +117,7 @@ private:
     bool m_ocupada = false;
 
     std::mutex m_mutex;           // guards the two below
+    std::condition_variable m_terminou;
     std::vector<PassoPesquisa> m_passos;
     std::optional<FimPesquisa> m_fim;
 };

@@ -259,14 +259,14 @@ private Q_SLOTS:
         PesquisaEmSegundoPlano motor(m_relogio);
         ReproducaoPesquisa reproducao(motor);
         Execucao primeira;
-        QVERIFY(reproducao.Iniciar(Pedido(u"Sl 119"_s, QString(), OpcoesDe(3, 0, 0)), primeira.controle, nullptr, nullptr,
+        QVERIFY(reproducao.Iniciar(Pedido(u"Bíblia"_s, u"e"_s, OpcoesDe(3, 1, 0)), primeira.controle, nullptr, nullptr,
                                    [&primeira](FimPesquisa fim) { primeira.fim = std::move(fim); }));
         Execucao segunda;
         QVERIFY(!reproducao.Iniciar(Pedido(u"Jo 3:16"_s, QString(), OpcoesDe(3, 0, 0)), segunda.controle, nullptr,
                                     nullptr, [](FimPesquisa) {}));
         QVERIFY(!motor.Iniciar(Pedido(u"Jo 3:16"_s, QString(), OpcoesDe(3, 0, 0))));
         QTRY_VERIFY_WITH_TIMEOUT(primeira.fim.has_value(), 60000);
-        QVERIFY(primeira.controle.Texto().contains(u"busca a teu servo"_s));
+        QVERIFY(primeira.controle.Texto().size() > 1'000'000);   // most of the Bible
         Executar(reproducao, segunda, Pedido(u"Jo 3:16"_s, QString(), OpcoesDe(3, 0, 0)));
         QVERIFY(segunda.controle.Texto().contains(u"3:16"_s));
     }
