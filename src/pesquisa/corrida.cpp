@@ -4,6 +4,8 @@
 
 #include "nucleo/erros.h"
 #include "pesquisa/consulta_biblia.h"
+#include "pesquisa/distribuicao.h"
+#include "pesquisa/formatador.h"
 #include "pesquisa/estatisticas.h"
 #include "pesquisa/marcacao.h"
 #include "pesquisa/transferencia.h"
@@ -35,10 +37,19 @@ void AnalisarResultado(ContextoPesquisa &contexto, ControleResultado &controle, 
             textoContagem = MarcarExpressoes(contexto, palavrasDaCaixa, controle, ModoDasOpcoes(opcoes));
         }
     } else if (!palavras.isEmpty() && estatisticas) {
+        // Counted in the verses found, not in the result text: a reference style may show no
+        // verse text at all, and the references would count as words.
         andamento.MostrarStatus(u"Contando Expressões..."_s);
-        textoContagem = ContarExpressoes(contexto, palavrasDaCaixa, controle, ModoDasOpcoes(opcoes));
+        textoContagem = ContarExpressoesNoTexto(contexto, palavrasDaCaixa, TextoDosRegistros(consulta),
+                                                ModoDasOpcoes(opcoes));
     }
     textoContagem += u"\r\n"_s + FraseContagem(consulta.ContagemRegistros());
+    if (estatisticas) {
+        const QString porLivro =
+            TextoPorLivro(ContarPorLivro(consulta, palavras, ModoDasOpcoes(opcoes)), !palavras.isEmpty());
+        if (!porLivro.isEmpty())
+            textoContagem += u"\r\n\r\n"_s + porLivro;
+    }
 
     if (estatisticas) {
         andamento.MostrarStatus(u"Fazendo Estatísticas..."_s);
@@ -100,10 +111,14 @@ void CorrerPesquisa(ContextoPesquisa &contexto, ControleResultado &controle, Opc
         TransferirRegistros(contexto, controle, *consulta, opcoes, referencia, variante.MostrarAndamento);
         if (variante.MostrarAndamento)
             andamento.IniciarMarcador(-1);
+        // Every result closes naming its Bible; the marking and the statistics come before it.
+        // The buffer still holds the end of the text.
+        const DescricaoBiblia biblia = DescreverBanco(contexto.Banco);
+        const bool terminaComQuebra = estado.TextoResultado.endsWith(u"\r\n"_s);
 
         if (copiar != 0) {
             contexto.Clipboard.Limpar();
-            contexto.Clipboard.DefinirTexto(controle.Texto());
+            contexto.Clipboard.DefinirTexto(controle.Texto() + FechoDoResultado(biblia, terminaComQuebra));
             estado.UltimoTextoClipboard = contexto.Clipboard.Texto();
         }
         if (estatisticas)
@@ -112,6 +127,8 @@ void CorrerPesquisa(ContextoPesquisa &contexto, ControleResultado &controle, Opc
         if (variante.Analisar)
             AnalisarResultado(contexto, controle, opcoes, referencia, palavras, *consulta, inicio, consultaPronta,
                               transferencia);
+        // The statistics block ends with a line break.
+        controle.Acrescentar(FechoDoResultado(biblia, estatisticas || terminaComQuebra));
 
         andamento.DefinirAmpulheta(false);
         // A reference that could be read two ways says, in the status, how it was read.
@@ -119,7 +136,7 @@ void CorrerPesquisa(ContextoPesquisa &contexto, ControleResultado &controle, Opc
     } catch (const ErroNumerado &erro) {
         switch (erro.Numero) {
         case Erros::NenhumRegistro:
-            contexto.Avisos.Aviso(u"Nenhum versículo foi encontrado!"_s, estado.TituloPrograma);
+            contexto.Avisos.Aviso(MensagemNadaEncontrado(DescreverBanco(contexto.Banco)), estado.TituloPrograma);
             mostrarStatus(estado.TituloPrograma);
             andamento.DefinirAmpulheta(false);
             break;
