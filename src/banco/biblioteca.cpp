@@ -116,7 +116,7 @@ QString DestinoImportacao(const QString &destino)
 {
     if (destino.isEmpty() || destino.contains(u'/') || destino == u"." || destino == u"..")
         return destino;
-    const QString nome = TemExtensaoBiblia(destino) ? destino : destino + QStringView(EXTENSAO_BIBLIA);
+    const QString nome = TemExtensaoBiblia(destino) ? destino : destino + QString::fromUtf16(EXTENSAO_BIBLIA);
     return QDir(PastaBibliasUsuario()).filePath(nome);
 }
 
