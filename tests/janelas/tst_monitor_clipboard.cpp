@@ -185,9 +185,9 @@ void TesteMonitorClipboard::referenciaSemVersiculos()
     VisuRap *resultado = janela->Resultado().Existente();
     QVERIFY(resultado && resultado->isVisible());
     QCOMPARE(resultado->Controle().Texto(), QString());
-    QCOMPARE(resultado->Aviso(), u"«Jo 3:99»: Nenhum versículo foi encontrado!"_s);
+    QCOMPARE(resultado->Aviso(), u"«Jo 3:99»: Nenhum versículo foi encontrado em «teste.BBL»!"_s);
     QVERIFY(resultado->windowTitle().startsWith(u"Resultado da Quiltora..."_s));
-    QVERIFY(resultado->windowTitle().contains(u"Nenhum versículo foi encontrado!"_s));
+    QVERIFY(resultado->windowTitle().contains(u"Nenhum versículo foi encontrado em «teste.BBL»!"_s));
     QCOMPARE(resultado->CaixaTexto()->placeholderText(), resultado->Aviso());
     QCOMPARE(Clipboard()->text(), u"Jo 3:99"_s);
     QVERIFY(janela->TemporizadorMonitor()->isActive());
@@ -241,7 +241,7 @@ void TesteMonitorClipboard::situacao_data()
     QTest::addColumn<QString>("copiado");
     QTest::addColumn<QString>("esperada");
     QTest::newRow("referência atendida") << u"Jo 3:16"_s << SituacaoPesquisa(u"Jo 3:16"_s, QString());
-    QTest::newRow("nada encontrado") << u"Jo 3:99"_s << u"Monitor: «Jo 3:99»: Nenhum versículo foi encontrado!"_s;
+    QTest::newRow("nada encontrado") << u"Jo 3:99"_s << u"Monitor: «Jo 3:99»: Nenhum versículo foi encontrado em «teste.BBL»!"_s;
     QTest::newRow("capítulo que o livro não tem") << u"Ap 99"_s
         << u"Monitor: não entendi «Ap 99»: "_s + LerReferencia(u"Ap 99"_s, Notacao::Automatica, 0).Mensagem.simplified();
     QTest::newRow("frase que não é referência") << u"Bom dia a todos"_s << SituacaoLigado();

@@ -119,7 +119,7 @@ void TestePrimeiroUso::arquivoDaBibliaDigitado()
     QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
     QCOMPARE(janela->Resultado().Existente()->Controle().Texto(), QString());
     QCOMPARE(ambiente.mensagens.Lista.size(), 1);   // Jo 3:16 is not in the other file; the window's own search keeps its box
-    QCOMPARE(ambiente.mensagens.Lista[0].Texto, u"Nenhum versículo foi encontrado!"_s);
+    QCOMPARE(ambiente.mensagens.Lista[0].Texto, u"Nenhum versículo foi encontrado em «outra.BBL»!"_s);
 }
 
 // Leaving the field confirms it too; a path that is no Bible opens nothing and the next search

@@ -1,5 +1,6 @@
 // The command line as a user runs it: the real program, a private settings folder, a fixture Bible.
 #include "apoio/biblia_teste.h"
+#include "apoio/fecho_teste.h"
 
 #include <QDir>
 #include <QProcess>
@@ -10,8 +11,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// How a result from the fixture Bible ends: it has no "Informações", so its file name names it.
-const QString FECHO_TESTE = u"\nTradução: teste.BBL\n"_s;
+// How a result from the fixture Bible ends (fecho_teste.h).
+const QString FECHO_TESTE = fecho_teste::SaidaComFecho(u"\n"_s, u"teste.BBL"_s).sliced(1);
 
 struct Execucao {
     int status = -1;
@@ -169,7 +170,7 @@ void TesteLinhaComando::imprimir()
     const Execucao execucao = Rodar(argumentos);
     QCOMPARE(execucao.status, status);
     // Every result closes naming its Bible (the fixture names itself by its file name).
-    QCOMPARE(execucao.saida, saida.isEmpty() ? saida : saida + FECHO_TESTE);
+    QCOMPARE(execucao.saida, fecho_teste::SaidaComFecho(saida, u"teste.BBL"_s));
     QVERIFY2(execucao.erros.contains(erros), qPrintable(execucao.erros));
     if (status == 0 && erros.isEmpty())
         QCOMPARE(execucao.erros, QString());
@@ -254,6 +255,7 @@ void TesteLinhaComando::ajudaEVersao()
     QCOMPARE(execucao.status, 0);
     QVERIFY(execucao.saida.contains(u"--imprimir"_s));
     QVERIFY(execucao.saida.contains(u"--importar"_s));
+    QVERIFY(execucao.saida.contains(u"--listar-biblias"_s));
     execucao = Rodar({u"--version"_s});
     QCOMPARE(execucao.saida, u"quiltora " QUILTORA_VERSAO "\n"_s);
 }
