@@ -7,15 +7,14 @@
 #   --imprimir 'Jo 3:16@' --biblia almeida1911    a file name: the folders listed, no file opened
 #   --imprimir 'Jo 3:16@' --biblia 'almeida 1911' words of a name: every "Informações" read
 #   --listar-biblias                              every "Informações" read
-#   bench/biblioteca.sh [BUILD_DIR]    (default: build-bench, a Release build)
+#   bench/biblioteca.sh [BUILD_DIR]    (default: build-bench; a new folder is a Release build, an
+#                                       existing one is used as it is: only the program is needed)
 set -euo pipefail
 
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$raiz/build-bench}
 
-if [ -f "$build/CMakeCache.txt" ]; then
-    cmake -S "$raiz" -B "$build" -DQUILTORA_BENCH=ON >/dev/null
-else
+if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S "$raiz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILTORA_BENCH=ON >/dev/null
 fi
 cmake --build "$build" --target programa biblias >/dev/null

@@ -23,8 +23,11 @@ QString FraseContagem(qint64 registros)
 }
 
 // Marking or counting the words and the statistics block, at the end of a full search.
+// The closing naming the Bible goes in after the marking (which must not mark it) and before the
+// statistics, so the text copied (verses and closing) is where the result starts.
 void AnalisarResultado(ContextoPesquisa &contexto, ControleResultado &controle, const Opcoes &opcoes,
-                       const QString &referencia, const QString &palavras, const Consulta &consulta,
+                       const QString &referencia, const QString &palavras, const QString &fecho,
+                       const Consulta &consulta,
                        const QDateTime &inicio, const QDateTime &consultaPronta, const QDateTime &transferencia)
 {
     Andamento &andamento = contexto.Progresso;
@@ -43,6 +46,7 @@ void AnalisarResultado(ContextoPesquisa &contexto, ControleResultado &controle, 
         textoContagem = ContarExpressoesNoTexto(contexto, palavrasDaCaixa, TextoDosRegistros(consulta),
                                                 ModoDasOpcoes(opcoes));
     }
+    controle.Acrescentar(fecho);
     textoContagem += u"\r\n"_s + FraseContagem(consulta.ContagemRegistros());
     if (estatisticas) {
         const QString porLivro =
@@ -111,24 +115,24 @@ void CorrerPesquisa(ContextoPesquisa &contexto, ControleResultado &controle, Opc
         TransferirRegistros(contexto, controle, *consulta, opcoes, referencia, variante.MostrarAndamento);
         if (variante.MostrarAndamento)
             andamento.IniciarMarcador(-1);
-        // Every result closes naming its Bible; the marking and the statistics come before it.
-        // The buffer still holds the end of the text.
-        const DescricaoBiblia biblia = DescreverBanco(contexto.Banco);
-        const bool terminaComQuebra = estado.TextoResultado.endsWith(u"\r\n"_s);
+        // The verses close naming their Bible, in the copy too (the buffer still holds the end of
+        // the text).
+        const QString fecho = FechoDoResultado(DescreverBanco(contexto.Banco),
+                                               estado.TextoResultado.endsWith(u"\r\n"_s));
 
         if (copiar != 0) {
             contexto.Clipboard.Limpar();
-            contexto.Clipboard.DefinirTexto(controle.Texto() + FechoDoResultado(biblia, terminaComQuebra));
+            contexto.Clipboard.DefinirTexto(controle.Texto() + fecho);
             estado.UltimoTextoClipboard = contexto.Clipboard.Texto();
         }
         if (estatisticas)
             transferencia = contexto.Tempo.Agora();
 
         if (variante.Analisar)
-            AnalisarResultado(contexto, controle, opcoes, referencia, palavras, *consulta, inicio, consultaPronta,
+            AnalisarResultado(contexto, controle, opcoes, referencia, palavras, fecho, *consulta, inicio, consultaPronta,
                               transferencia);
-        // The statistics block ends with a line break.
-        controle.Acrescentar(FechoDoResultado(biblia, estatisticas || terminaComQuebra));
+        else
+            controle.Acrescentar(fecho);
 
         andamento.DefinirAmpulheta(false);
         // A reference that could be read two ways says, in the status, how it was read.

@@ -8,9 +8,11 @@
 
 namespace fecho_teste {
 
-// The result text as the search leaves it (CRLF).
+// The result text as the search leaves it (CRLF); nothing found, nothing closed.
 inline QString ComFecho(const QString &texto, const QString &arquivo)
 {
+    if (texto.isEmpty())
+        return texto;
     return texto + (texto.endsWith(QStringLiteral("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\r\n\r\n"))
            + QStringLiteral("Tradução: ") + arquivo;
 }

@@ -4,6 +4,7 @@
 // like a book) changes nothing and shows nothing. The status line says what the monitor last saw,
 // and a minimised window leaves a tray icon (where the desktop has a tray) to pause it or quit.
 #include "apoio_janelas.h"
+#include "apoio/fecho_teste.h"
 #include "apoio/configuracao_memoria.h"
 #include "referencia/utilitarios_texto.h"
 #include "referencia/leitor_referencia.h"
@@ -21,7 +22,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString JOAO_3_16 = u"João 3:16 Porque Deus amou o mundo de tal maneira que deu o seu Filho unigênito. "_s;
+const QString JOAO_3_16 =
+    fecho_teste::ComFecho(u"João 3:16 Porque Deus amou o mundo de tal maneira que deu o seu Filho unigênito. "_s, u"teste.BBL"_s);
 
 QClipboard *Clipboard()
 {
@@ -114,7 +116,8 @@ void TesteMonitorClipboard::referenciaCopiadaEAtendida()
     Clipboard()->setText(u"Gn. 2:1"_s);
     janela->Monitor().Verificar();
     QCOMPARE(atendidos.count(), 3);
-    QCOMPARE(Clipboard()->text(), u"Gênesis 2:1 Assim os céus, a terra e todo o seu exército foram acabados. "_s);
+    QCOMPARE(Clipboard()->text(),
+             fecho_teste::ComFecho(u"Gênesis 2:1 Assim os céus, a terra e todo o seu exército foram acabados. "_s, u"teste.BBL"_s));
 }
 
 void TesteMonitorClipboard::naoSaoPedidos_data()

@@ -2,6 +2,7 @@
 // takes a typed path; the captions read as Portuguese; a result window placed by default leaves
 // the input boxes free; the About window shows all of its text.
 #include "apoio_janelas.h"
+#include "apoio/fecho_teste.h"
 #include "apoio/configuracao_memoria.h"
 #include "importacao/escritor_biblia.h"
 #include "janelas/janela_sobre.h"
@@ -81,8 +82,8 @@ void TestePrimeiroUso::primeiroResultado()
     QVERIFY(janela->OpcaoReferencia(estilo)->isChecked());
     Digitar(Editor(janela->CaixaReferencia()), u"Jo 3:16"_s);
     QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
-    QCOMPARE(janela->Resultado().Existente()->Controle().Texto(), esperado);
-    QCOMPARE(QGuiApplication::clipboard()->text(), esperado);
+    QCOMPARE(janela->Resultado().Existente()->Controle().Texto(), fecho_teste::ComFecho(esperado, u"teste.BBL"_s));
+    QCOMPARE(QGuiApplication::clipboard()->text(), fecho_teste::ComFecho(esperado, u"teste.BBL"_s));
     janela->close();
     QCOMPARE(config.Ler(u"PESQUISA"_s, u"REFERENCIA"_s, QString()), QString::number(estilo));
 }

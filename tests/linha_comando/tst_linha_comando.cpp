@@ -228,12 +228,12 @@ void TesteLinhaComando::estatisticas()
                                      u"--aspas"_s, u"0"_s, u"--estatisticas"_s, u"1"_s});
     QCOMPARE(execucao.status, 0);
     QVERIFY(execucao.saida.startsWith(u"No princípio criou Deus os céus e a terra. E a terra era sem forma e vazia. "
-                                      u"Assim os céus, a terra e todo o seu exército foram acabados.\n"
-                                      u"======================================\n"_s));
+                                      u"Assim os céus, a terra e todo o seu exército foram acabados.\n"_s
+                                      + FECHO_TESTE + u"======================================\n"_s));
     QVERIFY(execucao.saida.contains(u"Referência Bíblica :: Gn\nEncontrar :: terra\nArquivo Pesquisado :: "_s + m_biblia));
     QVERIFY(execucao.saida.contains(u"\nA expressão “TERRA” foi encontrada 3 vezes.\nForam encontrados 3 versículos.\n"_s));
     QVERIFY(execucao.saida.contains(u"\n\nPor livro:\nGênesis: 3 versículos, 3 ocorrências.\n"_s));
-    QVERIFY(execucao.saida.endsWith(u"Sem Referência.\n"_s + FECHO_TESTE));
+    QVERIFY(execucao.saida.endsWith(u"\nSem Referência.\n"_s));
 }
 
 void TesteLinhaComando::bibliaInteira()

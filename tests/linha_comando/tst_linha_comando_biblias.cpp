@@ -241,7 +241,7 @@ void TesteLinhaComandoBiblias::estatisticasPorLivro()
     const qsizetype porLivro = execucao.saida.indexOf(u"\nPor livro:\n"_s);
     // Books in Bible order.
     QVERIFY(execucao.saida.indexOf(u"\nMateus: "_s, porLivro) < execucao.saida.indexOf(u"\nApocalipse: "_s, porLivro));
-    QVERIFY(execucao.saida.endsWith(u"\n\n"_s + FECHO_LIVRE));
+    QVERIFY(execucao.saida.contains(u"\n\n"_s + FECHO_LIVRE + u"======================================\n"_s));
 }
 
 QTEST_GUILESS_MAIN(TesteLinhaComandoBiblias)

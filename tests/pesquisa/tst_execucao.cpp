@@ -200,11 +200,9 @@ void TesteExecucao::legendasEBarra()
     QCOMPARE(ambiente.andamento.Ponteiros.first(), true);
     QCOMPARE(ambiente.andamento.Ponteiros.last(), false);
     QCOMPARE(ambiente.clipboard.Texto(), ambiente.estado.UltimoTextoClipboard);
-    // The copy closes naming the Bible, and so does the result, after its statistics.
-    const QString fecho = fecho_teste::ComFecho(QString(), u"quatro.BBL"_s);
-    QVERIFY(ambiente.clipboard.Texto().endsWith(fecho));
-    QVERIFY(ambiente.controle.Texto().startsWith(ambiente.clipboard.Texto().chopped(fecho.size())));
-    QVERIFY(ambiente.controle.Texto().endsWith(u"\r\n\r\nTradução: quatro.BBL"_s));
+    // The copy closes naming the Bible; the result is the copy, then the statistics.
+    QVERIFY(ambiente.clipboard.Texto().endsWith(u"\r\n\r\nTradução: quatro.BBL"_s));
+    QVERIFY(ambiente.controle.Texto().startsWith(ambiente.clipboard.Texto() + u"\r\n=========="_s));
     QVERIFY(ambiente.controle.Texto().size() > ambiente.clipboard.Texto().size());   // statistics come after the copy
 }
 
@@ -235,9 +233,9 @@ void TesteExecucao::cancelamento()
     ambiente.andamento.CancelarNoPasso(1);
     Executar(ambiente, opcoes, u"Gn 1"_s, u"Deus"_s);
     const QString texto = ambiente.controle.Texto();
-    QVERIFY(texto.startsWith(u"(No princípio criou Deus os céus e a terra.)\r\n"_s));
+    QVERIFY(texto.startsWith(u"(No princípio criou Deus os céus e a terra.)\r\n\r\nTradução: biblia-livre.BBL\r\n===="_s));
     QVERIFY(texto.contains(u"\r\nForam encontrados 26 versículos."_s));
-    QVERIFY(texto.endsWith(fecho_teste::ComFecho(u"\r\n\r\nPESQUISA CANCELADA!\r\n"_s, u"biblia-livre.BBL"_s)));
+    QVERIFY(texto.endsWith(u"\r\n\r\nPESQUISA CANCELADA!\r\n"_s));
     QVERIFY(!texto.contains(u"A expressão"_s));   // marking stopped at its first test
     QCOMPARE(ambiente.clipboard.Texto(), fecho_teste::ComFecho(u"(No princípio criou Deus os céus e a terra.)"_s, u"biblia-livre.BBL"_s));
 }
@@ -353,7 +351,7 @@ void TesteExecucao::estatisticasComHorasFixas()
     opcoes.Multipla = 1;
     Executar(ambiente, opcoes, u"Gn 1"_s, u"T1;T"_s);
     const QString esperado =
-        u"“T1 T2”\r\n======================================\r\n"
+        u"“T1 T2”\r\n\r\nTradução: quatro.BBL\r\n======================================\r\n"
         u"Data da Pesquisa :: 17/12/2026\r\n"
         u"Início da Pesquisa :: 09:05:01\r\n"
         u"Tempo de Montagem da Pesquisa :: 00' 02''\r\n"
@@ -373,7 +371,7 @@ void TesteExecucao::estatisticasComHorasFixas()
         u"Utilizar Pesquisa Minuciosa.\r\n"
         u"Encontrar Palavras em Múltiplos Versículos.\r\n"
         u"Sem Referência.\r\n"_s;
-    QCOMPARE(ambiente.controle.Texto(), fecho_teste::ComFecho(esperado, u"quatro.BBL"_s));
+    QCOMPARE(ambiente.controle.Texto(), esperado);
     // «T1» in colour 1, then «T» in colour 2 over it: the later expression wins.
     QCOMPARE(ambiente.controle.CorEm(1), std::optional(CorRgb(0, 128, 0)));
     QCOMPARE(ambiente.controle.CorEm(2), std::optional(CorRgb(0, 0, 128)));
@@ -393,7 +391,8 @@ void TesteExecucao::contarEEmTodaABiblia()
     ExecutarPesquisa(ambiente.contexto, ambiente.controle, opcoes, QString(), u"e"_s, 0);
     QVERIFY(ambiente.mensagens.Lista.isEmpty());
     const QString texto = ambiente.controle.Texto();
-    const qsizetype corte = texto.indexOf(u"\r\n======================================\r\n"_s);
+    const qsizetype corte = texto.indexOf(u"\r\n\r\nTradução: biblia-livre.BBL\r\n======================================\r\n"_s);
+    QVERIFY(corte > 0);
     QString e = u"e"_s;
     const qint32 esperado = ContarOcorrencias(texto.first(corte), e);
     QVERIFY(esperado > 32767);
