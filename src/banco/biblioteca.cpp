@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -23,12 +22,31 @@ QString Valor(const std::vector<std::pair<QString, QString>> &informacoes, QStri
     return QString();
 }
 
-// «BLIVRE» of «Bíblia Livre (BLIVRE)»: one word in brackets closing the name.
+// These run for every search (the result names its Bible), so they are plain loops: no regular
+// expression, whose compiled code also costs more than the few characters it would look at.
+
+bool LetraOuAlgarismo(QChar c)
+{
+    return c.isLetterOrNumber();
+}
+
+// «BLIVRE» of «Bíblia Livre (BLIVRE)»: one word (letters, digits, «_», «-») of at most 16
+// characters in brackets closing the name.
 QString SiglaDoNome(const QString &nome)
 {
-    static const QRegularExpression sigla(u"\\(([\\p{L}\\p{N}_-]{1,16})\\)\\s*$"_s);
-    const QRegularExpressionMatch achado = sigla.match(nome);
-    return achado.hasMatch() ? achado.captured(1) : QString();
+    const QString aparado = nome.trimmed();
+    if (!aparado.endsWith(u')'))
+        return QString();
+    const qsizetype abre = aparado.lastIndexOf(u'(');
+    if (abre < 0)
+        return QString();
+    const QString sigla = aparado.sliced(abre + 1, aparado.size() - abre - 2);
+    if (sigla.isEmpty() || sigla.size() > 16)
+        return QString();
+    for (const QChar c : sigla)
+        if (!LetraOuAlgarismo(c) && c != u'_' && c != u'-')
+            return QString();
+    return sigla;
 }
 
 QString NomeSemSigla(const QString &nome)
@@ -39,24 +57,43 @@ QString NomeSemSigla(const QString &nome)
     return nome.first(nome.lastIndexOf(u'(')).trimmed();
 }
 
+// The folded words of a text (letters and digits).
+QStringList Palavras(const QString &texto)
+{
+    QStringList palavras;
+    QString palavra;
+    for (const QChar c : TextoSemAcentos(texto)) {
+        if (LetraOuAlgarismo(c)) {
+            palavra += c;
+        } else if (!palavra.isEmpty()) {
+            palavras << palavra;
+            palavra.clear();
+        }
+    }
+    if (!palavra.isEmpty())
+        palavras << palavra;
+    return palavras;
+}
+
+// Creative Commons «BY» (also «CC-BY», «CCBY»), or a licence that names attribution.
 bool LicencaDeAtribuicao(const QString &licenca)
 {
-    static const QRegularExpression atribuicao(u"\\bCC[ -]?BY\\b|Creative Commons|Atribui[çc][ãa]o|Attribution"_s,
-                                               QRegularExpression::CaseInsensitiveOption);
-    return atribuicao.match(licenca).hasMatch();
+    const QStringList palavras = Palavras(licenca);
+    for (qsizetype i = 0; i < palavras.size(); ++i) {
+        const QString &palavra = palavras[i];
+        if (palavra == u"ccby" || palavra == u"atribuicao" || palavra == u"attribution")
+            return true;
+        if (i + 1 < palavras.size() && ((palavra == u"cc" && palavras[i + 1] == u"by")
+                                        || (palavra == u"creative" && palavras[i + 1] == u"commons")))
+            return true;
+    }
+    return false;
 }
 
 // Case and accents folded, blanks collapsed.
 QString Dobrado(const QString &texto)
 {
     return TextoSemAcentos(texto).simplified();
-}
-
-// The folded words of a text (letters and digits).
-QStringList Palavras(const QString &texto)
-{
-    static const QRegularExpression separador(u"[^\\p{L}\\p{N}]+"_s);
-    return TextoSemAcentos(texto).split(separador, Qt::SkipEmptyParts);
 }
 
 bool TemExtensaoBiblia(const QString &nome)
