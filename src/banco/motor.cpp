@@ -190,6 +190,28 @@ struct Conexao {
 
 } // namespace
 
+std::optional<std::vector<std::pair<QString, QString>>> LerInformacoesDoArquivo(const QString &caminho)
+{
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray cabecalho = arquivo.read(16);
+    arquivo.close();
+    if (!cabecalho.startsWith(QByteArrayView("SQLite format 3\0", 16)))
+        return std::nullopt;
+    Conexao conexao;
+    const QByteArray uri = UriSomenteLeitura(caminho);
+    if (sqlite3_open_v2(uri.constData(), &conexao.banco, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK)
+        return std::nullopt;
+    // As Abrir reads it: no triggers or views run, a double-quoted name is no string.
+    sqlite3_db_config(conexao.banco, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(conexao.banco, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    sqlite3_db_config(conexao.banco, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(conexao.banco, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    return LerInformacoes(conexao.banco);
+}
+
 void PrepararConexao(sqlite3 *banco, int *contadorSelects, const bool *ignorarAcentos)
 {
     sqlite3_extended_result_codes(banco, 1);

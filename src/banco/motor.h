@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <memory>
@@ -134,3 +135,7 @@ private:
 // the caller resets before each prepare) and the limits on a connection. The LIKE ignores accents
 // while *ignorarAcentos is true (never, without it).
 void PrepararConexao(sqlite3 *banco, int *contadorSelects, const bool *ignorarAcentos = nullptr);
+
+// The "Informações" pairs of a Bible file, read without opening it for searching (one read-only
+// statement); empty when it has no such table, nullopt when it is no SQLite file that can be read.
+std::optional<std::vector<std::pair<QString, QString>>> LerInformacoesDoArquivo(const QString &caminho);

@@ -5,9 +5,11 @@
 
 #include "importacao/coletor.h"
 #include "importacao/xml_comum.h"
+#include "banco/biblioteca.h"
 #include "nucleo/partes.h"
 #include "referencia/numeracao_salmos.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -22,6 +24,8 @@ const QString USO = uR"(Uso: quiltora --importar ORIGEM DESTINO.BBL [--substitui
                      [--salmos hebraica|grega]
                      [--titulos-dos-salmos contados|nao-contados]
 Converte uma Bíblia de outro formato num arquivo da Bíblia (.BBL).
+  DESTINO  sem «/», só um nome, vai para a pasta das suas Bíblias
+           ($XDG_DATA_HOME/quiltora/biblias), com .BBL acrescentado se faltar.
   ORIGEM   arquivo TSV ou CSV (livro 1-78 ou código USFM, capítulo,
            versículo, texto), OSIS ou
            Zefania (XML), Access (.mdb) ou da Bíblia (.BBL), ou sword:MÓDULO
@@ -50,6 +54,7 @@ struct Argumentos {
     QString Origem;
     QString Destino;
     bool Substituir = false;
+    bool NaPastaDoUsuario = false;   // DESTINO was a bare name
     QList<std::pair<QString, QString>> Informacoes;   // given on the command line, in order
 };
 
@@ -137,9 +142,11 @@ QString LerArgumentos(const QStringList &lista, Argumentos &argumentos)
     if (posicionais.size() > 2)
         return u"argumentos demais: %1"_s.arg(posicionais.mid(2).join(u' '));
     argumentos.Origem = posicionais[0];
-    argumentos.Destino = posicionais[1];
-    if (argumentos.Origem.isEmpty() || argumentos.Destino.isEmpty())
+    if (posicionais[0].isEmpty() || posicionais[1].isEmpty())
         return u"ORIGEM e DESTINO não podem ser vazios."_s;
+    // A bare name goes into the user's Bible folder.
+    argumentos.Destino = DestinoImportacao(posicionais[1]);
+    argumentos.NaPastaDoUsuario = argumentos.Destino != posicionais[1];
     return {};
 }
 
@@ -260,6 +267,9 @@ int ExecutarImportacao(const QStringList &lista, QTextStream &saida, QTextStream
         return falhar(erro.Mensagem, ImportacaoOrigemInvalida);
     }
 
+    if (argumentos.NaPastaDoUsuario && !QDir().mkpath(infoDestino.absolutePath()))
+        return falhar(u"não foi possível criar a pasta das Bíblias: %1"_s.arg(infoDestino.absolutePath()),
+                      ImportacaoDestinoRecusado);
     std::optional<EscritorBiblia> escritor;
     try {
         escritor.emplace(destino);

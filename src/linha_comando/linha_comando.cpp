@@ -9,6 +9,9 @@
 #include "nucleo/preferencias.h"
 #include "nucleo/erros.h"
 #include "importacao/importacao.h"
+#include "banco/biblioteca.h"
+#include "pesquisa/formatador.h"
+#include "pesquisa/paralelo.h"
 #include "referencia/utilitarios_texto.h"
 #include "pesquisa/pesquisa_rapida.h"
 #include "pesquisa/controle_memoria.h"
@@ -18,6 +21,7 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -59,16 +63,19 @@ const OpcaoNumerica OPCOES_NUMERICAS[] = {
     {u"--ordem-digitada", &Opcoes::OrdemDigitada, 1},
 };
 
+// Bibles printed side by side at most.
+constexpr qsizetype MAXIMO_BIBLIAS = 4;
+
 struct PedidoImpressao {
     QStringList textos;
-    std::optional<QString> biblia;
+    QStringList biblias;   // as given: names or paths, in order
     QList<std::pair<qint16 Opcoes::*, qint16>> opcoes;
 };
 
 int UsoIncorreto(QTextStream &erros, const QString &motivo)
 {
     erros << "quiltora: " << motivo << "\n"
-          << "Uso: quiltora --imprimir 'REFERÊNCIA@PALAVRAS' [--biblia ARQUIVO] [--referencia 0-6] [--aspas 0-4]\n"
+          << "Uso: quiltora --imprimir 'REFERÊNCIA@PALAVRAS' [--biblia NOME|ARQUIVO]... [--referencia 0-6] [--aspas 0-4]\n"
           << "                [--quebra-linha 0|1] [--minuciosa 0|1] [--multipla 0|1] [--estatisticas 0|1]\n"
           << "                [--catolica 0|1|auto]\n"
           << "                [--ignorar-acentos 0|1] [--ordem-digitada 0|1]\n"
@@ -104,7 +111,11 @@ std::optional<PedidoImpressao> LerPedido(const QStringList &argumentos, QTextStr
             return std::nullopt;
         }
         if (argumento == u"--biblia"_s) {
-            pedido.biblia = valor;
+            if (pedido.biblias.size() == MAXIMO_BIBLIAS) {
+                status = UsoIncorreto(erros, u"no máximo %1 Bíblias lado a lado (--biblia)."_s.arg(MAXIMO_BIBLIAS));
+                return std::nullopt;
+            }
+            pedido.biblias << valor;
             continue;
         }
         if (argumento == u"--catolica"_s && valor == u"auto"_s) {
@@ -133,7 +144,78 @@ std::optional<PedidoImpressao> LerPedido(const QStringList &argumentos, QTextStr
         status = UsoIncorreto(erros, u"falta o texto da pesquisa («REFERÊNCIA@PALAVRAS»)."_s);
         return std::nullopt;
     }
+    if (pedido.biblias.size() > 1)
+        for (const auto &[campo, valor] : std::as_const(pedido.opcoes))
+            if (campo == &Opcoes::Estatisticas && valor != 0) {
+                status = UsoIncorreto(erros, u"--estatisticas 1 vale para uma Bíblia só, não para várias lado a lado."_s);
+                return std::nullopt;
+            }
     return pedido;
+}
+
+// --imprimir with several Bibles: the verses side by side, the first Bible answering the words.
+int ImprimirEmParalelo(const PedidoImpressao &pedido, const QStringList &arquivos, EstadoPrograma &estado,
+                       QTextStream &saida, QTextStream &erros)
+{
+    std::vector<std::unique_ptr<BancoBiblia>> abertos;
+    std::vector<BancoBiblia *> bancos;
+    for (const QString &arquivo : arquivos) {
+        auto banco = std::make_unique<BancoBiblia>();
+        try {
+            banco->Abrir(arquivo);
+        } catch (const ErroNumerado &erro) {
+            erros << "quiltora: " << arquivo << ": " << DescricaoErro(erro.Numero) << "\n";
+            erros.flush();
+            return ImpressaoErroNumerado;
+        }
+        bancos.push_back(banco.get());
+        abertos.push_back(std::move(banco));
+    }
+    const QString texto = pedido.textos.join(u' ');
+    const QString referencia = Aparar(Campo(texto, u"@", 1));
+    const QString palavras = texto.contains(u'@') ? Aparar(Campo(texto, u"@", 2)) : QString();
+    const auto mensagem = [&](const QString &linha) {
+        erros << QString(linha).replace(u"\r\n"_s, u"\n"_s) << '\n';
+        erros.flush();
+    };
+    try {
+        const ResultadoParalelo resultado =
+            PesquisarEmParalelo(bancos, estado.OpcoesPesquisa, estado, referencia, palavras);
+        ControleResultadoSaida saidaResultado(saida);
+        saidaResultado.Acrescentar(FormatarParalelo(resultado));
+        saidaResultado.Concluir();
+    } catch (const ErroNumerado &erro) {
+        if (erro.Numero == Erros::NenhumRegistro) {
+            std::vector<DescricaoBiblia> procuradas;
+            for (const BancoBiblia *banco : bancos) {
+                procuradas.push_back(DescreverBanco(*banco));
+                if (!palavras.isEmpty())
+                    break;   // only the first Bible answers the words
+            }
+            mensagem(MensagemNadaEncontrado(procuradas));
+            return ImpressaoNadaEncontrado;
+        }
+        mensagem(MensagemErroGeral(erro));
+        return ImpressaoErroNumerado;
+    }
+    if (!estado.NotaDaLeitura.isEmpty())
+        erros << "quiltora: " << estado.NotaDaLeitura << "\n";
+    return ImpressaoConcluida;
+}
+
+// --listar-biblias: name, short name and path of each Bible, tab-separated, one a line.
+int ListarBiblias(const QStringList &argumentos, QTextStream &saida, QTextStream &erros)
+{
+    if (!argumentos.isEmpty()) {
+        erros << "quiltora: --listar-biblias não leva argumentos: " << argumentos.join(u' ') << "\n"
+              << "Uso: quiltora --listar-biblias\n";
+        erros.flush();
+        return ImpressaoUsoIncorreto;
+    }
+    for (const DescricaoBiblia &biblia : BibliotecaBiblias().Listar())
+        saida << biblia.Nome << '\t' << biblia.Sigla << '\t' << biblia.Caminho << '\n';
+    saida.flush();
+    return 0;
 }
 
 } // namespace
@@ -146,11 +228,15 @@ QString TextoAjudaLinhaComando()
            u"  quiltora 'REFERÊNCIA@PALAVRAS'   pesquisa uma vez, mostra o resultado numa janela e o copia\n"
            u"  quiltora --imprimir 'REFERÊNCIA@PALAVRAS' [opções]\n"
            u"                                   pesquisa uma vez e escreve o resultado na saída padrão\n"
+           u"  quiltora --imprimir 'REFERÊNCIA@PALAVRAS' --biblia B1 --biblia B2 [--biblia B3 [--biblia B4]]\n"
+           u"                                   as mesmas passagens em até quatro Bíblias, lado a lado\n"
            u"  quiltora --importar ORIGEM DESTINO.BBL [--substituir]\n"
            u"                                   cria um arquivo da Bíblia a partir de TSV, CSV, OSIS, Zefania,\n"
-           u"                                   Access ou de um módulo SWORD instalado (sword:NOME);\n"
+           u"                                   Access ou de um módulo SWORD instalado (sword:NOME); um\n"
+           u"                                   DESTINO sem «/» vai para a pasta das suas Bíblias;\n"
            u"                                   --salmos hebraica|grega e --titulos-dos-salmos\n"
            u"                                   contados|nao-contados dizem como ORIGEM numera os salmos\n"
+           u"  quiltora --listar-biblias        lista as Bíblias instaladas e as suas: nome, sigla e arquivo\n"
            u"  quiltora --help | --version\n"
            u"\n"
            u"A pesquisa: o texto antes do primeiro «@» é a referência e o texto depois dele são as\n"
@@ -158,7 +244,12 @@ QString TextoAjudaLinhaComando()
            u"Exemplos: 'Jo 3:16'   '1 Jo 2; Sl 23'   'Gn 1:1-5,7'   'NT@amor;fé'   '@graça'\n"
            u"\n"
            u"Opções de --imprimir (sem elas valem as opções gravadas pelo programa):\n"
-           u"  --biblia ARQUIVO        arquivo da Bíblia a usar (sem ela: o arquivo lembrado, ou BIBLIA.BBL)\n"
+           u"  --biblia NOME|ARQUIVO   a Bíblia a usar (sem ela: o arquivo lembrado, ou BIBLIA.BBL): o caminho\n"
+           u"                          de um arquivo, ou o nome, a sigla ou o nome do arquivo de uma Bíblia de\n"
+           u"                          --listar-biblias («livre», «blivre», «almeida1911»), sem distinguir\n"
+           u"                          maiúsculas nem acentos. Repetida (até 4 vezes), mostra as Bíblias lado\n"
+           u"                          a lado: para cada versículo, a referência e uma linha por Bíblia com a\n"
+           u"                          sua sigla; as palavras são procuradas na primeira\n"
            u"  --referencia 0-6        0 só referência, 1 sem referência, 2 referência geral,\n"
            u"                          3 referência no final, 4 capítulo e versículos,\n"
            u"                          5 versículo a versículo (antes), 6 versículo a versículo (depois)\n"
@@ -168,7 +259,8 @@ QString TextoAjudaLinhaComando()
            u"  --multipla 0|1          basta uma das palavras (em vez de todas no mesmo versículo)\n"
            u"  --ignorar-acentos 0|1   1: «coracao» acha «coração» e «fe» acha «fé» (o padrão);\n"
            u"                          0: os acentos contam («e» não acha «é»)\n"
-           u"  --estatisticas 1        pesquisa completa, com a contagem e o bloco de estatísticas\n"
+           u"  --estatisticas 1        pesquisa completa, com a contagem, os versículos e as ocorrências por\n"
+           u"                          livro e o bloco de estatísticas (com uma Bíblia só)\n"
            u"  --catolica 0|1|auto     notação católica: 1: «Jo 3,16» é capítulo 3, versículo 16, e «.» separa\n"
            u"                          versículos («Ex 3,1-8.13-15»); 0: a vírgula separa capítulos; auto (o\n"
            u"                          padrão): cada referência é lida pelo que mostra («Rm 14,7-9» é católica,\n"
@@ -177,9 +269,15 @@ QString TextoAjudaLinhaComando()
            u"  --ordem-digitada 0|1    1: as referências de uma lista vêm na ordem digitada («Rm 5:8; Jo 3:16»,\n"
            u"                          o padrão); 0: na ordem da Bíblia\n"
            u"\n"
+           u"Os versículos terminam com o nome da Bíblia e, quando a licença dela pede, a linha de crédito\n"
+           u"(antes do bloco de estatísticas, se houver).\n"
+           u"\n"
+           u"Pastas das Bíblias: as que vêm com o programa (ao lado de BIBLIA.BBL) e as suas, em\n"
+           u"$XDG_DATA_HOME/quiltora/biblias (em geral ~/.local/share/quiltora/biblias).\n"
+           u"\n"
            u"Saída: 0 quando encontra versículos; 1 quando nenhum versículo é encontrado; 2 para um erro\n"
-           u"numerado (referência que não forma uma consulta válida, nenhuma Bíblia aberta); 64 para\n"
-           u"opções erradas. --imprimir não grava nenhuma configuração.\n"_s;
+           u"numerado (referência que não forma uma consulta válida, nenhuma Bíblia aberta ou com o nome\n"
+           u"dado); 64 para opções erradas. --imprimir não grava nenhuma configuração.\n"_s;
 }
 
 int ExecutarSemJanela(const QStringList &argumentos, QTextStream &saida, QTextStream &erros)
@@ -189,6 +287,8 @@ int ExecutarSemJanela(const QStringList &argumentos, QTextStream &saida, QTextSt
         return ExecutarImpressao(argumentos.mid(1), saida, erros);
     if (rota == u"--importar"_s)
         return ExecutarImportacao(argumentos.mid(1), saida, erros);
+    if (rota == u"--listar-biblias"_s)
+        return ListarBiblias(argumentos.mid(1), saida, erros);
     saida << TextoAjudaLinhaComando();
     saida.flush();
     return 0;
@@ -224,10 +324,25 @@ int ExecutarImpressao(const QStringList &argumentos, QTextStream &saida, QTextSt
     Opcoes &opcoes = estado.OpcoesPesquisa;
     for (const auto &[campo, valor] : pedido->opcoes)
         opcoes.*campo = valor;
-    if (pedido->biblia)
-        opcoes.Arquivo = *pedido->biblia;
-    else if (opcoes.Arquivo.isEmpty())
+    // A name is looked up in the Bible library; a path is taken as it is.
+    QStringList arquivos;
+    if (!pedido->biblias.isEmpty()) {
+        const BibliotecaBiblias biblioteca;
+        for (const QString &biblia : pedido->biblias) {
+            const BibliaEncontrada encontrada = biblioteca.Localizar(biblia);
+            if (encontrada.Caminho.isEmpty()) {
+                erros << "quiltora: " << encontrada.Problema << "\n";
+                erros.flush();
+                return ImpressaoErroNumerado;
+            }
+            arquivos << encontrada.Caminho;
+        }
+        opcoes.Arquivo = arquivos.first();
+    } else if (opcoes.Arquivo.isEmpty()) {
         opcoes.Arquivo = CaminhoBibliaPadrao();
+    }
+    if (arquivos.size() > 1)
+        return ImprimirEmParalelo(*pedido, arquivos, estado, saida, erros);
 
     BancoBiblia banco;
     MensagensTerminal mensagens(erros);

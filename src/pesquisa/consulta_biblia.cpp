@@ -1,6 +1,8 @@
 // Query assembly and opening of the result set.
 #include "pesquisa/consulta_biblia.h"
 
+#include "pesquisa/formatador.h"
+
 #include "banco/padrao_jet.h"
 #include "nucleo/erros.h"
 #include "referencia/leitor_referencia.h"
@@ -93,7 +95,7 @@ void AbrirConsulta(ContextoPesquisa &contexto, Opcoes &opcoes, QString referenci
     } catch (const ErroNumerado &erro) {
         switch (erro.Numero) {
         case Erros::NenhumRegistro:
-            contexto.Avisos.Aviso(u"Nenhum versículo foi encontrado!"_s, estado.TituloPrograma);
+            contexto.Avisos.Aviso(MensagemNadaEncontrado(DescreverBanco(contexto.Banco)), estado.TituloPrograma);
             contexto.Progresso.MostrarStatus(estado.TituloPrograma);
             break;
         case Erros::ArgumentoInvalido:

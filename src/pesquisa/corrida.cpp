@@ -4,6 +4,8 @@
 
 #include "nucleo/erros.h"
 #include "pesquisa/consulta_biblia.h"
+#include "pesquisa/distribuicao.h"
+#include "pesquisa/formatador.h"
 #include "pesquisa/estatisticas.h"
 #include "pesquisa/marcacao.h"
 #include "pesquisa/transferencia.h"
@@ -21,8 +23,11 @@ QString FraseContagem(qint64 registros)
 }
 
 // Marking or counting the words and the statistics block, at the end of a full search.
+// The closing naming the Bible goes in after the marking (which must not mark it) and before the
+// statistics, so the text copied (verses and closing) is where the result starts.
 void AnalisarResultado(ContextoPesquisa &contexto, ControleResultado &controle, const Opcoes &opcoes,
-                       const QString &referencia, const QString &palavras, const Consulta &consulta,
+                       const QString &referencia, const QString &palavras, const QString &fecho,
+                       const Consulta &consulta,
                        const QDateTime &inicio, const QDateTime &consultaPronta, const QDateTime &transferencia)
 {
     Andamento &andamento = contexto.Progresso;
@@ -35,10 +40,20 @@ void AnalisarResultado(ContextoPesquisa &contexto, ControleResultado &controle, 
             textoContagem = MarcarExpressoes(contexto, palavrasDaCaixa, controle, ModoDasOpcoes(opcoes));
         }
     } else if (!palavras.isEmpty() && estatisticas) {
+        // Counted in the verses found, not in the result text: a reference style may show no
+        // verse text at all, and the references would count as words.
         andamento.MostrarStatus(u"Contando Expressões..."_s);
-        textoContagem = ContarExpressoes(contexto, palavrasDaCaixa, controle, ModoDasOpcoes(opcoes));
+        textoContagem = ContarExpressoesNoTexto(contexto, palavrasDaCaixa, TextoDosRegistros(consulta),
+                                                ModoDasOpcoes(opcoes));
     }
+    controle.Acrescentar(fecho);
     textoContagem += u"\r\n"_s + FraseContagem(consulta.ContagemRegistros());
+    if (estatisticas) {
+        const QString porLivro =
+            TextoPorLivro(ContarPorLivro(consulta, palavras, ModoDasOpcoes(opcoes)), !palavras.isEmpty());
+        if (!porLivro.isEmpty())
+            textoContagem += u"\r\n\r\n"_s + porLivro;
+    }
 
     if (estatisticas) {
         andamento.MostrarStatus(u"Fazendo Estatísticas..."_s);
@@ -100,18 +115,24 @@ void CorrerPesquisa(ContextoPesquisa &contexto, ControleResultado &controle, Opc
         TransferirRegistros(contexto, controle, *consulta, opcoes, referencia, variante.MostrarAndamento);
         if (variante.MostrarAndamento)
             andamento.IniciarMarcador(-1);
+        // The verses close naming their Bible, in the copy too (the buffer still holds the end of
+        // the text).
+        const QString fecho = FechoDoResultado(DescreverBanco(contexto.Banco),
+                                               estado.TextoResultado.endsWith(u"\r\n"_s));
 
         if (copiar != 0) {
             contexto.Clipboard.Limpar();
-            contexto.Clipboard.DefinirTexto(controle.Texto());
+            contexto.Clipboard.DefinirTexto(controle.Texto() + fecho);
             estado.UltimoTextoClipboard = contexto.Clipboard.Texto();
         }
         if (estatisticas)
             transferencia = contexto.Tempo.Agora();
 
         if (variante.Analisar)
-            AnalisarResultado(contexto, controle, opcoes, referencia, palavras, *consulta, inicio, consultaPronta,
+            AnalisarResultado(contexto, controle, opcoes, referencia, palavras, fecho, *consulta, inicio, consultaPronta,
                               transferencia);
+        else
+            controle.Acrescentar(fecho);
 
         andamento.DefinirAmpulheta(false);
         // A reference that could be read two ways says, in the status, how it was read.
@@ -119,7 +140,7 @@ void CorrerPesquisa(ContextoPesquisa &contexto, ControleResultado &controle, Opc
     } catch (const ErroNumerado &erro) {
         switch (erro.Numero) {
         case Erros::NenhumRegistro:
-            contexto.Avisos.Aviso(u"Nenhum versículo foi encontrado!"_s, estado.TituloPrograma);
+            contexto.Avisos.Aviso(MensagemNadaEncontrado(DescreverBanco(contexto.Banco)), estado.TituloPrograma);
             mostrarStatus(estado.TituloPrograma);
             andamento.DefinirAmpulheta(false);
             break;

@@ -95,3 +95,37 @@ QString FormatarVersiculo(const RegistroVersiculo &registro, const Opcoes &opcoe
         return abre + texto + fecha + u' ' + nome + u' ' + capitulo.Vista() + u':' + versiculo.Vista() + fimDeVersiculo;
     }
 }
+
+QString FechoDoResultado(const DescricaoBiblia &biblia, bool depoisDeQuebra)
+{
+    return FechoDoResultado(std::vector<DescricaoBiblia>{biblia}, depoisDeQuebra);
+}
+
+QString FechoDoResultado(const std::vector<DescricaoBiblia> &biblias, bool depoisDeQuebra)
+{
+    const QString quebra = u"\r\n"_s;
+    QString fecho;
+    if (biblias.empty())
+        return fecho;
+    if (!depoisDeQuebra)
+        fecho = quebra;
+    for (const DescricaoBiblia &biblia : biblias) {
+        fecho += quebra + u"Tradução: "_s + biblia.Nome;
+        if (!biblia.Credito.isEmpty())
+            fecho += quebra + biblia.Credito;
+    }
+    return fecho;
+}
+
+QString MensagemNadaEncontrado(const DescricaoBiblia &biblia)
+{
+    return u"Nenhum versículo foi encontrado em «"_s + biblia.Nome + u"»!"_s;
+}
+
+QString MensagemNadaEncontrado(const std::vector<DescricaoBiblia> &biblias)
+{
+    QStringList nomes;
+    for (const DescricaoBiblia &biblia : biblias)
+        nomes << u"«"_s + biblia.Nome + u"»"_s;
+    return u"Nenhum versículo foi encontrado em "_s + nomes.join(u" nem em "_s) + u"!"_s;
+}

@@ -128,6 +128,12 @@ QString MarcarExpressoes(ContextoPesquisa &contexto, QString &palavras, Controle
 QString ContarExpressoes(ContextoPesquisa &contexto, QString &palavras, ControleResultado &controle,
                          ModoLocalizacao modo)
 {
+    return ContarExpressoesNoTexto(contexto, palavras, controle.Texto(), modo);
+}
+
+QString ContarExpressoesNoTexto(ContextoPesquisa &contexto, QString &palavras, const QString &texto,
+                                ModoLocalizacao modo)
+{
     Andamento &andamento = contexto.Progresso;
     const EstadoPrograma &estado = contexto.Estado;
     const bool ampulhetaAntes = andamento.Ampulheta();
@@ -135,8 +141,8 @@ QString ContarExpressoes(ContextoPesquisa &contexto, QString &palavras, Controle
 
     QString separador = u";"_s;
     const qint32 separadores = ContarOcorrencias(palavras, separador);
-    const QString texto = controle.Texto();
-    const std::optional<LocalizadorPalavras> localizador = LocalizadorPara(controle, modo);
+    const std::optional<LocalizadorPalavras> localizador =
+        modo == ModoLocalizacao{} ? std::nullopt : std::optional<LocalizadorPalavras>(std::in_place, texto, modo);
     // The counting that compares as the query did; without it, the program's own count (which
     // leaves the expression in capitals).
     const auto contar = [&](QString &expressao) -> qint64 {

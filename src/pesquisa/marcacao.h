@@ -32,3 +32,7 @@ QString MarcarExpressoes(ContextoPesquisa &contexto, QString &palavras, Controle
 // text, in capitals.
 QString ContarExpressoes(ContextoPesquisa &contexto, QString &palavras, ControleResultado &controle,
                          ModoLocalizacao modo = {});
+// The same over a given text: the full search counts in the verses found, whatever the
+// reference style made of them (style 0 shows no verse text at all).
+QString ContarExpressoesNoTexto(ContextoPesquisa &contexto, QString &palavras, const QString &texto,
+                                ModoLocalizacao modo = {});

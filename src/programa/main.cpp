@@ -1,6 +1,6 @@
 // Entry point. The program itself links no more than QtCore and the ground layer: it answers
 // --version alone, and loads the part a route needs, the command line (--imprimir, --importar,
-// --help) or the windows (everything else), so that neither pays for the other's libraries.
+// --listar-biblias, --help) or the windows (everything else), so that neither pays for the other's libraries.
 #include "nucleo/partes.h"
 
 #include <QString>
@@ -15,7 +15,7 @@ namespace {
 
 bool RotaSemJanela(const char *primeiro)
 {
-    for (const char *opcao : {"--imprimir", "--importar", "--help", "-h"})
+    for (const char *opcao : {"--imprimir", "--importar", "--listar-biblias", "--help", "-h"})
         if (std::strcmp(primeiro, opcao) == 0)
             return true;
     return false;

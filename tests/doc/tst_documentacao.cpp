@@ -22,6 +22,7 @@
 #include "pesquisa/pedido_clipboard.h"
 #include "pesquisa/controle_memoria.h"
 #include "pesquisa/execucao.h"
+#include "pesquisa/formatador.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -179,7 +180,15 @@ Pesquisa TesteDocumentacao::Pesquisar(const QString &referencia, const QString &
     opcoes.Arquivo = m_livre;
     opcoes.RefazerConsulta = -1;
     ExecutarPesquisa(contexto, controle, opcoes, referencia.trimmed(), palavras.trimmed(), 0);
-    return {controle.Texto(), mensagens.Lista};
+    // The help's samples show the verses; the closing line naming the Bible is not part of them.
+    QString texto = controle.Texto();
+    const DescricaoBiblia biblia = DescreverBanco(m_banco);
+    for (const bool depoisDeQuebra : {false, true})
+        if (!texto.isEmpty() && texto.endsWith(FechoDoResultado(biblia, depoisDeQuebra))) {
+            texto.chop(FechoDoResultado(biblia, depoisDeQuebra).size());
+            break;
+        }
+    return {texto, mensagens.Lista};
 }
 
 void TesteDocumentacao::documentoLegivel()
@@ -305,7 +314,9 @@ void TesteDocumentacao::exemplos()
     case Esperado::Nada:
         QCOMPARE(pesquisa.Mensagens.size(), 1);
         QCOMPARE(pesquisa.Mensagens.first().Tipo, u"aviso"_s);
-        QCOMPARE(pesquisa.Mensagens.first().Texto, u"Nenhum versículo foi encontrado!"_s);
+        // The help quotes the message without the Bible's name, which it adds at the end.
+        QVERIFY2(pesquisa.Mensagens.first().Texto.startsWith(u"Nenhum versículo foi encontrado"_s),
+                 qPrintable(pesquisa.Mensagens.first().Texto));
         break;
     case Esperado::Erro:
         QCOMPARE(pesquisa.Mensagens.size(), 1);

@@ -120,7 +120,7 @@ QString Desfecho(const AmbientePesquisa &ambiente)
     const QList<MensagensMemoria::Mensagem> &lista = ambiente.mensagens.Lista;
     if (lista.isEmpty())
         return ambiente.controle.Texto().isEmpty() ? u"texto vazio sem mensagem"_s : u"versiculos"_s;
-    if (lista.size() == 1 && lista[0].Tipo == u"aviso"_s && lista[0].Texto == u"Nenhum versículo foi encontrado!"_s)
+    if (lista.size() == 1 && lista[0].Tipo == u"aviso"_s && lista[0].Texto.startsWith(u"Nenhum versículo foi encontrado em «"_s))
         return u"3021"_s;
     // 3075 with the standard description, or with what the reader of references did not understand.
     const QString cabecalho3075 = MensagemErroGeral(3075).chopped(DescricaoErro(3075).size());

@@ -4,6 +4,7 @@
 // paste elsewhere that keeps the colours: the clipboard holds the plain text exactly as before
 // and an HTML version beside it, whether a search or the reader made the copy.
 #include "apoio_janelas.h"
+#include "apoio/fecho_teste.h"
 #include "apoio/configuracao_memoria.h"
 #include "janelas/acoes_resultado.h"
 #include "janelas/dados_resultado.h"
@@ -433,8 +434,10 @@ void TesteAcoesResultado::copiaDaPesquisaLevaCores()
     ConfiguracaoMemoria config;
     AmbienteJanelas ambiente(config);
     auto janela = PesquisarMarcando(ambiente, u"Gn 1:1; Jo 3:16"_s, u"Deus"_s);
-    const QString esperado = u"Gênesis 1:1 No princípio criou Deus os céus e a terra. "
-                             u"João 3:16 Porque Deus amou o mundo de tal maneira que deu o seu Filho unigênito. "_s;
+    const QString esperado = fecho_teste::ComFecho(u"Gênesis 1:1 No princípio criou Deus os céus e a terra. "
+                                                   u"João 3:16 Porque Deus amou o mundo de tal maneira que deu o seu "
+                                                   u"Filho unigênito. "_s,
+                                                   u"teste.BBL"_s);
     const QMimeData *dados = Clipboard()->mimeData();
     QVERIFY(dados);
     QCOMPARE(dados->text(), esperado);

@@ -2,6 +2,7 @@
 // is asked, cancelling, the file already in use, another Bible (read at the next search even
 // with the same boxes), an Access database, and a file that is no Bible at all.
 #include "apoio_janelas.h"
+#include "apoio/fecho_teste.h"
 #include "apoio/configuracao_memoria.h"
 
 #include <QClipboard>
@@ -125,7 +126,7 @@ void TesteEscolhaArquivo::escolher()
     QVERIFY(EsperarPesquisa(*janela));
     const QString obtido = janela->Resultado().Existente()->Controle().Texto();
     if (erro.isEmpty()) {
-        QCOMPARE(obtido, resultado);
+        QCOMPARE(obtido, fecho_teste::ComFecho(resultado, QFileInfo(muda ? escolhido : m_biblia).fileName()));
         QVERIFY(ambiente.mensagens.Lista.isEmpty());
     } else {
         QCOMPARE(ambiente.mensagens.Lista.size(), 1);

@@ -1,6 +1,7 @@
 // Starting the program: the three routes by the command line, the first start with no settings,
 // the default Bible, the startup message, and what survives a restart (panel, history, place on
 // the screen) through the settings file on disk.
+#include "apoio/fecho_teste.h"
 #include "apoio_janelas.h"
 #include "nucleo/biblia_padrao.h"
 
@@ -212,7 +213,8 @@ void TesteInicio::bibliaPadraoAoLado()
     QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
     QVERIFY(EsperarPesquisa(*janela));
     QCOMPARE(QGuiApplication::clipboard()->text(),
-             u"Jo 3:16 Porque Deus amou o mundo de tal maneira que deu o seu Filho unigênito."_s);
+             fecho_teste::ComFecho(u"Jo 3:16 Porque Deus amou o mundo de tal maneira que deu o seu Filho unigênito."_s,
+                                   u"BIBLIA.BBL"_s));
     janela->close();
     ambiente.banco.Fechar();
     QCOMPARE(biblia_teste::Hash(aoLado), hash);
@@ -321,8 +323,9 @@ void TesteInicio::pesquisaUnica()
     ExecutarPesquisaUnica(ambiente.servicos, argumento);
     QVERIFY(vista.vista);
     QVERIFY(vista.modal);
-    QCOMPARE(vista.texto, esperado);
-    QCOMPARE(QGuiApplication::clipboard()->text(), esperado.isEmpty() ? u"antes"_s : esperado);
+    QCOMPARE(vista.texto, fecho_teste::ComFecho(esperado, u"teste.BBL"_s));
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             esperado.isEmpty() ? u"antes"_s : fecho_teste::ComFecho(esperado, u"teste.BBL"_s));
     if (mensagem.isEmpty())
         QVERIFY(ambiente.mensagens.Lista.isEmpty());
     else

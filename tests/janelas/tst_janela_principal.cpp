@@ -2,6 +2,7 @@
 // result window and on the clipboard, the option controls and their handlers, always on top,
 // cancelling a whole-Bible search, and what closing saves.
 #include "apoio_janelas.h"
+#include "apoio/fecho_teste.h"
 #include "apoio/configuracao_memoria.h"
 
 #include <QAbstractButton>
@@ -155,9 +156,9 @@ void TesteJanelaPrincipal::pesquisaPeloTeclado()
     VisuRap *resultado = janela->Resultado().Existente();
     QVERIFY(resultado);
     QVERIFY(resultado->isVisible());
-    QCOMPARE(resultado->Controle().Texto(), esperado);
-    QCOMPARE(QGuiApplication::clipboard()->text(), esperado);
-    QCOMPARE(ambiente.estado.UltimoTextoClipboard, esperado);
+    QCOMPARE(resultado->Controle().Texto(), fecho_teste::ComFecho(esperado, u"teste.BBL"_s));
+    QCOMPARE(QGuiApplication::clipboard()->text(), fecho_teste::ComFecho(esperado, u"teste.BBL"_s));
+    QCOMPARE(ambiente.estado.UltimoTextoClipboard, fecho_teste::ComFecho(esperado, u"teste.BBL"_s));
     QVERIFY(ambiente.mensagens.Lista.isEmpty());
     QVERIFY(janela->BotaoPesquisar()->isEnabled());
     QCOMPARE(janela->windowTitle(), u" Quiltora - Versão 3.0 Free"_s);
@@ -320,7 +321,8 @@ void TesteJanelaPrincipal::soBrancosHabilitamOBotao()
     QTest::mouseClick(janela->BotaoPesquisar(), Qt::LeftButton);
     QVERIFY(EsperarPesquisa(*janela));
     QCOMPARE(janela->CaixaReferencia()->count(), 0);
-    QCOMPARE(janela->Resultado().Existente()->Controle().Texto(), u"Gênesis 1: 1, 2; Gênesis 2: 1; João 3: 16"_s);
+    QCOMPARE(janela->Resultado().Existente()->Controle().Texto(),
+             fecho_teste::ComFecho(u"Gênesis 1: 1, 2; Gênesis 2: 1; João 3: 16"_s, u"teste.BBL"_s));
 }
 
 // Leaving a box changes nothing; picking from its list counts as a change; entering a box

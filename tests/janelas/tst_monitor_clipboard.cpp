@@ -4,6 +4,7 @@
 // like a book) changes nothing and shows nothing. The status line says what the monitor last saw,
 // and a minimised window leaves a tray icon (where the desktop has a tray) to pause it or quit.
 #include "apoio_janelas.h"
+#include "apoio/fecho_teste.h"
 #include "apoio/configuracao_memoria.h"
 #include "referencia/utilitarios_texto.h"
 #include "referencia/leitor_referencia.h"
@@ -21,7 +22,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString JOAO_3_16 = u"João 3:16 Porque Deus amou o mundo de tal maneira que deu o seu Filho unigênito. "_s;
+const QString JOAO_3_16 =
+    fecho_teste::ComFecho(u"João 3:16 Porque Deus amou o mundo de tal maneira que deu o seu Filho unigênito. "_s, u"teste.BBL"_s);
 
 QClipboard *Clipboard()
 {
@@ -117,7 +119,8 @@ void TesteMonitorClipboard::referenciaCopiadaEAtendida()
     janela->Monitor().Verificar();
     QVERIFY(EsperarPesquisa(*janela));
     QCOMPARE(atendidos.count(), 3);
-    QCOMPARE(Clipboard()->text(), u"Gênesis 2:1 Assim os céus, a terra e todo o seu exército foram acabados. "_s);
+    QCOMPARE(Clipboard()->text(),
+             fecho_teste::ComFecho(u"Gênesis 2:1 Assim os céus, a terra e todo o seu exército foram acabados. "_s, u"teste.BBL"_s));
 }
 
 void TesteMonitorClipboard::naoSaoPedidos_data()
@@ -194,9 +197,9 @@ void TesteMonitorClipboard::referenciaSemVersiculos()
     VisuRap *resultado = janela->Resultado().Existente();
     QVERIFY(resultado && resultado->isVisible());
     QCOMPARE(resultado->Controle().Texto(), QString());
-    QCOMPARE(resultado->Aviso(), u"«Jo 3:99»: Nenhum versículo foi encontrado!"_s);
+    QCOMPARE(resultado->Aviso(), u"«Jo 3:99»: Nenhum versículo foi encontrado em «teste.BBL»!"_s);
     QVERIFY(resultado->windowTitle().startsWith(u"Resultado da Quiltora..."_s));
-    QVERIFY(resultado->windowTitle().contains(u"Nenhum versículo foi encontrado!"_s));
+    QVERIFY(resultado->windowTitle().contains(u"Nenhum versículo foi encontrado em «teste.BBL»!"_s));
     QCOMPARE(resultado->CaixaTexto()->placeholderText(), resultado->Aviso());
     QCOMPARE(Clipboard()->text(), u"Jo 3:99"_s);
     QVERIFY(janela->TemporizadorMonitor()->isActive());
@@ -285,7 +288,7 @@ void TesteMonitorClipboard::situacao_data()
     QTest::addColumn<QString>("copiado");
     QTest::addColumn<QString>("esperada");
     QTest::newRow("referência atendida") << u"Jo 3:16"_s << SituacaoPesquisa(u"Jo 3:16"_s, QString());
-    QTest::newRow("nada encontrado") << u"Jo 3:99"_s << u"Monitor: «Jo 3:99»: Nenhum versículo foi encontrado!"_s;
+    QTest::newRow("nada encontrado") << u"Jo 3:99"_s << u"Monitor: «Jo 3:99»: Nenhum versículo foi encontrado em «teste.BBL»!"_s;
     QTest::newRow("capítulo que o livro não tem") << u"Ap 99"_s
         << u"Monitor: não entendi «Ap 99»: "_s + LerReferencia(u"Ap 99"_s, Notacao::Automatica, 0).Mensagem.simplified();
     QTest::newRow("frase que não é referência") << u"Bom dia a todos"_s << SituacaoLigado();

@@ -2,6 +2,7 @@
 // takes a typed path; the captions read as Portuguese; a result window placed by default leaves
 // the input boxes free; the About window shows all of its text.
 #include "apoio_janelas.h"
+#include "apoio/fecho_teste.h"
 #include "apoio/configuracao_memoria.h"
 #include "importacao/escritor_biblia.h"
 #include "janelas/janela_sobre.h"
@@ -82,8 +83,8 @@ void TestePrimeiroUso::primeiroResultado()
     Digitar(Editor(janela->CaixaReferencia()), u"Jo 3:16"_s);
     QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
     QVERIFY(EsperarPesquisa(*janela));
-    QCOMPARE(janela->Resultado().Existente()->Controle().Texto(), esperado);
-    QCOMPARE(QGuiApplication::clipboard()->text(), esperado);
+    QCOMPARE(janela->Resultado().Existente()->Controle().Texto(), fecho_teste::ComFecho(esperado, u"teste.BBL"_s));
+    QCOMPARE(QGuiApplication::clipboard()->text(), fecho_teste::ComFecho(esperado, u"teste.BBL"_s));
     janela->close();
     QCOMPARE(config.Ler(u"PESQUISA"_s, u"REFERENCIA"_s, QString()), QString::number(estilo));
 }
@@ -122,7 +123,7 @@ void TestePrimeiroUso::arquivoDaBibliaDigitado()
     QVERIFY(EsperarPesquisa(*janela));
     QCOMPARE(janela->Resultado().Existente()->Controle().Texto(), QString());
     QCOMPARE(ambiente.mensagens.Lista.size(), 1);   // Jo 3:16 is not in the other file; the window's own search keeps its box
-    QCOMPARE(ambiente.mensagens.Lista[0].Texto, u"Nenhum versículo foi encontrado!"_s);
+    QCOMPARE(ambiente.mensagens.Lista[0].Texto, u"Nenhum versículo foi encontrado em «outra.BBL»!"_s);
 }
 
 // Leaving the field confirms it too; a path that is no Bible opens nothing and the next search

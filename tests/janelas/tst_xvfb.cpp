@@ -4,6 +4,7 @@
 // again, while text that is no request leaves that program owning the clipboard; a reference
 // that finds nothing stops nothing; a marked result pastes with its colours.
 #include "apoio/biblia_teste.h"
+#include "apoio/fecho_teste.h"
 #include "apoio_x11.h"
 
 #include <QDir>
@@ -18,7 +19,8 @@ using namespace apoio_x11;
 
 namespace {
 
-const QString JOAO_3_16 = u"João 3:16 Porque Deus amou o mundo de tal maneira que deu o seu Filho unigênito. "_s;
+const QString JOAO_3_16 =
+    fecho_teste::ComFecho(u"João 3:16 Porque Deus amou o mundo de tal maneira que deu o seu Filho unigênito. "_s, u"teste.BBL"_s);
 
 } // namespace
 

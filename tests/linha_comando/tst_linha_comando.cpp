@@ -1,5 +1,6 @@
 // The command line as a user runs it: the real program, a private settings folder, a fixture Bible.
 #include "apoio/biblia_teste.h"
+#include "apoio/fecho_teste.h"
 
 #include <QDir>
 #include <QProcess>
@@ -9,6 +10,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// How a result from the fixture Bible ends (fecho_teste.h).
+const QString FECHO_TESTE = fecho_teste::SaidaComFecho(u"\n"_s, u"teste.BBL"_s).sliced(1);
 
 struct Execucao {
     int status = -1;
@@ -107,7 +111,7 @@ void TesteLinhaComando::imprimir_data()
     QTest::newRow("múltipla") << QStringList{u"--imprimir"_s, u"@Jacó;vazia"_s, b, t, u"--referencia"_s, u"0"_s, u"--multipla"_s, u"1"_s}
         << 0 << u"Gênesis 1: 2; Miquéias 3: 1\n"_s << QString();
     QTest::newRow("nada encontrado") << QStringList{u"--imprimir"_s, u"Ap 1"_s, b, t} << 1 << QString()
-                                     << u"Nenhum versículo foi encontrado!\n"_s;
+                                     << u"Nenhum versículo foi encontrado em «teste.BBL»!\n"_s;
     QTest::newRow("consulta recusada") << QStringList{u"--imprimir"_s, u"Gn 1:a"_s, b, t} << 2 << QString()
         << u"Erro Durante a Pesquisa: 3075.\nNão entendi «:a» em «Gn 1:a».\n"_s;
     QTest::newRow("livro desconhecido") << QStringList{u"--imprimir"_s, u"Xyz 3"_s, b, t} << 2 << QString()
@@ -154,7 +158,7 @@ void TesteLinhaComando::imprimir_data()
     QTest::newRow("SQL na referência") << QStringList{u"--imprimir"_s, u"Gn 1:1;ATTACH DATABASE 'x' AS y"_s, b, t} << 2
                                        << QString() << u"Erro Durante a Pesquisa: 3075."_s;
     QTest::newRow("SQL nas palavras") << QStringList{u"--imprimir"_s, u"@'; DROP TABLE [Versículos]; --"_s, b, t} << 1
-                                      << QString() << u"Nenhum versículo foi encontrado!"_s;
+                                      << QString() << u"Nenhum versículo foi encontrado em «teste.BBL»!"_s;
 }
 
 void TesteLinhaComando::imprimir()
@@ -165,7 +169,8 @@ void TesteLinhaComando::imprimir()
     QFETCH(QString, erros);
     const Execucao execucao = Rodar(argumentos);
     QCOMPARE(execucao.status, status);
-    QCOMPARE(execucao.saida, saida);
+    // Every result closes naming its Bible (the fixture names itself by its file name).
+    QCOMPARE(execucao.saida, fecho_teste::SaidaComFecho(saida, u"teste.BBL"_s));
     QVERIFY2(execucao.erros.contains(erros), qPrintable(execucao.erros));
     if (status == 0 && erros.isEmpty())
         QCOMPARE(execucao.erros, QString());
@@ -181,9 +186,9 @@ void TesteLinhaComando::opcoesGravadasValem()
     arquivo.close();
     const auto limpar = qScopeGuard([&] { QFile::remove(ini); });
     Execucao execucao = Rodar({u"--imprimir"_s, u"Gn 1,2"_s, u"--biblia"_s, m_biblia});
-    QCOMPARE(execucao.saida, u"(E a terra era sem forma e vazia.) Gênesis 1:2 \n"_s);
+    QCOMPARE(execucao.saida, u"(E a terra era sem forma e vazia.) Gênesis 1:2 \n"_s + FECHO_TESTE);
     execucao = Rodar({u"--imprimir"_s, u"Gn 1:2"_s, u"--biblia"_s, m_biblia, u"--aspas"_s, u"1"_s});
-    QCOMPARE(execucao.saida, u"\"E a terra era sem forma e vazia.\" Gênesis 1:2 \n"_s);
+    QCOMPARE(execucao.saida, u"\"E a terra era sem forma e vazia.\" Gênesis 1:2 \n"_s + FECHO_TESTE);
 }
 
 void TesteLinhaComando::arquivoLembradoValeSemBiblia()
@@ -197,7 +202,7 @@ void TesteLinhaComando::arquivoLembradoValeSemBiblia()
     const auto limpar = qScopeGuard([&] { QFile::remove(ini); });
     const Execucao execucao = Rodar({u"--imprimir"_s, u"Jo 3:16"_s, u"--referencia"_s, u"0"_s});
     QCOMPARE(execucao.status, 0);
-    QCOMPARE(execucao.saida, u"João 3: 16\n"_s);
+    QCOMPARE(execucao.saida, u"João 3: 16\n"_s + FECHO_TESTE);
 }
 
 void TesteLinhaComando::naoGravaConfiguracao()
@@ -223,11 +228,12 @@ void TesteLinhaComando::estatisticas()
                                      u"--aspas"_s, u"0"_s, u"--estatisticas"_s, u"1"_s});
     QCOMPARE(execucao.status, 0);
     QVERIFY(execucao.saida.startsWith(u"No princípio criou Deus os céus e a terra. E a terra era sem forma e vazia. "
-                                      u"Assim os céus, a terra e todo o seu exército foram acabados.\n"
-                                      u"======================================\n"_s));
+                                      u"Assim os céus, a terra e todo o seu exército foram acabados.\n"_s
+                                      + FECHO_TESTE + u"======================================\n"_s));
     QVERIFY(execucao.saida.contains(u"Referência Bíblica :: Gn\nEncontrar :: terra\nArquivo Pesquisado :: "_s + m_biblia));
     QVERIFY(execucao.saida.contains(u"\nA expressão “TERRA” foi encontrada 3 vezes.\nForam encontrados 3 versículos.\n"_s));
-    QVERIFY(execucao.saida.endsWith(u"Sem Referência.\n"_s));
+    QVERIFY(execucao.saida.contains(u"\n\nPor livro:\nGênesis: 3 versículos, 3 ocorrências.\n"_s));
+    QVERIFY(execucao.saida.endsWith(u"\nSem Referência.\n"_s));
 }
 
 void TesteLinhaComando::bibliaInteira()
@@ -236,9 +242,11 @@ void TesteLinhaComando::bibliaInteira()
                                      u"--quebra-linha"_s, u"1"_s, u"--aspas"_s, u"0"_s});
     QCOMPARE(execucao.status, 0);
     const QStringList linhas = execucao.saida.split(u'\n');
-    QCOMPARE(linhas.size(), 31103);
+    QCOMPARE(linhas.size(), 31105);
     QCOMPARE(linhas.first(), u"Gênesis 1:1 No princípio criou Deus os céus e a terra."_s);
     QVERIFY(linhas.at(31101).startsWith(u"Apocalipse 22:21 "_s));
+    // The text ends with a line break: one more makes the blank line before the closing.
+    QCOMPARE(linhas.mid(31102), (QStringList{QString(), u"Tradução: biblia-livre.BBL"_s, QString()}));
 }
 
 void TesteLinhaComando::ajudaEVersao()
@@ -247,6 +255,7 @@ void TesteLinhaComando::ajudaEVersao()
     QCOMPARE(execucao.status, 0);
     QVERIFY(execucao.saida.contains(u"--imprimir"_s));
     QVERIFY(execucao.saida.contains(u"--importar"_s));
+    QVERIFY(execucao.saida.contains(u"--listar-biblias"_s));
     execucao = Rodar({u"--version"_s});
     QCOMPARE(execucao.saida, u"quiltora " QUILTORA_VERSAO "\n"_s);
 }

@@ -1,5 +1,6 @@
 // --imprimir with accents ignored or respected (the option, the stored setting, its default) and
 // the words trimmed as the main window trims them.
+#include "apoio/fecho_teste.h"
 #include "apoio/biblia_teste.h"
 
 #include <QDir>
@@ -84,7 +85,7 @@ void TesteLinhaComandoAcentos::imprimir()
     QVERIFY(processo.waitForFinished(120000));
     const QString erros = QString::fromUtf8(processo.readAllStandardError());
     QCOMPARE(processo.exitCode(), status);
-    QCOMPARE(QString::fromUtf8(processo.readAllStandardOutput()), saida);
+    QCOMPARE(QString::fromUtf8(processo.readAllStandardOutput()), fecho_teste::SaidaComFecho(saida, u"acentos.BBL"_s));
     if (status == 64)
         QVERIFY2(erros.contains(u"--ignorar-acentos"_s), qPrintable(erros));
     // --imprimir writes no setting.

@@ -2,6 +2,7 @@
 // verses found, verse by verse for each rule (start and end of the verse, quotation marks,
 // parentheses, an apostrophe, blanks around the words), and on the real Bíblia Livre the verses
 // found for a word without accents against those found for each of its accented spellings.
+#include "apoio/fecho_teste.h"
 #include "apoio/ambiente_pesquisa.h"
 #include "apoio/biblia_teste.h"
 #include "banco/acentos.h"
@@ -280,7 +281,7 @@ void TesteConsultaAcentos::pesquisaRapida()
     opcoes.Referencia = 0;   // the list of verses found
     opcoes.IgnorarAcentos = qint16(ignorar);
     PesquisaRapida(ambiente.contexto, ambiente.controle, opcoes, u"Pv 1"_s, u"coracao"_s, 0);
-    QCOMPARE(ambiente.controle.Texto(), esperado);
+    QCOMPARE(ambiente.controle.Texto(), fecho_teste::ComFecho(esperado, u"acentos.BBL"_s));
     QCOMPARE(ambiente.mensagens.Lista.size(), esperado.isEmpty() ? 1 : 0);   // «Nenhum versículo…»
 }
 

@@ -1,5 +1,6 @@
 // The full search run: the block in every style, the buffer rule, captions, bar, cancellation,
 // clipboard, counting line and statistics, and failures by number.
+#include "apoio/fecho_teste.h"
 #include "apoio/biblia_teste.h"
 #include "apoio/ambiente_pesquisa.h"
 #include "pesquisa/controle_memoria.h"
@@ -41,6 +42,8 @@ private Q_SLOTS:
     void consultaRecusada();
     void marcarSemPalavras();
     void contagemComEstatisticas();
+    void contagemNosVersiculos_data();
+    void contagemNosVersiculos();
     void estatisticasComHorasFixas();
     void contarEEmTodaABiblia();
 
@@ -133,8 +136,8 @@ void TesteExecucao::quatroRegistros()
     ambiente.controle.DefinirTexto(QString());
     ExecutarPesquisa(ambiente.contexto, ambiente.controle, opcoes, u"R"_s, QString(), 1);
     QVERIFY(ambiente.mensagens.Lista.isEmpty());
-    QCOMPARE(ambiente.controle.Texto(), esperado);
-    QCOMPARE(ambiente.clipboard.Texto(), esperado);
+    QCOMPARE(ambiente.controle.Texto(), fecho_teste::ComFecho(esperado, u"quatro.BBL"_s));
+    QCOMPARE(ambiente.clipboard.Texto(), fecho_teste::ComFecho(esperado, u"quatro.BBL"_s));
 }
 
 void TesteExecucao::mesmoTextoEmQualquerCorte_data()
@@ -197,7 +200,9 @@ void TesteExecucao::legendasEBarra()
     QCOMPARE(ambiente.andamento.Ponteiros.first(), true);
     QCOMPARE(ambiente.andamento.Ponteiros.last(), false);
     QCOMPARE(ambiente.clipboard.Texto(), ambiente.estado.UltimoTextoClipboard);
-    QVERIFY(ambiente.controle.Texto().startsWith(ambiente.clipboard.Texto()));
+    // The copy closes naming the Bible; the result is the copy, then the statistics.
+    QVERIFY(ambiente.clipboard.Texto().endsWith(u"\r\n\r\nTradução: quatro.BBL"_s));
+    QVERIFY(ambiente.controle.Texto().startsWith(ambiente.clipboard.Texto() + u"\r\n=========="_s));
     QVERIFY(ambiente.controle.Texto().size() > ambiente.clipboard.Texto().size());   // statistics come after the copy
 }
 
@@ -212,7 +217,7 @@ void TesteExecucao::segundaExecucaoNaoConsulta()
     opcoes.Referencia = 5;
     Executar(ambiente, opcoes, u"Jo"_s, QString());   // the texts are not looked at again
     QVERIFY(!ambiente.andamento.Status.contains(u"Pesquisando..."_s));
-    QCOMPARE(ambiente.controle.Texto(), u"Gênesis 1:1 T1 Gênesis 1:2 T2 Gênesis 2:1 T3 "_s);
+    QCOMPARE(ambiente.controle.Texto(), fecho_teste::ComFecho(u"Gênesis 1:1 T1 Gênesis 1:2 T2 Gênesis 2:1 T3 "_s, u"quatro.BBL"_s));
 }
 
 void TesteExecucao::cancelamento()
@@ -228,11 +233,11 @@ void TesteExecucao::cancelamento()
     ambiente.andamento.CancelarNoPasso(1);
     Executar(ambiente, opcoes, u"Gn 1"_s, u"Deus"_s);
     const QString texto = ambiente.controle.Texto();
-    QVERIFY(texto.startsWith(u"(No princípio criou Deus os céus e a terra.)\r\n"_s));
+    QVERIFY(texto.startsWith(u"(No princípio criou Deus os céus e a terra.)\r\n\r\nTradução: biblia-livre.BBL\r\n===="_s));
     QVERIFY(texto.contains(u"\r\nForam encontrados 26 versículos."_s));
     QVERIFY(texto.endsWith(u"\r\n\r\nPESQUISA CANCELADA!\r\n"_s));
     QVERIFY(!texto.contains(u"A expressão"_s));   // marking stopped at its first test
-    QCOMPARE(ambiente.clipboard.Texto(), u"(No princípio criou Deus os céus e a terra.)"_s);
+    QCOMPARE(ambiente.clipboard.Texto(), fecho_teste::ComFecho(u"(No princípio criou Deus os céus e a terra.)"_s, u"biblia-livre.BBL"_s));
 }
 
 void TesteExecucao::nadaEncontrado()
@@ -245,7 +250,7 @@ void TesteExecucao::nadaEncontrado()
     Executar(ambiente, opcoes, u"Ap 1"_s, QString());
     QCOMPARE(ambiente.mensagens.Lista.size(), 1);
     QCOMPARE(ambiente.mensagens.Lista[0].Tipo, u"aviso"_s);
-    QCOMPARE(ambiente.mensagens.Lista[0].Texto, u"Nenhum versículo foi encontrado!"_s);
+    QCOMPARE(ambiente.mensagens.Lista[0].Texto, u"Nenhum versículo foi encontrado em «quatro.BBL»!"_s);
     QCOMPARE(ambiente.controle.Texto(), QString());
     QCOMPARE(ambiente.clipboard.Texto(), u"antes"_s);
     QCOMPARE(ambiente.andamento.Status.last(), u"Quiltora - Versão 3.0 Free"_s);
@@ -297,6 +302,38 @@ void TesteExecucao::contagemComEstatisticas()
     QVERIFY(!ambiente.controle.Texto().contains(u"Foram encontrados"_s));   // no statistics, no count line
 }
 
+void TesteExecucao::contagemNosVersiculos_data()
+{
+    QTest::addColumn<int>("estilo");
+    QTest::addColumn<QString>("palavras");
+    QTest::addColumn<QString>("contagem");
+    // «Só Referência» shows no verse text; the references of the other styles are no verse text.
+    QTest::newRow("só referência") << 0 << u"T1;T"_s
+        << u"\r\nA expressão “T1” foi encontrada 1 vez.\r\nA expressão “T” foi encontrada 2 vezes."_s;
+    QTest::newRow("só referência, uma expressão") << 0 << u"T"_s << u"\r\nA expressão “T” foi encontrada 2 vezes."_s;
+    QTest::newRow("nome do livro não conta") << 5 << u"Gênesis;T"_s
+        << u"\r\nA expressão “Gênesis” foi encontrada 0 vezes.\r\nA expressão “T” foi encontrada 2 vezes."_s;
+}
+
+void TesteExecucao::contagemNosVersiculos()
+{
+    QFETCH(int, estilo);
+    QFETCH(QString, palavras);
+    QFETCH(QString, contagem);
+    Ambiente ambiente;
+    Opcoes opcoes;
+    opcoes.RefazerConsulta = -1;
+    opcoes.Estatisticas = 1;
+    opcoes.Minuciosa = 1;
+    opcoes.Multipla = 1;
+    opcoes.Referencia = qint16(estilo);
+    Executar(ambiente, opcoes, u"Gn 1"_s, palavras);
+    const QString texto = ambiente.controle.Texto();
+    QVERIFY2(texto.contains(u"Arquivo Pesquisado :: "_s + m_quatro + u"\r\n"_s + contagem
+                            + u"\r\nForam encontrados 2 versículos.\r\n"_s),
+             qPrintable(texto));
+}
+
 void TesteExecucao::estatisticasComHorasFixas()
 {
     Ambiente ambiente;
@@ -314,7 +351,7 @@ void TesteExecucao::estatisticasComHorasFixas()
     opcoes.Multipla = 1;
     Executar(ambiente, opcoes, u"Gn 1"_s, u"T1;T"_s);
     const QString esperado =
-        u"“T1 T2”\r\n======================================\r\n"
+        u"“T1 T2”\r\n\r\nTradução: quatro.BBL\r\n======================================\r\n"
         u"Data da Pesquisa :: 17/12/2026\r\n"
         u"Início da Pesquisa :: 09:05:01\r\n"
         u"Tempo de Montagem da Pesquisa :: 00' 02''\r\n"
@@ -328,6 +365,8 @@ void TesteExecucao::estatisticasComHorasFixas()
         u"\r\nA expressão “T1” foi encontrada 1 vez."
         u"\r\nA expressão “T” foi encontrada 2 vezes."
         u"\r\nForam encontrados 2 versículos.\r\n\r\n"
+        u"Por livro:\r\n"
+        u"Gênesis: 2 versículos, 3 ocorrências.\r\n\r\n"
         u"Configurações:\r\n"
         u"Utilizar Pesquisa Minuciosa.\r\n"
         u"Encontrar Palavras em Múltiplos Versículos.\r\n"
@@ -352,7 +391,8 @@ void TesteExecucao::contarEEmTodaABiblia()
     ExecutarPesquisa(ambiente.contexto, ambiente.controle, opcoes, QString(), u"e"_s, 0);
     QVERIFY(ambiente.mensagens.Lista.isEmpty());
     const QString texto = ambiente.controle.Texto();
-    const qsizetype corte = texto.indexOf(u"\r\n======================================\r\n"_s);
+    const qsizetype corte = texto.indexOf(u"\r\n\r\nTradução: biblia-livre.BBL\r\n======================================\r\n"_s);
+    QVERIFY(corte > 0);
     QString e = u"e"_s;
     const qint32 esperado = ContarOcorrencias(texto.first(corte), e);
     QVERIFY(esperado > 32767);

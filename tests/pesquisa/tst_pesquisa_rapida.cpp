@@ -1,5 +1,6 @@
 // Quick search: the same text as the full run without its trimmings, the clipboard copy, its
 // failures, and the query left marked for rebuilding.
+#include "apoio/fecho_teste.h"
 #include "apoio/biblia_teste.h"
 #include "apoio/ambiente_pesquisa.h"
 #include "pesquisa/pesquisa_rapida.h"
@@ -85,7 +86,7 @@ void TestePesquisaRapida::estilos()
     opcoes.QuebraLinha = qint16(quebra);
     opcoes.Aspas = 2;
     PesquisaRapida(ambiente.contexto, ambiente.controle, opcoes, textoReferencia, QString(), 1);
-    QCOMPARE(ambiente.controle.Texto(), esperado);
+    QCOMPARE(ambiente.controle.Texto(), fecho_teste::ComFecho(esperado, u"quatro.BBL"_s));
     QVERIFY(ambiente.mensagens.Lista.isEmpty());
     QVERIFY(ambiente.andamento.Status.isEmpty());   // no captions, no bar
     QVERIFY(ambiente.andamento.Barras.isEmpty());
@@ -101,7 +102,7 @@ void TestePesquisaRapida::copiaParaClipboard()
     PesquisaRapida(ambiente.contexto, ambiente.controle, opcoes, u"Jo 3:16"_s, QString(), 1);
     QCOMPARE(ambiente.clipboard.Texto(), ambiente.controle.Texto());
     QCOMPARE(ambiente.estado.UltimoTextoClipboard, ambiente.clipboard.Texto());   // untrimmed, as read back
-    QVERIFY(ambiente.estado.UltimoTextoClipboard.endsWith(u' '));
+    QVERIFY(ambiente.estado.UltimoTextoClipboard.endsWith(u" \r\n\r\nTradução: quatro.BBL"_s));
 
     Ambiente semCopia;
     semCopia.banco.Abrir(m_quatro);
@@ -118,7 +119,7 @@ void TestePesquisaRapida::nadaEncontrado()
     Opcoes opcoes;
     PesquisaRapida(ambiente.contexto, ambiente.controle, opcoes, u"Ap 1"_s, QString(), 1);
     QCOMPARE(ambiente.mensagens.Lista.size(), 1);
-    QCOMPARE(ambiente.mensagens.Lista[0].Texto, u"Nenhum versículo foi encontrado!"_s);
+    QCOMPARE(ambiente.mensagens.Lista[0].Texto, u"Nenhum versículo foi encontrado em «quatro.BBL»!"_s);
     QCOMPARE(ambiente.controle.Texto(), QString());
     QCOMPARE(ambiente.clipboard.Texto(), u"Ap 1"_s);
     QCOMPARE(ambiente.andamento.Ampulheta(), false);
@@ -174,7 +175,8 @@ void TestePesquisaRapida::resultadoGrandeInteiroEEmOrdem()
     PesquisaRapida(ambiente.contexto, ambiente.controle, opcoes, u"Gn"_s, QString(), 0);
     const QString texto = ambiente.controle.Texto();
     QVERIFY(texto.size() > 3 * 50000);
-    const QStringList linhas = texto.split(u"\r\n"_s);
+    QVERIFY(texto.endsWith(u"\r\n\r\nTradução: biblia-livre.BBL"_s));
+    const QStringList linhas = texto.chopped(QStringView(u"\r\n\r\nTradução: biblia-livre.BBL").size()).split(u"\r\n"_s);
     QCOMPARE(linhas.size(), 1533);
     QCOMPARE(linhas.first(), u"No princípio criou Deus os céus e a terra."_s);
     QVERIFY(linhas.last().startsWith(u"E morreu José"_s));

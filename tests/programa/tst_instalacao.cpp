@@ -145,7 +145,8 @@ void TesteInstalacao::programaAchaABibliaPadrao()
     programa.start(m_prefixo.filePath(u"bin/quiltora"_s), {u"--imprimir"_s, u"Jo 3:16"_s, u"--referencia"_s, u"0"_s});
     QVERIFY(programa.waitForFinished(60000));
     QCOMPARE(programa.exitCode(), 0);
-    QCOMPARE(programa.readAllStandardOutput(), QByteArray("João 3: 16\n"));
+    // The fixture names itself by its file name.
+    QCOMPARE(programa.readAllStandardOutput(), QByteArray("João 3: 16\n\nTradução: BIBLIA.BBL\n"));
     QCOMPARE(biblia_teste::Hash(padrao), hash);
 }
 

@@ -1,0 +1,156 @@
+// Parallel Bibles.
+#include "pesquisa/paralelo.h"
+
+#include "nucleo/erros.h"
+#include "pesquisa/consulta_biblia.h"
+#include "pesquisa/formatador.h"
+#include "referencia/nomes_usuais.h"
+
+#include <map>
+#include <tuple>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Chave = std::tuple<qint64, qint64, qint64>;
+
+Chave ChaveDe(const RegistroVersiculo &registro)
+{
+    return {registro.Livro, registro.Capitulo, registro.Versiculo};
+}
+
+std::vector<RegistroVersiculo> Registros(const Consulta *consulta)
+{
+    std::vector<RegistroVersiculo> registros;
+    if (!consulta || consulta->ContagemRegistros() == 0)
+        return registros;
+    Consulta copia(*consulta);
+    for (copia.MoverParaPrimeiro(); !copia.NoFim(); copia.MoverParaProximo())
+        registros.push_back(copia.Atual());
+    return registros;
+}
+
+// The verses of a request, none when the Bible has none of them.
+std::vector<RegistroVersiculo> Pesquisar(BancoBiblia &banco, const PedidoPesquisa &pedido)
+{
+    try {
+        banco.Pesquisar(pedido);
+    } catch (const ErroNumerado &erro) {
+        if (erro.Numero == Erros::NenhumRegistro)
+            return {};
+        throw;
+    }
+    return Registros(banco.ConsultaAtual());
+}
+
+} // namespace
+
+std::vector<LinhaParalela> AlinharVersiculos(const std::vector<std::vector<RegistroVersiculo>> &versiculos,
+                                             bool soDaPrimeira)
+{
+    const std::size_t colunas = versiculos.size();
+    std::vector<Chave> ordem;
+    std::map<Chave, std::vector<std::optional<QString>>> celulas;
+    const auto celula = [&](const Chave &chave) -> std::vector<std::optional<QString>> & {
+        auto [lugar, nova] = celulas.try_emplace(chave);
+        if (nova)
+            lugar->second.resize(colunas);
+        return lugar->second;
+    };
+    for (std::size_t coluna = 0; coluna < colunas; ++coluna) {
+        std::size_t depoisDe = 0;   // where a verse only this Bible has goes: after the last one seen
+        for (const RegistroVersiculo &registro : versiculos[coluna]) {
+            const Chave chave = ChaveDe(registro);
+            const bool conhecida = celulas.contains(chave);
+            if (!conhecida) {
+                if (coluna > 0 && soDaPrimeira)
+                    continue;
+                ordem.insert(ordem.begin() + qsizetype(depoisDe), chave);
+            }
+            std::optional<QString> &texto = celula(chave)[coluna];
+            if (!texto)
+                texto = registro.Texto;
+            depoisDe = std::size_t(std::find(ordem.begin(), ordem.end(), chave) - ordem.begin()) + 1;
+        }
+    }
+    std::vector<LinhaParalela> linhas;
+    linhas.reserve(ordem.size());
+    for (const Chave &chave : ordem)
+        linhas.push_back({std::get<0>(chave), std::get<1>(chave), std::get<2>(chave), celulas[chave]});
+    return linhas;
+}
+
+ResultadoParalelo PesquisarEmParalelo(const std::vector<BancoBiblia *> &bancos, const Opcoes &opcoes,
+                                      EstadoPrograma &estado, const QString &referencia, const QString &palavras)
+{
+    ResultadoParalelo resultado;
+    if (bancos.empty())
+        throw ErroNumerado{Erros::NenhumaBibliaAberta};
+    for (BancoBiblia *banco : bancos)
+        resultado.Biblias.push_back(DescreverBanco(*banco));
+
+    PedidoPesquisa pedido;
+    pedido.Passagens = CriterioReferencia(referencia, opcoes, estado, bancos.front());
+    pedido.Palavras = CriterioTexto(palavras, opcoes.Minuciosa, opcoes.Multipla);
+    pedido.OrdemDigitada = opcoes.OrdemDigitada != 0;
+    pedido.IgnorarAcentos = opcoes.IgnorarAcentos != 0;
+    const bool comPalavras = !pedido.Palavras.Padroes.isEmpty();
+
+    std::vector<std::vector<RegistroVersiculo>> versiculos;
+    versiculos.push_back(Pesquisar(*bancos.front(), pedido));
+    if (comPalavras && versiculos.front().empty())
+        throw ErroNumerado{Erros::NenhumRegistro};
+
+    for (std::size_t i = 1; i < bancos.size(); ++i) {
+        PedidoPesquisa outro;
+        outro.OrdemDigitada = false;
+        if (comPalavras) {
+            // The verses the first Bible found, one by one.
+            for (const RegistroVersiculo &registro : versiculos.front()) {
+                Passagem passagem;
+                passagem.LivroInicial = passagem.LivroFinal = int(registro.Livro);
+                passagem.Abrange = Passagem::Alcance::Versiculos;
+                passagem.CapituloInicial = passagem.CapituloFinal = registro.Capitulo;
+                passagem.VersiculoInicial = passagem.VersiculoFinal = registro.Versiculo;
+                outro.Passagens << passagem;
+            }
+        } else {
+            EstadoPrograma leitura = estado;   // the first reading's note stays
+            outro = pedido;
+            outro.Passagens = CriterioReferencia(referencia, opcoes, leitura, bancos[i]);
+        }
+        versiculos.push_back(Pesquisar(*bancos[i], outro));
+    }
+    resultado.Linhas = AlinharVersiculos(versiculos, comPalavras);
+    if (resultado.Linhas.empty())
+        throw ErroNumerado{Erros::NenhumRegistro};
+    return resultado;
+}
+
+QString TextoCelulaVazia()
+{
+    return u"(esta Bíblia não tem este versículo)"_s;
+}
+
+QString FormatarParalelo(const ResultadoParalelo &resultado)
+{
+    const QString quebra = u"\r\n"_s;
+    qsizetype largura = 0;
+    for (const DescricaoBiblia &biblia : resultado.Biblias)
+        largura = qMax(largura, biblia.Sigla.size());
+    QString texto;
+    for (const LinhaParalela &linha : resultado.Linhas) {
+        if (!texto.isEmpty())
+            texto += quebra;
+        const QString livro = LivroConhecido(linha.Livro) ? NomeDoLivro(int(linha.Livro)) : u"Livro %1"_s.arg(linha.Livro);
+        texto += livro + u' ' + QString::number(linha.Capitulo) + u':' + QString::number(linha.Versiculo) + quebra;
+        for (std::size_t i = 0; i < resultado.Biblias.size(); ++i) {
+            const std::optional<QString> &celula = i < linha.Textos.size() ? linha.Textos[i] : std::nullopt;
+            texto += resultado.Biblias[i].Sigla.leftJustified(largura) + u"  "_s
+                     + (celula ? celula->trimmed() : TextoCelulaVazia()) + quebra;
+        }
+    }
+    texto.chop(quebra.size());
+    return texto + FechoDoResultado(resultado.Biblias);
+}
