@@ -689,6 +689,11 @@ void QLTR::IniciarPesquisa(const QString &referencia, const QString &palavras, b
     // The monitor keeps watching: a reference copied meanwhile is looked up once this ends.
     m_pesquisando = true;
     MostrarBotaoParar(true);
+    // A search that is not the boxes' own (a chapter view), and the boxes' search after one,
+    // cannot reuse the result set the last search left.
+    if (!dasCaixas || !m_ultimaDasCaixas)
+        m_servicos.Estado.OpcoesPesquisa.RefazerConsulta = -1;
+    m_ultimaDasCaixas = dasCaixas;
 
     VisuRap &janela = m_resultado.Janela();
     janela.LimparAviso();

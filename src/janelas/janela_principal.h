@@ -244,6 +244,7 @@ private:
         qint64 Versiculo = 0;
     };
     std::optional<CapituloPedido> m_capituloPedido;   // the running search shows this chapter
+    bool m_ultimaDasCaixas = true;   // the last search was the one the boxes ask for
     QString m_tagBTOp = QStringLiteral("1");
     int m_alturaComPainel = 0;
     bool m_mudandoPainel = false;   // alterajanela is showing or hiding the panel   // the height the user gave the window with the panel shown

@@ -106,6 +106,15 @@ std::vector<VersiculoNoTexto> LocalizarVersiculos(const QString &texto, const Co
     // Where a reference or quote marks are part of the verse, the highlight takes them too: the
     // verse's part without the blanks and line breaks around it; in style 4 from the verse's
     // number on (the chapter's heading stays out). The text-only styles highlight the text.
+    if (estilo == 0) {
+        // «Mateus 1: 1» for a group's first verse, the number alone for the others.
+        for (VersiculoNoTexto &versiculo : versiculos) {
+            qsizetype inicio = versiculo.Inicio;
+            while (inicio < versiculo.TextoInicio && !texto[inicio].isLetterOrNumber())
+                ++inicio;
+            versiculo.DestaqueInicio = inicio;
+        }
+    }
     if (estilo >= 4) {
         for (VersiculoNoTexto &versiculo : versiculos) {
             qsizetype inicio = versiculo.Inicio;

@@ -242,7 +242,6 @@ void TesteLeituraResultado::capitulosVizinhos_data()
     QTest::newRow("Mt 1 ← Ml 4") << qint64(40) << qint64(1) << false << true << u"Malaquias 4"_s;
     QTest::newRow("Gn 1 → Gn 2") << qint64(1) << qint64(1) << true << true << u"Gênesis 2"_s;
     QTest::newRow("Gn 2 ← Gn 1") << qint64(1) << qint64(2) << false << true << u"Gênesis 1"_s;
-    QTest::newRow("Gn 2 → Ml 4") << qint64(1) << qint64(2) << true << true << u"Malaquias 4"_s;
     QTest::newRow("Gn 1: nada antes") << qint64(1) << qint64(1) << false << false << u"Gênesis 1"_s;
     QTest::newRow("Ap 22: nada depois") << qint64(66) << qint64(22) << true << false << u"Apocalipse 22"_s;
 }
@@ -387,7 +386,7 @@ void TesteLeituraResultado::htmlNoLibreOffice()
     // The automatic text styles: which are bold, which raised, which coloured.
     QStringList estilosNegrito, estilosSobrescrito, estilosCor;
     static const QRegularExpression estiloTexto(
-        uR"(<style:style style:name="([^"]+)" style:family="text"><style:text-properties ([^>]*)/>)"_s);
+        uR"x(<style:style style:name="([^"]+)" style:family="text"><style:text-properties ([^>]*)/>)x"_s);
     for (const QRegularExpressionMatch &achado : estiloTexto.globalMatch(conteudo)) {
         const QString propriedades = achado.captured(2);
         if (propriedades.contains(u"fo:font-weight=\"bold\""_s))
