@@ -14,7 +14,7 @@ pacotes=(
     libsword-dev unzip groff-base xz-utils appstream dpkg-dev lintian
     xvfb xauth xdotool xclip x11-utils imagemagick fonts-liberation2 desktop-file-utils
     clang libclang-rt-14-dev llvm valgrind libbenchmark-dev hyperfine diatheke
-    sword-text-web libsword-utils
+    sword-text-web libsword-utils libreoffice-writer-nogui
 )
 
 faltam=()

@@ -54,6 +54,14 @@ QString AberturaSpan(const QColor &cor, int negrito)
     return estilo.isEmpty() ? QString() : u"<span style=\""_s + estilo + u"\">"_s;
 }
 
+QString Escapado(const QString &texto)
+{
+    QString html;
+    bool aposBranco = true;
+    EscreverTexto(html, texto, aposBranco);
+    return html;
+}
+
 } // namespace
 
 void MarcasResultado::Acrescentar(const MarcaResultado &marca)
@@ -96,7 +104,7 @@ void MarcasResultado::Ajustar(qsizetype inicio, qsizetype fim, qsizetype tamanho
 
 // One pass over the marks that meet the piece, sorted by where they start and end; between two
 // such places the format is the marks then open, merged in the order they were made.
-QString MarcasResultado::Html(const QString &trecho, qsizetype deslocamento) const
+QString MarcasResultado::Html(const QString &trecho, qsizetype deslocamento, const EstruturaResultado *estrutura) const
 {
     struct Evento {
         qsizetype posicao;
@@ -104,9 +112,15 @@ QString MarcasResultado::Html(const QString &trecho, qsizetype deslocamento) con
         qsizetype marca;
     };
     const qsizetype fimTrecho = deslocamento + trecho.size();
+    // The structure's ranges first: the marks made later on the text win where both say.
+    QList<MarcaResultado> todas;
+    if (estrutura)
+        todas = estrutura->Marcas();
+    const qsizetype daEstrutura = todas.size();
+    todas += m_marcas;
     std::vector<Evento> eventos;
-    for (qsizetype i = 0; i < m_marcas.size(); ++i) {
-        const MarcaResultado &marca = m_marcas[i];
+    for (qsizetype i = 0; i < todas.size(); ++i) {
+        const MarcaResultado &marca = todas[i];
         const qsizetype inicio = qMax(marca.Inicio, deslocamento);
         const qsizetype fim = qMin(marca.Fim, fimTrecho);
         if (fim <= inicio)
@@ -120,44 +134,59 @@ QString MarcasResultado::Html(const QString &trecho, qsizetype deslocamento) con
     QString html;
     html.reserve(trecho.size() + trecho.size() / 8 + 256);
     html += u"<html><head><meta charset=\"utf-8\"></head><body><!--StartFragment-->"_s;
+    if (estrutura && !estrutura->Titulo.isEmpty())
+        html += u"<h3>"_s + Escapado(estrutura->Titulo) + u"</h3>"_s;
     std::map<qsizetype, const MarcaResultado *> abertas;   // by the order they were made
-    QString span;
+    QString span, fechaSpan;
     qsizetype escrito = 0;
     bool aposBranco = true;
     for (size_t e = 0; e < eventos.size();) {
         const qsizetype posicao = eventos[e].posicao;
         if (posicao > escrito) {
-            if (!span.isEmpty())
-                html += span;
+            html += span;
             EscreverTexto(html, QStringView(trecho).sliced(escrito, posicao - escrito), aposBranco);
-            if (!span.isEmpty())
-                html += u"</span>"_s;
+            html += fechaSpan;
             escrito = posicao;
         }
         for (; e < eventos.size() && eventos[e].posicao == posicao; ++e) {
             if (eventos[e].abre)
-                abertas.emplace(eventos[e].marca, &m_marcas[eventos[e].marca]);
+                abertas.emplace(eventos[e].marca, &todas[eventos[e].marca]);
             else
                 abertas.erase(eventos[e].marca);
         }
         QColor cor;
         int negrito = -1;
+        bool sobrescrito = false;
         for (const auto &[ordem, marca] : abertas) {
             if (marca->Cor.isValid())
                 cor = marca->Cor;
-            if (marca->Negrito >= 0)
+            // A word marked in a reference keeps the reference bold.
+            if (marca->Negrito >= 0 && !(negrito == 1 && ordem >= daEstrutura && marca->Negrito == 0))
                 negrito = marca->Negrito;
+            sobrescrito = sobrescrito || marca->Sobrescrito;
         }
         span = AberturaSpan(cor, negrito);
+        fechaSpan = span.isEmpty() ? QString() : u"</span>"_s;
+        if (sobrescrito) {
+            span = u"<sup>"_s + span;
+            fechaSpan += u"</sup>"_s;
+        }
     }
     EscreverTexto(html, QStringView(trecho).sliced(escrito), aposBranco);
     html += u"<!--EndFragment--></body></html>"_s;
     return html;
 }
 
+const QList<MarcaResultado> &EstruturaResultado::Marcas() const
+{
+    if (!m_marcas)
+        m_marcas = Calcular ? Calcular() : QList<MarcaResultado>();
+    return *m_marcas;
+}
+
 DadosResultado::DadosResultado(const QString &texto, std::shared_ptr<const MarcasResultado> marcas,
-                               qsizetype deslocamento)
-    : m_marcas(std::move(marcas)), m_deslocamento(deslocamento)
+                               qsizetype deslocamento, std::shared_ptr<const EstruturaResultado> estrutura)
+    : m_marcas(std::move(marcas)), m_deslocamento(deslocamento), m_estrutura(std::move(estrutura))
 {
     setText(texto);
 }
@@ -180,7 +209,7 @@ QVariant DadosResultado::retrieveData(const QString &tipo, QMetaType tipoPedido)
     if (tipo != TIPO_HTML)
         return QMimeData::retrieveData(tipo, tipoPedido);
     const MarcasResultado vazio;
-    const QString html = (m_marcas ? *m_marcas : vazio).Html(text(), m_deslocamento);
+    const QString html = (m_marcas ? *m_marcas : vazio).Html(text(), m_deslocamento, m_estrutura.get());
     if (tipoPedido.id() == QMetaType::QByteArray)
         return html.toUtf8();
     return html;

@@ -10,13 +10,32 @@
 #include <QMimeData>
 #include <QString>
 
+#include <optional>
+
+#include <functional>
 #include <memory>
+#include <vector>
 
 struct MarcaResultado {
     qsizetype Inicio = 0;   // positions in the plain text (CR LF counts as two)
     qsizetype Fim = 0;
     QColor Cor;             // invalid: the colour was not set
     int Negrito = -1;       // -1 not set, 0 normal, 1 bold
+    bool Sobrescrito = false;
+};
+
+// What the HTML of a paste says besides the marks: the translation the result came from, as a
+// heading, and where the references and verse numbers are (bold, and superscript numbers in the
+// styles that number each verse). Worked out only when a paste asks for HTML, then kept.
+class EstruturaResultado {
+public:
+    QString Titulo;   // "" for no heading
+    // Bold and superscript ranges in positions of the plain text.
+    std::function<QList<MarcaResultado>()> Calcular;
+    const QList<MarcaResultado> &Marcas() const;
+
+private:
+    mutable std::optional<QList<MarcaResultado>> m_marcas;
 };
 
 // The marks of one result text, in the order they were made (a later mark wins where two meet).
@@ -31,7 +50,9 @@ public:
 
     // HTML for the piece of the text that starts at `deslocamento` in the whole text: letters
     // escaped, line breaks as <br>, blanks kept, marked runs in <span> with colour and weight.
-    QString Html(const QString &trecho, qsizetype deslocamento) const;
+    // With a structure, its heading comes first and its ranges are bold or superscript too (the
+    // marks made on the text win over them where both set the weight).
+    QString Html(const QString &trecho, qsizetype deslocamento, const EstruturaResultado *estrutura = nullptr) const;
 
 private:
     QList<MarcaResultado> m_marcas;
@@ -41,7 +62,8 @@ private:
 class DadosResultado : public QMimeData {
     Q_OBJECT
 public:
-    DadosResultado(const QString &texto, std::shared_ptr<const MarcasResultado> marcas, qsizetype deslocamento = 0);
+    DadosResultado(const QString &texto, std::shared_ptr<const MarcasResultado> marcas, qsizetype deslocamento = 0,
+                   std::shared_ptr<const EstruturaResultado> estrutura = nullptr);
 
     QStringList formats() const override;
     bool hasFormat(const QString &tipo) const override;
@@ -52,4 +74,5 @@ protected:
 private:
     std::shared_ptr<const MarcasResultado> m_marcas;
     qsizetype m_deslocamento;
+    std::shared_ptr<const EstruturaResultado> m_estrutura;
 };

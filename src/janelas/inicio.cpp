@@ -19,6 +19,7 @@
 #include <QLibraryInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QToolBar>
 #include <QTranslator>
 
 using namespace Qt::StringLiterals;
@@ -61,8 +62,13 @@ void ExecutarPesquisaUnica(ServicosJanelas &servicos, const QString &argumento)
     AcessoResultado resultado(servicos.Config, nullptr);
     VisuRap &janela = resultado.Janela();
     janela.Acoes().DefinirReferencia(Aparar(referencia));
+    const OrigemResultado origem{referencia, palavras, estado};
+    janela.DefinirOrigem(origem);
+    // No main window here to run a chapter view: the window reads as it is.
+    janela.BarraFerramentas()->hide();
     ContextoPesquisa contexto = servicos.Contexto();
     PesquisaRapida(contexto, janela.Controle(), estado.OpcoesPesquisa, referencia, palavras, -1);
+    janela.DefinirEstrutura(EstruturaDoResultado(servicos.Banco, servicos.Tempo, origem, janela.Controle().Texto()));
     janela.OferecerCores(estado.UltimoTextoClipboard);
     janela.MostrarModal();
     estado.OpcoesPesquisa.Arquivo = guardado;

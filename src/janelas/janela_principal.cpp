@@ -2,6 +2,7 @@
 #include "janelas/janela_principal.h"
 
 #include "nucleo/configuracoes.h"
+#include "referencia/nomes_usuais.h"
 #include "referencia/utilitarios_texto.h"
 #include "pesquisa/execucao.h"
 #include "janelas/acoes_resultado.h"
@@ -84,6 +85,10 @@ QLTR::QLTR(ServicosJanelas &servicos, std::function<void()> encerrar)
     LigarEventos();
     m_servicos.Progresso.DefinirJanela(this, m_barraAndamento, m_rotuloReferencia);
     m_resultado.AreaProtegida = [this] { return AreaDasCaixas(); };
+    m_resultado.AoCriar = [this](VisuRap &janela) {
+        connect(&janela, &VisuRap::VersiculoEscolhido, this, &QLTR::AbrirVersiculo);
+        connect(&janela, &VisuRap::CapituloPedido, this, &QLTR::IrParaCapitulo);
+    };
 }
 
 QLTR::~QLTR()
@@ -615,14 +620,86 @@ void QLTR::Pesquisar()
         m_pesquisarDepois = true;
         return;
     }
+    m_capituloPedido.reset();
+    IniciarPesquisa(Aparar(m_caixaReferencia->currentText()), Aparar(m_caixaPalavras->currentText()), true);
+}
+
+// The chapter goes through the user's own search with the user's options, so it reads like any
+// other result; the boxes are left alone, so Enter there gives back the search the reader came
+// from.
+void QLTR::AbrirCapitulo(qint64 livro, qint64 capitulo, qint64 versiculo)
+{
+    if (m_pesquisando || m_reproducao->Ativa() || !LivroConhecido(livro) || capitulo < 1)
+        return;
+    m_capituloPedido = CapituloPedido{livro, capitulo, versiculo};
+    IniciarPesquisa(ReferenciaCapitulo(livro, capitulo), QString(), false);
+}
+
+void QLTR::AbrirVersiculo(qsizetype posicao)
+{
+    VisuRap *janela = m_resultado.Existente();
+    if (!janela || m_pesquisando || m_reproducao->Ativa() || !janela->Origem())
+        return;
+    std::optional<VersiculoNoTexto> versiculo;
+    IgnorarFalha([&] {
+        versiculo = VersiculoEm(VersiculosDoResultado(m_servicos.Banco, m_servicos.Tempo, *janela->Origem(),
+                                                      janela->Controle().Texto()),
+                                posicao);
+    });
+    if (versiculo)
+        AbrirCapitulo(versiculo->Livro, versiculo->Capitulo, versiculo->Versiculo);
+}
+
+void QLTR::IrParaCapitulo(int passo)
+{
+    VisuRap *janela = m_resultado.Existente();
+    if (!janela || janela->Capitulo().first == 0)
+        return;
+    const auto [livro, capitulo] = janela->Capitulo();
+    std::optional<std::pair<qint64, qint64>> vizinho;
+    IgnorarFalha([&] { vizinho = CapituloVizinho(m_servicos.Banco, livro, capitulo, passo); });
+    if (vizinho)
+        AbrirCapitulo(vizinho->first, vizinho->second);
+}
+
+void QLTR::MostrarCapitulo(VisuRap &janela)
+{
+    const CapituloPedido pedido = *std::exchange(m_capituloPedido, std::nullopt);
+    bool anterior = false, proximo = false;
+    IgnorarFalha([&] {
+        anterior = CapituloVizinho(m_servicos.Banco, pedido.Livro, pedido.Capitulo, -1).has_value();
+        proximo = CapituloVizinho(m_servicos.Banco, pedido.Livro, pedido.Capitulo, 1).has_value();
+    });
+    janela.DefinirCapitulo(pedido.Livro, pedido.Capitulo, anterior, proximo);
+    if (pedido.Versiculo == 0 || !janela.Origem())
+        return;
+    IgnorarFalha([&] {
+        for (const VersiculoNoTexto &versiculo : VersiculosDoResultado(m_servicos.Banco, m_servicos.Tempo,
+                                                                        *janela.Origem(), janela.Controle().Texto()))
+            if (versiculo.Livro == pedido.Livro && versiculo.Capitulo == pedido.Capitulo
+                && versiculo.Versiculo == pedido.Versiculo) {
+                janela.Destacar(versiculo.DestaqueInicio, versiculo.DestaqueFim);
+                break;
+            }
+    });
+}
+
+void QLTR::IniciarPesquisa(const QString &referencia, const QString &palavras, bool dasCaixas)
+{
     // The monitor keeps watching: a reference copied meanwhile is looked up once this ends.
     m_pesquisando = true;
     MostrarBotaoParar(true);
+    // A search that is not the boxes' own (a chapter view), and the boxes' search after one,
+    // cannot reuse the result set the last search left.
+    if (!dasCaixas || !m_ultimaDasCaixas)
+        m_servicos.Estado.OpcoesPesquisa.RefazerConsulta = -1;
+    m_ultimaDasCaixas = dasCaixas;
 
     VisuRap &janela = m_resultado.Janela();
     janela.LimparAviso();
     janela.DefinirOcupada(true);
-    janela.Acoes().DefinirReferencia(Aparar(m_caixaReferencia->currentText()));
+    janela.Acoes().DefinirReferencia(referencia);
+    janela.DefinirOrigem({referencia, palavras, m_servicos.Estado});
     ControleResultado &controle = janela.Controle();
     connect(&janela, &QObject::destroyed, m_reproducao.get(), &ReproducaoPesquisa::SoltarControle, Qt::UniqueConnection);
     IgnorarFalha([&] {
@@ -630,15 +707,17 @@ void QLTR::Pesquisar()
         controle.DefinirSelNegrito(false);
         controle.DefinirSelCor(CorRgb(0, 0, 0));
     });
-    IgnorarFalha([this] { AdicionarItem(m_caixaReferencia, m_caixaReferencia->currentText()); });
-    IgnorarFalha([this] { AdicionarItem(m_caixaPalavras, m_caixaPalavras->currentText()); });
+    if (dasCaixas) {
+        IgnorarFalha([this] { AdicionarItem(m_caixaReferencia, m_caixaReferencia->currentText()); });
+        IgnorarFalha([this] { AdicionarItem(m_caixaPalavras, m_caixaPalavras->currentText()); });
+    }
 
     PedidoSegundoPlano pedido;
     pedido.Tipo = PedidoSegundoPlano::Modo::Completa;
     pedido.ArquivoBiblia = m_servicos.Banco.Aberto() ? m_servicos.Banco.Caminho() : QString();
     pedido.Estado = m_servicos.Estado;
-    pedido.Referencia = Aparar(m_caixaReferencia->currentText());
-    pedido.Palavras = Aparar(m_caixaPalavras->currentText());
+    pedido.Referencia = referencia;
+    pedido.Palavras = palavras;
     pedido.Copiar = -1;
     IgnorarFalha([&] { pedido.Clipboard = m_servicos.Clipboard.Texto(); });
     m_reproducao->Iniciar(std::move(pedido), controle, &m_servicos.Progresso, &m_clipboardDaPesquisa,
@@ -667,10 +746,15 @@ void QLTR::ConcluirPesquisa(FimPesquisa fim)
     ControleResultado &controle = janela.Controle();
     // The reader starts at the first verse; the statistics, when asked for, wait at the end.
     IgnorarFalha([&] { controle.DefinirSelInicio(0); });
+    if (janela.Origem())
+        janela.DefinirEstrutura(EstruturaDoResultado(m_servicos.Banco, m_servicos.Tempo, *janela.Origem(),
+                                                     controle.Texto()));
     janela.OferecerCores(estado.UltimoTextoClipboard);
 
     janela.DefinirOcupada(false);
     janela.Mostrar();
+    if (m_capituloPedido)
+        MostrarCapitulo(janela);
     m_pesquisando = false;
     MostrarBotaoParar(false);
     Q_EMIT PesquisaConcluida();

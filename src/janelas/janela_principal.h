@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -58,6 +59,9 @@ public:
     // The search button's click (and Enter). The search runs in the background; the window stays
     // live (only Esc and the stop reach it meanwhile) and PesquisaConcluida says when it ended.
     void Pesquisar();
+    // Shows a chapter whole in the result window, through the same search (the boxes keep what
+    // the user typed), with a verse (0: none) highlighted and in view.
+    void AbrirCapitulo(qint64 livro, qint64 capitulo, qint64 versiculo = 0);
     // BTOp's click and F2.
     void AlternarPainel();
     // F3.
@@ -160,6 +164,12 @@ private:
     void EscolherArquivo();
     void CancelarPesquisa();
     void ConcluirPesquisa(FimPesquisa fim);
+    void IniciarPesquisa(const QString &referencia, const QString &palavras, bool dasCaixas);
+    // The verse at a position of the result's text opens in its chapter.
+    void AbrirVersiculo(qsizetype posicao);
+    void IrParaCapitulo(int passo);
+    // After a chapter view's search: the buttons around it and the verse asked for.
+    void MostrarCapitulo(VisuRap &janela);
     void MostrarBotaoParar(bool parar);
     bool TratarTecla(QKeyEvent *tecla);
     bool PainelVisivel() const;
@@ -228,6 +238,13 @@ private:
     QSystemTrayIcon *m_bandeja = nullptr;
     QMenu *m_menuBandeja = nullptr;
     QList<QWidget *> m_painel;   // what collapsing the window hides
+    struct CapituloPedido {
+        qint64 Livro = 0;
+        qint64 Capitulo = 0;
+        qint64 Versiculo = 0;
+    };
+    std::optional<CapituloPedido> m_capituloPedido;   // the running search shows this chapter
+    bool m_ultimaDasCaixas = true;   // the last search was the one the boxes ask for
     QString m_tagBTOp = QStringLiteral("1");
     int m_alturaComPainel = 0;
     bool m_mudandoPainel = false;   // alterajanela is showing or hiding the panel   // the height the user gave the window with the panel shown

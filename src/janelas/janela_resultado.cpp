@@ -8,7 +8,13 @@
 #include "janelas/janelas_comuns.h"
 #include "janelas/posicionamento.h"
 
+#include <QAction>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QShortcut>
+#include <QStyle>
+#include <QTextEdit>
+#include <QToolBar>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -38,7 +44,28 @@ QMimeData *CaixaResultado::createMimeDataFromSelection() const
         return QPlainTextEdit::createMimeDataFromSelection();
     const qsizetype inicio = m_controle->PosicaoTexto(selecao.selectionStart());
     return new DadosResultado(m_controle->TextoEntre(selecao.selectionStart(), selecao.selectionEnd()),
-                              m_controle->Marcas(), inicio);
+                              m_controle->Marcas(), inicio, m_estrutura);
+}
+
+// The word under the pointer is selected as always; then the verse it belongs to opens.
+void CaixaResultado::mouseDoubleClickEvent(QMouseEvent *evento)
+{
+    QPlainTextEdit::mouseDoubleClickEvent(evento);
+    if (evento->button() != Qt::LeftButton || !m_controle)
+        return;
+    const int posicao = cursorForPosition(evento->position().toPoint()).position();
+    Q_EMIT VersiculoEscolhido(m_controle->PosicaoTexto(posicao));
+}
+
+void CaixaResultado::keyPressEvent(QKeyEvent *evento)
+{
+    if (m_controle && (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter)
+        && (evento->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        Q_EMIT VersiculoEscolhido(m_controle->PosicaoTexto(textCursor().position()));
+        evento->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(evento);
 }
 
 VisuRap::VisuRap(Configuracao &configuracao, QWidget *dono)
@@ -62,6 +89,34 @@ VisuRap::VisuRap(Configuracao &configuracao, QWidget *dono)
     auto *disposicao = new QVBoxLayout(this);
     disposicao->setContentsMargins(TwipsParaPixelsX(MARGEM_CONTROLE), TwipsParaPixelsY(MARGEM_CONTROLE),
                                    TwipsParaPixelsX(MARGEM_CONTROLE), TwipsParaPixelsY(MARGEM_CONTROLE));
+    disposicao->setSpacing(0);
+    // Reading on: the chapters around the one a double-click opened (Alt+← and Alt+→).
+    m_barra = new QToolBar(this);
+    m_barra->setObjectName(u"BarraLeitura"_s);
+    m_barra->setIconSize(QSize(16, 16));
+    m_barra->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_anterior = m_barra->addAction(style()->standardIcon(QStyle::SP_ArrowBack), u"Capítulo anterior"_s);
+    m_anterior->setObjectName(u"CapituloAnterior"_s);
+    m_anterior->setToolTip(u"Capítulo anterior (Alt+←)"_s);
+    m_anterior->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    m_anterior->setShortcutContext(Qt::WindowShortcut);
+    m_proximo = m_barra->addAction(style()->standardIcon(QStyle::SP_ArrowForward), u"Próximo capítulo"_s);
+    m_proximo->setObjectName(u"CapituloProximo"_s);
+    m_proximo->setToolTip(u"Próximo capítulo (Alt+→)"_s);
+    m_proximo->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+    m_proximo->setShortcutContext(Qt::WindowShortcut);
+    m_barra->addSeparator();
+    QAction *abrir = m_barra->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), u"Ler o capítulo"_s);
+    abrir->setObjectName(u"LerCapitulo"_s);
+    abrir->setToolTip(u"Ler o capítulo inteiro do versículo onde está o cursor (duplo clique ou Enter)"_s);
+    m_anterior->setEnabled(false);
+    m_proximo->setEnabled(false);
+    connect(m_anterior, &QAction::triggered, this, [this] { Q_EMIT CapituloPedido(-1); });
+    connect(m_proximo, &QAction::triggered, this, [this] { Q_EMIT CapituloPedido(1); });
+    connect(abrir, &QAction::triggered, this,
+            [this] { Q_EMIT VersiculoEscolhido(m_controle.PosicaoTexto(m_caixaTexto->textCursor().position())); });
+    connect(m_caixaTexto, &CaixaResultado::VersiculoEscolhido, this, &VisuRap::VersiculoEscolhido);
+    disposicao->addWidget(m_barra);
     disposicao->addWidget(m_caixaTexto);
     // Small enough for any screen, large enough for a few words of a verse.
     const QFontMetrics medida(m_caixaTexto->font());
@@ -135,7 +190,51 @@ void VisuRap::OferecerCores(const QString &copiado)
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (copiado.isEmpty() || !m_controle.Texto().startsWith(copiado) || clipboard->text(QClipboard::Clipboard) != copiado)
         return;
-    clipboard->setMimeData(new DadosResultado(copiado, m_controle.Marcas()), QClipboard::Clipboard);
+    clipboard->setMimeData(new DadosResultado(copiado, m_controle.Marcas(), 0, m_estrutura), QClipboard::Clipboard);
+}
+
+void VisuRap::DefinirOrigem(const OrigemResultado &origem)
+{
+    m_origem = origem;
+    DefinirEstrutura(nullptr);
+    DefinirCapitulo(0, 0, false, false);
+    m_destaque = {0, 0};
+    m_caixaTexto->setExtraSelections({});
+}
+
+void VisuRap::DefinirEstrutura(std::shared_ptr<const EstruturaResultado> estrutura)
+{
+    m_estrutura = std::move(estrutura);
+    m_caixaTexto->DefinirEstrutura(m_estrutura);
+}
+
+void VisuRap::DefinirCapitulo(qint64 livro, qint64 capitulo, bool haAnterior, bool haProximo)
+{
+    m_capitulo = {livro, capitulo};
+    m_anterior->setEnabled(haAnterior);
+    m_proximo->setEnabled(haProximo);
+}
+
+void VisuRap::Destacar(qsizetype inicio, qsizetype fim)
+{
+    m_controle.Sincronizar();
+    inicio = qBound(qsizetype(0), inicio, m_controle.Tamanho());
+    fim = qBound(inicio, fim, m_controle.Tamanho());
+    m_destaque = {inicio, fim};
+    QTextEdit::ExtraSelection destaque;
+    destaque.cursor = QTextCursor(m_caixaTexto->document());
+    destaque.cursor.setPosition(m_controle.PosicaoDocumento(inicio));
+    destaque.cursor.setPosition(m_controle.PosicaoDocumento(fim), QTextCursor::KeepAnchor);
+    destaque.format.setBackground(QColor(255, 236, 139));   // a highlighter's yellow, black text stays readable
+    m_caixaTexto->setExtraSelections({destaque});
+    // The caret at the verse, and the verse in the middle of the view.
+    QTextCursor cursor(m_caixaTexto->document());
+    cursor.setPosition(m_controle.PosicaoDocumento(fim));
+    m_caixaTexto->setTextCursor(cursor);
+    m_caixaTexto->ensureCursorVisible();
+    cursor.setPosition(m_controle.PosicaoDocumento(inicio));
+    m_caixaTexto->setTextCursor(cursor);
+    m_caixaTexto->centerCursor();
 }
 
 void VisuRap::MostrarModal()
@@ -257,6 +356,8 @@ VisuRap &AcessoResultado::Janela()
         m_janela = new VisuRap(m_configuracao, m_dono);
         if (AreaProtegida)
             m_janela->EvitarArea(AreaProtegida());
+        if (AoCriar)
+            AoCriar(*m_janela);
     }
     return *m_janela;
 }

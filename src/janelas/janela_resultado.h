@@ -7,14 +7,19 @@
 #include "nucleo/configuracao.h"
 #include "nucleo/janela_posicionavel.h"
 #include "janelas/controle_resultado_qt.h"
+#include "janelas/leitura_resultado.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 class AcoesResultado;
+class QAction;
+class QToolBar;
 
 // The text widget of the result window; lines wrap short of its right edge by a margin, and a
 // copy made by the user carries the text as the program has it, with its colours beside it.
@@ -25,12 +30,21 @@ public:
     void DefinirMargemDireita(int pixels) { setViewportMargins(0, 0, pixels, 0); }
     int MargemDireita() const { return viewportMargins().right(); }
     void DefinirControle(const ControleResultadoQt *controle) { m_controle = controle; }
+    // What a copy's HTML says besides the marks (heading, bold references); null: nothing.
+    void DefinirEstrutura(std::shared_ptr<const EstruturaResultado> estrutura) { m_estrutura = std::move(estrutura); }
+
+Q_SIGNALS:
+    // A double-click or Enter on the text, at this position of the text (as the control counts).
+    void VersiculoEscolhido(qsizetype posicao);
 
 protected:
     QMimeData *createMimeDataFromSelection() const override;
+    void mouseDoubleClickEvent(QMouseEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
 
 private:
     const ControleResultadoQt *m_controle = nullptr;
+    std::shared_ptr<const EstruturaResultado> m_estrutura;
 };
 
 class VisuRap : public QWidget, public JanelaPosicionavel {
@@ -73,6 +87,33 @@ public:
     void OferecerCores(const QString &copiado);
     AcoesResultado &Acoes() { return *m_acoes; }
 
+    // The search whose text the window shows; a new one ends the chapter view and its highlight.
+    void DefinirOrigem(const OrigemResultado &origem);
+    const std::optional<OrigemResultado> &Origem() const { return m_origem; }
+    // The heading and bold references of the HTML a copy or the search's own copy offers.
+    void DefinirEstrutura(std::shared_ptr<const EstruturaResultado> estrutura);
+    std::shared_ptr<const EstruturaResultado> Estrutura() const { return m_estrutura; }
+    // The text shows one chapter whole: the buttons for the chapters around it go where there is
+    // one (none before Gênesis 1, none after Apocalipse 22).
+    void DefinirCapitulo(qint64 livro, qint64 capitulo, bool haAnterior, bool haProximo);
+    // The chapter shown, {0, 0} when the text is not a chapter view.
+    std::pair<qint64, qint64> Capitulo() const { return m_capitulo; }
+    // Highlights a piece of the text (a background colour; the text and its marks do not change)
+    // and brings it into view, with the caret at its start.
+    void Destacar(qsizetype inicio, qsizetype fim);
+    std::pair<qsizetype, qsizetype> Destaque() const { return m_destaque; }
+    QToolBar *BarraFerramentas() const { return m_barra; }
+    QAction *AcaoAnterior() const { return m_anterior; }
+    QAction *AcaoProximo() const { return m_proximo; }
+
+Q_SIGNALS:
+    // The reader asked for the chapter of the verse at this position of the text.
+    void VersiculoEscolhido(qsizetype posicao);
+    // The reader asked for the chapter before (-1) or after (1) the one shown.
+    void CapituloPedido(int passo);
+
+public:
+
     float Topo() const override;
     float Esquerda() const override;
     float Altura() const override;
@@ -94,6 +135,13 @@ private:
     void TamanhoDoProjeto();
 
     CaixaResultado *m_caixaTexto = nullptr;
+    QToolBar *m_barra = nullptr;
+    QAction *m_anterior = nullptr;
+    QAction *m_proximo = nullptr;
+    std::optional<OrigemResultado> m_origem;
+    std::shared_ptr<const EstruturaResultado> m_estrutura;
+    std::pair<qint64, qint64> m_capitulo{0, 0};
+    std::pair<qsizetype, qsizetype> m_destaque{0, 0};
     Configuracao &m_configuracao;
     ControleResultadoQt m_controle;
     AcoesResultado *m_acoes = nullptr;
@@ -112,6 +160,8 @@ public:
     VisuRap *Existente() const { return m_janela; }
     // What a new window keeps clear of when it opens at its design place (empty: nothing).
     std::function<QRect()> AreaProtegida;
+    // Runs for each new window, before it is used (the main window listens to it).
+    std::function<void(VisuRap &)> AoCriar;
     // Destroys the window without its close handler, as when the program ends.
     void Descartar();
 

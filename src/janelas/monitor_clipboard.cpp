@@ -147,6 +147,7 @@ void MonitorClipboard::Pesquisar(const QString &texto)
     m_janelaPrincipal.setWindowTitle(u"Pesquisando e Transferindo..."_s);
     janela.DefinirOcupada(true);
     janela.Acoes().DefinirReferencia(texto);
+    janela.DefinirOrigem({texto, QString(), estado});
 
     PedidoSegundoPlano busca;
     busca.Tipo = PedidoSegundoPlano::Modo::Rapida;
@@ -186,6 +187,9 @@ void MonitorClipboard::ConcluirPedido(const QString &pedido, FimPesquisa fim)
         const QString inicio = pedido.size() > 40 ? pedido.left(40) + u'…' : pedido;
         janela.MostrarAviso(u"«"_s + inicio + u"»: "_s + aviso);
     } else {
+        if (janela.Origem())
+            janela.DefinirEstrutura(EstruturaDoResultado(m_servicos.Banco, m_servicos.Tempo, *janela.Origem(),
+                                                         janela.Controle().Texto()));
         janela.OferecerCores(estado.UltimoTextoClipboard);
     }
     DefinirSituacao(SituacaoPesquisa(pedido, aviso));

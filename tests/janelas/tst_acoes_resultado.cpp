@@ -474,7 +474,8 @@ void TesteAcoesResultado::copiaAMaoLevaCores()
     QCOMPARE(dados->text(), u"Porque Deus amou o mundo"_s);
     QVERIFY(dados->hasHtml());
     const QString corpo = Corpo(dados->html());
-    QVERIFY2(corpo.startsWith(u"Porque <span style=\"color:#"_s), qPrintable(corpo));
+    // The translation heads the piece (the file's name: the test Bible has no «Nome»).
+    QVERIFY2(corpo.startsWith(u"<h3>teste.BBL</h3>Porque <span style=\"color:#"_s), qPrintable(corpo));
     QVERIFY(corpo.contains(u"font-weight:bold;\">Deus</span> amou o <span"_s));
     QVERIFY(corpo.endsWith(u"font-weight:bold;\">mundo</span>"_s));
 }

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 using namespace Qt::StringLiterals;
 
@@ -97,9 +98,13 @@ void TesteJanelaResultado::controleOcupaAJanela()
     VisuRap janela(config);
     janela.show();
     janela.resize(500, 400);
-    // A margin of 50 twips on every side.
+    // A margin of 50 twips on every side; the reading tool bar sits on top of the text, inside it.
     const int margem = TwipsParaPixelsX(50);
-    QTRY_COMPARE(janela.CaixaTexto()->geometry(), janela.rect().adjusted(margem, margem, -margem, -margem));
+    const int barra = janela.BarraFerramentas()->sizeHint().height();
+    QVERIFY(barra > 0);
+    QTRY_COMPARE(janela.BarraFerramentas()->geometry(),
+                 QRect(margem, margem, janela.width() - 2 * margem, barra));
+    QTRY_COMPARE(janela.CaixaTexto()->geometry(), janela.rect().adjusted(margem, margem + barra, -margem, -margem));
     // The text wraps about 300 twips short of the control's right edge.
     janela.CaixaTexto()->setPlainText(QString(2000, u'x').replace(u"xxxxx"_s, u"xxxx "_s));
     const int larguraTexto = janela.CaixaTexto()->viewport()->width();

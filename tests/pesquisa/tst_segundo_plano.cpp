@@ -4,6 +4,7 @@
 // and ends cleanly when destroyed in the middle of one.
 #include "apoio/ambiente_pesquisa.h"
 #include "apoio/biblia_teste.h"
+#include "apoio/fecho_teste.h"
 #include "pesquisa/execucao.h"
 #include "pesquisa/pesquisa_rapida.h"
 #include "pesquisa/reproducao.h"
@@ -248,7 +249,8 @@ private Q_SLOTS:
         if (textoInteiro)
             QVERIFY2(copiado.size() > 1'000'000, qPrintable(QString::number(copiado.size())));   // every verse with «e»
         else
-            QCOMPARE(copiado, u"No princípio criou Deus os céus e a terra. Gn-Ap"_s);   // the first verse, closed as usual
+            QCOMPARE(copiado, fecho_teste::ComFecho(u"No princípio criou Deus os céus e a terra. Gn-Ap"_s,
+                                                    u"biblia-livre.BBL"_s));   // the first verse, closed as usual
         QVERIFY(texto.contains(u"Pesquisa Cancelada"_s, Qt::CaseInsensitive) || texto.contains(u"cancel"_s, Qt::CaseInsensitive));
         QCOMPARE(execucao.painel.Ponteiros.last(), false);
     }
