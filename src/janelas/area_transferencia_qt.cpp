@@ -108,7 +108,7 @@ QString AreaTransferenciaQt::Texto() const
 }
 
 // When the server turned the request down, the text waits for the server's time to reach Qt
-// (within a second, or it is dropped); meanwhile Texto() answers with it, as it will be.
+// (within two seconds, or it is dropped); meanwhile Texto() answers with it, as it will be.
 void AreaTransferenciaQt::DefinirTexto(const QString &texto)
 {
     m_pendente.reset();
@@ -124,7 +124,7 @@ void AreaTransferenciaQt::DefinirTexto(const QString &texto)
         return;
     m_pendente = texto;
     const quint64 pedido = ++m_pedidos;
-    QTimer::singleShot(1000, m_contexto.get(), [this, pedido] {
+    QTimer::singleShot(2000, m_contexto.get(), [this, pedido] {
         if (pedido == m_pedidos)
             m_pendente.reset();
     });

@@ -22,6 +22,8 @@ public:
     QString Texto() const override;
     void DefinirTexto(const QString &texto) override;
     void Limpar() override;
+    // A text waits for the X server's answer before it is set again.
+    bool Pendente() const { return m_pendente.has_value(); }
 
 private:
     void RepetirPendente();

@@ -98,7 +98,8 @@ void TesteAreaTransferenciaX11::tomarDeOutroPrograma()
     AreaTransferenciaQt clipboard;
     clipboard.DefinirTexto(texto);
 
-    QCOMPARE(clipboard.Texto(), texto);
+    QCOMPARE(clipboard.Texto(), texto);   // at once, though the server may still have to answer
+    QTRY_VERIFY_WITH_TIMEOUT(!clipboard.Pendente(), 3000);   // its answer came and the text went again
     QCOMPARE(LerClipboardX(servidor->Tela()), texto);
     QVERIFY(outro.Largou(10000));
 }
