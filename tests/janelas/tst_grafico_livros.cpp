@@ -101,8 +101,8 @@ void TesteGraficoLivros::numerosDaEstatistica_data()
 {
     QTest::addColumn<QString>("referencia");
     QTest::addColumn<QString>("palavras");
-    QTest::newRow("Bíblia@Deus") << u"Bíblia toda"_s << u"Deus"_s;
-    QTest::newRow("duas expressões") << u"Bíblia toda"_s << u"mundo;luz"_s;
+    QTest::newRow("Bíblia@Deus") << u"Bíblia"_s << u"Deus"_s;
+    QTest::newRow("duas expressões") << u"Bíblia"_s << u"mundo;luz"_s;
     QTest::newRow("Novo Testamento") << u"Novo Testamento"_s << u"Deus"_s;
     QTest::newRow("sem palavras: versículos") << u"Sl 119"_s << QString();
 }
@@ -133,7 +133,7 @@ void TesteGraficoLivros::cliqueNumaBarraPesquisaOLivro()
 {
     ConfiguracaoMemoria config;
     AmbienteJanelas ambiente(config);
-    auto janela = Pesquisar(ambiente, u"Bíblia toda"_s, u"Deus"_s, true);
+    auto janela = Pesquisar(ambiente, u"Bíblia"_s, u"Deus"_s, true);
     VisuRap *resultado = janela->Resultado().Existente();
     QVERIFY(resultado);
     QVERIFY(QTest::qWaitForWindowExposed(resultado));
@@ -167,7 +167,7 @@ void TesteGraficoLivros::semEstatisticasSemGrafico()
 {
     ConfiguracaoMemoria config;
     AmbienteJanelas ambiente(config);
-    auto janela = Pesquisar(ambiente, u"Bíblia toda"_s, u"Deus"_s, false);
+    auto janela = Pesquisar(ambiente, u"Bíblia"_s, u"Deus"_s, false);
     VisuRap *resultado = janela->Resultado().Existente();
     QVERIFY(resultado);
     QVERIFY(!resultado->GraficoVisivel());
