@@ -9,6 +9,7 @@
 #include "pesquisa/consulta_biblia.h"
 #include "pesquisa/distribuicao.h"
 #include "pesquisa/localizador.h"
+#include "referencia/nomes_usuais.h"
 
 #include <QScrollArea>
 #include <QToolTip>
