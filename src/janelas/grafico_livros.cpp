@@ -53,6 +53,8 @@ void GraficoLivros::DefinirContagens(std::vector<ContagemLivro> contagens, bool 
     m_contagens = std::move(contagens);
     m_comPalavras = comPalavras;
     m_sobre = -1;
+    m_larguraRotulo = -1;
+    m_maximo = -1;
     updateGeometry();
     update();
 }
@@ -89,10 +91,13 @@ int GraficoLivros::Margem() const { return std::max(2, fontMetrics().averageChar
 
 int GraficoLivros::LarguraRotulo() const
 {
+    if (m_larguraRotulo >= 0)
+        return m_larguraRotulo;
     const QFontMetrics medida = fontMetrics();
     int largura = medida.horizontalAdvance(u"2Co"_s);
     for (const ContagemLivro &contagem : m_contagens)
         largura = std::max(largura, medida.horizontalAdvance(AbreviaturaDoLivro(contagem.Livro)));
+    m_larguraRotulo = largura;
     return largura;
 }
 
@@ -103,9 +108,12 @@ int GraficoLivros::LarguraNumero() const
 
 qint64 GraficoLivros::Maximo() const
 {
+    if (m_maximo >= 0)
+        return m_maximo;
     qint64 maximo = 0;
     for (std::size_t i = 0; i < m_contagens.size(); ++i)
         maximo = std::max(maximo, Valor(i));
+    m_maximo = maximo;
     return maximo;
 }
 
@@ -225,6 +233,15 @@ void GraficoLivros::mouseMoveEvent(QMouseEvent *evento)
         update();
     }
     QWidget::mouseMoveEvent(evento);
+}
+
+void GraficoLivros::changeEvent(QEvent *evento)
+{
+    if (evento->type() == QEvent::FontChange) {
+        m_larguraRotulo = -1;
+        updateGeometry();
+    }
+    QWidget::changeEvent(evento);
 }
 
 void GraficoLivros::leaveEvent(QEvent *evento)

@@ -49,6 +49,7 @@ protected:
     void mousePressEvent(QMouseEvent *evento) override;
     void mouseMoveEvent(QMouseEvent *evento) override;
     void leaveEvent(QEvent *evento) override;
+    void changeEvent(QEvent *evento) override;
 
 private:
     int AlturaLinha() const;
@@ -59,5 +60,8 @@ private:
 
     std::vector<ContagemLivro> m_contagens;
     bool m_comPalavras = false;
+    // Measured once per data and font: every bar's place depends on them.
+    mutable int m_larguraRotulo = -1;
+    mutable qint64 m_maximo = -1;
     int m_sobre = -1;   // the row under the pointer
 };

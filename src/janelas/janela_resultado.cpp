@@ -233,11 +233,13 @@ void VisuRap::DefinirGrafico(std::optional<std::vector<ContagemLivro>> contagens
     m_grafico->DefinirContagens(std::move(*contagens), comPalavras);
     if (m_areaGrafico->isHidden()) {
         m_areaGrafico->show();
-        // The chart takes what it needs to read, the text the rest.
+        // The chart takes what it needs to read, the text the rest (the splitter may not have been
+        // laid out yet: the window's own width counts).
+        const int largura = std::max(1, width() - 2 * TwipsParaPixelsX(MARGEM_CONTROLE));
         const int grafico = std::min(m_grafico->sizeHint().width() + m_areaGrafico->verticalScrollBar()->sizeHint().width()
                                          + 2 * m_areaGrafico->frameWidth(),
-                                     m_divisor->width() / 3);
-        m_divisor->setSizes({std::max(1, m_divisor->width() - grafico), grafico});
+                                     largura / 3);
+        m_divisor->setSizes({std::max(1, largura - grafico), grafico});
     }
 }
 
