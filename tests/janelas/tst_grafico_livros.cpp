@@ -35,6 +35,7 @@ private Q_SLOTS:
     void cleanupTestCase();
     void numerosDaEstatistica_data();
     void numerosDaEstatistica();
+    void cliqueNumaBarraPesquisaOLivro_data();
     void cliqueNumaBarraPesquisaOLivro();
     void semEstatisticasSemGrafico();
     void dicas_data();
@@ -130,8 +131,19 @@ void TesteGraficoLivros::numerosDaEstatistica()
     QVERIFY(resultado->Controle().Texto().contains(u"Por livro:"_s));
 }
 
+// Names a reference could read two ways («Jó» and «João», «I João») and a name with a blank.
+void TesteGraficoLivros::cliqueNumaBarraPesquisaOLivro_data()
+{
+    QTest::addColumn<qint64>("livro");
+    QTest::newRow("Jó") << qint64(18);
+    QTest::newRow("Salmos") << qint64(19);
+    QTest::newRow("João") << qint64(43);
+    QTest::newRow("I João") << qint64(62);
+}
+
 void TesteGraficoLivros::cliqueNumaBarraPesquisaOLivro()
 {
+    QFETCH(qint64, livro);
     ConfiguracaoMemoria config;
     AmbienteJanelas ambiente(config);
     auto janela = Pesquisar(ambiente, u"Bíblia"_s, u"Deus"_s, true);
@@ -141,8 +153,9 @@ void TesteGraficoLivros::cliqueNumaBarraPesquisaOLivro()
     GraficoLivros *grafico = resultado->Grafico();
     const std::vector<ContagemLivro> antes = grafico->Contagens();
     QVERIFY(antes.size() > 1);
-    const std::size_t escolhido = antes.size() / 2;
-    const qint64 livro = antes[escolhido].Livro;
+    const auto onde = std::find_if(antes.begin(), antes.end(), [livro](const ContagemLivro &c) { return c.Livro == livro; });
+    QVERIFY(onde != antes.end());
+    const std::size_t escolhido = std::size_t(onde - antes.begin());
     const QString referenciaAntes = janela->CaixaReferencia()->currentText();
 
     QSignalSpy concluida(janela.get(), &QLTR::PesquisaConcluida);
@@ -235,6 +248,15 @@ void TesteGraficoLivros::barrasNaOrdemEProporcionais()
     QVERIFY(qAbs(grafico.Barra(0).width() * 4 - grafico.Barra(1).width()) <= 4);
     // The labels fit in the space before the bars.
     QVERIFY(grafico.Barra(0).left() > grafico.fontMetrics().horizontalAdvance(u"1Co"_s));
+    // A larger font (a larger scale) makes larger rows and labels: nothing is measured in pixels.
+    const QSize antes = grafico.sizeHint();
+    const int rotuloAntes = grafico.Barra(0).left();
+    QFont maior = grafico.font();
+    maior.setPointSizeF(maior.pointSizeF() * 2);
+    grafico.setFont(maior);
+    QVERIFY(grafico.sizeHint().height() > antes.height());
+    QVERIFY(grafico.sizeHint().width() > antes.width());
+    QVERIFY(grafico.Barra(0).left() > rotuloAntes);
     // An empty chart has no rows.
     grafico.DefinirContagens({}, false);
     QCOMPARE(grafico.IndiceEm(QPoint(1, 1)), -1);
