@@ -203,9 +203,10 @@ void GraficoLivros::paintEvent(QPaintEvent *evento)
                         AbreviaturaDoLivro(m_contagens[i].Livro));
         const QRect barra = Barra(i);
         pintor.fillRect(barra, int(i) == m_sobre ? corBarra.darker(130) : corBarra);
-        pintor.drawText(QRect(barra.right() + 1 + margem, linha.top(), medida.horizontalAdvance(QString::number(Valor(i))) + margem,
+        const QString numero = QString::number(Valor(i));
+        pintor.drawText(QRect(barra.right() + 1 + margem, linha.top(), medida.horizontalAdvance(numero) + margem,
                               linha.height()),
-                        Qt::AlignLeft | Qt::AlignVCenter, QString::number(Valor(i)));
+                        Qt::AlignLeft | Qt::AlignVCenter, numero);
     }
 }
 

@@ -236,9 +236,9 @@ void VisuRap::DefinirGrafico(std::optional<std::vector<ContagemLivro>> contagens
         // The chart takes what it needs to read, the text the rest (the splitter may not have been
         // laid out yet: the window's own width counts).
         const int largura = std::max(1, width() - 2 * TwipsParaPixelsX(MARGEM_CONTROLE));
-        const int grafico = std::min(m_grafico->sizeHint().width() + m_areaGrafico->verticalScrollBar()->sizeHint().width()
-                                         + 2 * m_areaGrafico->frameWidth(),
-                                     largura / 3);
+        const int precisa = m_grafico->sizeHint().width() + m_areaGrafico->verticalScrollBar()->sizeHint().width()
+                            + 2 * m_areaGrafico->frameWidth();
+        const int grafico = std::min(precisa, largura / 3);
         m_divisor->setSizes({std::max(1, largura - grafico), grafico});
     }
 }

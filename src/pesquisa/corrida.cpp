@@ -131,8 +131,8 @@ void CorrerPesquisa(ContextoPesquisa &contexto, ControleResultado &controle, Opc
             transferencia = contexto.Tempo.Agora();
 
         if (variante.Analisar)
-            AnalisarResultado(contexto, controle, opcoes, referencia, palavras, fecho, *consulta, variante.PorLivro, inicio, consultaPronta,
-                              transferencia);
+            AnalisarResultado(contexto, controle, opcoes, referencia, palavras, fecho, *consulta, variante.PorLivro,
+                              inicio, consultaPronta, transferencia);
         else
             controle.Acrescentar(fecho);
 

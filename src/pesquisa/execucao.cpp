@@ -8,5 +8,6 @@ void ExecutarPesquisa(ContextoPesquisa &contexto, ControleResultado &controle, O
                       std::optional<std::vector<ContagemLivro>> *porLivro)
 {
     CorrerPesquisa(contexto, controle, opcoes, referencia, palavras, copiar,
-                   VariantePesquisa{.ReusarConsulta = true, .MostrarAndamento = true, .Analisar = true, .PorLivro = porLivro});
+                   VariantePesquisa{.ReusarConsulta = true, .MostrarAndamento = true, .Analisar = true,
+                                    .PorLivro = porLivro});
 }

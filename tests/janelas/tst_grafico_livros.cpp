@@ -153,7 +153,8 @@ void TesteGraficoLivros::cliqueNumaBarraPesquisaOLivro()
     GraficoLivros *grafico = resultado->Grafico();
     const std::vector<ContagemLivro> antes = grafico->Contagens();
     QVERIFY(antes.size() > 1);
-    const auto onde = std::find_if(antes.begin(), antes.end(), [livro](const ContagemLivro &c) { return c.Livro == livro; });
+    const auto onde =
+        std::find_if(antes.begin(), antes.end(), [livro](const ContagemLivro &c) { return c.Livro == livro; });
     QVERIFY(onde != antes.end());
     const std::size_t escolhido = std::size_t(onde - antes.begin());
     const QString referenciaAntes = janela->CaixaReferencia()->currentText();
