@@ -13,7 +13,9 @@
 //   - Enter to the verses on the clipboard for «Jo 3:16»;
 //   - the copy with colours: the whole result offered on the clipboard again with its HTML
 //     version beside it (what every search does at its end), and that HTML written out for the
-//     «e» result, which happens only when another program asks for it on paste.
+//     «e» result, which happens only when another program asks for it on paste;
+//   - the per-book chart of «Bíblia» + «Deus» with the statistics on: drawing all its bars once,
+//     against that search's own time.
 // Medians of several runs; the searches are also given as ratios to the first baseline.
 // The same source builds against a window that searches on its own thread and one that searched
 // on the window's thread (serving events as it went): both end with PesquisaConcluida.
@@ -21,6 +23,7 @@
 #include "apoio/biblia_teste.h"
 #include "apoio/duplos.h"
 #include "janelas/dados_resultado.h"
+#include "janelas/grafico_livros.h"
 #include "janelas/janela_principal.h"
 
 #include <QApplication>
@@ -28,6 +31,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -220,6 +225,8 @@ int main(int argc, char *argv[])
     int marcasCoracao[2] = {0, 0};
     std::vector<double> copiaComCores, htmlE;
     std::vector<double> lacunaInteira, lacunaMarcada, lacunaMarcadaE, joao;
+    std::vector<double> comEstatisticas, desenhoGrafico;
+    std::size_t barras = 0;
     int marcas = 0;
     int marcasE = 0;
     for (int i = 0; i < rodadas; ++i) {
@@ -252,6 +259,19 @@ int main(int argc, char *argv[])
         coracaoComAcentos.push_back(bancada.Pesquisar(u"coração"_s, 0));
         marcasCoracao[0] = int(bancada.janela->Resultado().Existente()->Controle().Texto().count(u"coração"_s, Qt::CaseInsensitive));
         coracaoSemAcentos.push_back(bancada.Pesquisar(u"coracao"_s, 1));
+        // The chart: the search with the statistics, then every bar drawn once.
+        bancada.estado.OpcoesPesquisa.Estatisticas = 1;
+        comEstatisticas.push_back(bancada.Pesquisar(u"Deus"_s));
+        bancada.estado.OpcoesPesquisa.Estatisticas = 0;
+        {
+            GraficoLivros *grafico = bancada.janela->Resultado().Existente()->Grafico();
+            barras = grafico->Contagens().size();
+            QElapsedTimer desenho;
+            desenho.start();
+            QImage imagem(grafico->size().expandedTo(grafico->sizeHint()), QImage::Format_ARGB32_Premultiplied);
+            grafico->render(&imagem);
+            desenhoGrafico.push_back(desenho.nsecsElapsed() / 1e9);
+        }
         marcasCoracao[1] = int(bancada.janela->Resultado().Existente()->Controle().Texto().count(u"coração"_s, Qt::CaseInsensitive));
     }
     // Esc at a moment drawn evenly over the run's usual length; a key that comes after the end
@@ -295,6 +315,13 @@ int main(int argc, char *argv[])
     saida << "| «Bíblia» + «coracao», marcando, Ignorar Acentos (" << marcasCoracao[1] << " no texto) | "
           << QString::number(cSem, 'f', 3) << " | " << QString::number(cSem / b, 'f', 2) << " (" << QString::number(cSem / cCom, 'f', 2)
           << "× «coração») |\n";
+    const double bEstatisticas = Mediana(comEstatisticas);
+    const double bGrafico = Mediana(desenhoGrafico);
+    saida << "| «Bíblia» + «Deus», marcando, com estatísticas e gráfico por livro | " << QString::number(bEstatisticas, 'f', 3)
+          << " | " << QString::number(bEstatisticas / b, 'f', 2) << " |\n";
+    saida << "| gráfico por livro: as " << barras << " barras desenhadas | " << QString::number(bGrafico, 'f', 4) << " | "
+          << QString::number(bGrafico / b, 'f', 3) << " (" << QString::number(100.0 * bGrafico / bEstatisticas, 'f', 2)
+          << " % da pesquisa) |\n";
     const double bCopia = Mediana(copiaComCores);
     const double bHtml = Mediana(htmlE);
     saida << "| cópia com cores: o resultado «e» de novo na área de transferência, com HTML | " << QString::number(bCopia, 'f', 4)

@@ -88,6 +88,7 @@ QLTR::QLTR(ServicosJanelas &servicos, std::function<void()> encerrar)
     m_resultado.AoCriar = [this](VisuRap &janela) {
         connect(&janela, &VisuRap::VersiculoEscolhido, this, &QLTR::AbrirVersiculo);
         connect(&janela, &VisuRap::CapituloPedido, this, &QLTR::IrParaCapitulo);
+        connect(&janela, &VisuRap::LivroPedido, this, &QLTR::PesquisarLivro);
     };
 }
 
@@ -662,6 +663,17 @@ void QLTR::IrParaCapitulo(int passo)
         AbrirCapitulo(vizinho->first, vizinho->second);
 }
 
+// The book goes through the user's own search as a chapter does; the boxes stay as they are.
+void QLTR::PesquisarLivro(qint64 livro)
+{
+    VisuRap *janela = m_resultado.Existente();
+    const QString nome = NomeDoLivro(int(livro));
+    if (!janela || m_pesquisando || m_reproducao->Ativa() || !janela->Origem() || nome.isEmpty())
+        return;
+    m_capituloPedido.reset();
+    IniciarPesquisa(nome, janela->Origem()->Palavras, false);
+}
+
 void QLTR::MostrarCapitulo(VisuRap &janela)
 {
     const CapituloPedido pedido = *std::exchange(m_capituloPedido, std::nullopt);
@@ -750,6 +762,7 @@ void QLTR::ConcluirPesquisa(FimPesquisa fim)
         janela.DefinirEstrutura(EstruturaDoResultado(m_servicos.Banco, m_servicos.Tempo, *janela.Origem(),
                                                      controle.Texto()));
     janela.OferecerCores(estado.UltimoTextoClipboard);
+    janela.DefinirGrafico(std::move(fim.PorLivro), janela.Origem() && !janela.Origem()->Palavras.isEmpty());
 
     janela.DefinirOcupada(false);
     janela.Mostrar();

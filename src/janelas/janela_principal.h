@@ -170,6 +170,8 @@ private:
     void IrParaCapitulo(int passo);
     // After a chapter view's search: the buttons around it and the verse asked for.
     void MostrarCapitulo(VisuRap &janela);
+    // The words of the result shown, in one book only (a click on the chart).
+    void PesquisarLivro(qint64 livro);
     void MostrarBotaoParar(bool parar);
     bool TratarTecla(QKeyEvent *tecla);
     bool PainelVisivel() const;

@@ -4,6 +4,7 @@
 #include "nucleo/configuracoes.h"
 #include "janelas/acoes_resultado.h"
 #include "janelas/dados_resultado.h"
+#include "janelas/grafico_livros.h"
 #include "janelas/icones.h"
 #include "janelas/janelas_comuns.h"
 #include "janelas/posicionamento.h"
@@ -21,7 +22,9 @@
 #include <QEventLoop>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -117,7 +120,24 @@ VisuRap::VisuRap(Configuracao &configuracao, QWidget *dono)
             [this] { Q_EMIT VersiculoEscolhido(m_controle.PosicaoTexto(m_caixaTexto->textCursor().position())); });
     connect(m_caixaTexto, &CaixaResultado::VersiculoEscolhido, this, &VisuRap::VersiculoEscolhido);
     disposicao->addWidget(m_barra);
-    disposicao->addWidget(m_caixaTexto);
+    // The text and, with the statistics, the chart of the books beside it.
+    m_divisor = new QSplitter(Qt::Horizontal, this);
+    m_divisor->setObjectName(u"DivisorResultado"_s);
+    m_divisor->setChildrenCollapsible(false);
+    m_divisor->addWidget(m_caixaTexto);
+    m_areaGrafico = new QScrollArea(m_divisor);
+    m_areaGrafico->setObjectName(u"AreaGrafico"_s);
+    m_areaGrafico->setWidgetResizable(true);
+    m_areaGrafico->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grafico = new GraficoLivros(m_areaGrafico);
+    m_grafico->setToolTip(u"Onde estão as palavras: um clique numa barra lista os versículos daquele livro"_s);
+    m_areaGrafico->setWidget(m_grafico);
+    m_divisor->addWidget(m_areaGrafico);
+    m_divisor->setStretchFactor(0, 3);
+    m_divisor->setStretchFactor(1, 1);
+    m_areaGrafico->hide();
+    connect(m_grafico, &GraficoLivros::LivroEscolhido, this, &VisuRap::LivroPedido);
+    disposicao->addWidget(m_divisor);
     // Small enough for any screen, large enough for a few words of a verse.
     const QFontMetrics medida(m_caixaTexto->font());
     setMinimumSize(medida.averageCharWidth() * 16, medida.lineSpacing() * 4);
@@ -200,7 +220,30 @@ void VisuRap::DefinirOrigem(const OrigemResultado &origem)
     DefinirCapitulo(0, 0, false, false);
     m_destaque = {0, 0};
     m_caixaTexto->setExtraSelections({});
+    DefinirGrafico(std::nullopt, false);
 }
+
+void VisuRap::DefinirGrafico(std::optional<std::vector<ContagemLivro>> contagens, bool comPalavras)
+{
+    if (!contagens || contagens->empty()) {
+        m_grafico->DefinirContagens({}, comPalavras);
+        m_areaGrafico->hide();
+        return;
+    }
+    m_grafico->DefinirContagens(std::move(*contagens), comPalavras);
+    if (m_areaGrafico->isHidden()) {
+        m_areaGrafico->show();
+        // The chart takes what it needs to read, the text the rest (the splitter may not have been
+        // laid out yet: the window's own width counts).
+        const int largura = std::max(1, width() - 2 * TwipsParaPixelsX(MARGEM_CONTROLE));
+        const int precisa = m_grafico->sizeHint().width() + m_areaGrafico->verticalScrollBar()->sizeHint().width()
+                            + 2 * m_areaGrafico->frameWidth();
+        const int grafico = std::min(precisa, largura / 3);
+        m_divisor->setSizes({std::max(1, largura - grafico), grafico});
+    }
+}
+
+bool VisuRap::GraficoVisivel() const { return !m_areaGrafico->isHidden(); }
 
 void VisuRap::DefinirEstrutura(std::shared_ptr<const EstruturaResultado> estrutura)
 {

@@ -8,6 +8,7 @@
 #include "nucleo/janela_posicionavel.h"
 #include "janelas/controle_resultado_qt.h"
 #include "janelas/leitura_resultado.h"
+#include "pesquisa/distribuicao.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -18,7 +19,10 @@
 #include <optional>
 
 class AcoesResultado;
+class GraficoLivros;
 class QAction;
+class QScrollArea;
+class QSplitter;
 class QToolBar;
 
 // The text widget of the result window; lines wrap short of its right edge by a margin, and a
@@ -102,6 +106,12 @@ public:
     // and brings it into view, with the caret at its start.
     void Destacar(qsizetype inicio, qsizetype fim);
     std::pair<qsizetype, qsizetype> Destaque() const { return m_destaque; }
+    // With the statistics on, a chart of the result per book stands beside the text; nothing
+    // hides it (a new search does, until its statistics come).
+    void DefinirGrafico(std::optional<std::vector<ContagemLivro>> contagens, bool comPalavras);
+    GraficoLivros *Grafico() const { return m_grafico; }
+    // The chart is shown (not only made).
+    bool GraficoVisivel() const;
     QToolBar *BarraFerramentas() const { return m_barra; }
     QAction *AcaoAnterior() const { return m_anterior; }
     QAction *AcaoProximo() const { return m_proximo; }
@@ -111,6 +121,8 @@ Q_SIGNALS:
     void VersiculoEscolhido(qsizetype posicao);
     // The reader asked for the chapter before (-1) or after (1) the one shown.
     void CapituloPedido(int passo);
+    // The reader clicked a book in the chart: the same words, in that book only.
+    void LivroPedido(qint64 livro);
 
 public:
 
@@ -135,6 +147,9 @@ private:
     void TamanhoDoProjeto();
 
     CaixaResultado *m_caixaTexto = nullptr;
+    QSplitter *m_divisor = nullptr;
+    QScrollArea *m_areaGrafico = nullptr;
+    GraficoLivros *m_grafico = nullptr;
     QToolBar *m_barra = nullptr;
     QAction *m_anterior = nullptr;
     QAction *m_proximo = nullptr;

@@ -27,7 +27,7 @@ QString FraseContagem(qint64 registros)
 // statistics, so the text copied (verses and closing) is where the result starts.
 void AnalisarResultado(ContextoPesquisa &contexto, ControleResultado &controle, const Opcoes &opcoes,
                        const QString &referencia, const QString &palavras, const QString &fecho,
-                       const Consulta &consulta,
+                       const Consulta &consulta, std::optional<std::vector<ContagemLivro>> *porLivro,
                        const QDateTime &inicio, const QDateTime &consultaPronta, const QDateTime &transferencia)
 {
     Andamento &andamento = contexto.Progresso;
@@ -49,10 +49,12 @@ void AnalisarResultado(ContextoPesquisa &contexto, ControleResultado &controle, 
     controle.Acrescentar(fecho);
     textoContagem += u"\r\n"_s + FraseContagem(consulta.ContagemRegistros());
     if (estatisticas) {
-        const QString porLivro =
-            TextoPorLivro(ContarPorLivro(consulta, palavras, ModoDasOpcoes(opcoes)), !palavras.isEmpty());
-        if (!porLivro.isEmpty())
-            textoContagem += u"\r\n\r\n"_s + porLivro;
+        std::vector<ContagemLivro> contagens = ContarPorLivro(consulta, palavras, ModoDasOpcoes(opcoes));
+        const QString textoPorLivro = TextoPorLivro(contagens, !palavras.isEmpty());
+        if (!textoPorLivro.isEmpty())
+            textoContagem += u"\r\n\r\n"_s + textoPorLivro;
+        if (porLivro)
+            *porLivro = std::move(contagens);
     }
 
     if (estatisticas) {
@@ -129,8 +131,8 @@ void CorrerPesquisa(ContextoPesquisa &contexto, ControleResultado &controle, Opc
             transferencia = contexto.Tempo.Agora();
 
         if (variante.Analisar)
-            AnalisarResultado(contexto, controle, opcoes, referencia, palavras, fecho, *consulta, inicio, consultaPronta,
-                              transferencia);
+            AnalisarResultado(contexto, controle, opcoes, referencia, palavras, fecho, *consulta, variante.PorLivro,
+                              inicio, consultaPronta, transferencia);
         else
             controle.Acrescentar(fecho);
 

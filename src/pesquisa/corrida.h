@@ -4,6 +4,10 @@
 
 #include "pesquisa/contexto.h"
 #include "pesquisa/controle_resultado.h"
+#include "pesquisa/distribuicao.h"
+
+#include <optional>
+#include <vector>
 
 struct VariantePesquisa {
     // Opens a new result set only when RefazerConsulta asks for one; otherwise always.
@@ -12,6 +16,9 @@ struct VariantePesquisa {
     bool MostrarAndamento = false;
     // Marking or counting of the words, the closing count and the statistics block.
     bool Analisar = false;
+    // With the statistics on, the verses and occurrences per book go here too (for a chart); left
+    // alone when the run stops before its statistics.
+    std::optional<std::vector<ContagemLivro>> *PorLivro = nullptr;
 };
 
 // referencia and palavras are the trimmed texts of the two boxes. With copiar the result also

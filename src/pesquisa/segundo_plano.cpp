@@ -298,6 +298,7 @@ void PesquisaEmSegundoPlano::Executar(PedidoSegundoPlano pedido)
     EstadoPrograma &estado = pedido.Estado;
     const qint16 refazerAntes = estado.OpcoesPesquisa.RefazerConsulta;
     MensagensGravadas mensagens;
+    std::optional<std::vector<ContagemLivro>> porLivro;
     try {
         ControleGravado controle(gravador);
         AndamentoGravado andamento(gravador, m_cancelar, estado);
@@ -314,7 +315,8 @@ void PesquisaEmSegundoPlano::Executar(PedidoSegundoPlano pedido)
         }
         ContextoPesquisa contexto{estado, m_banco, mensagens, andamento, clipboard, m_tempo};
         if (pedido.Tipo == PedidoSegundoPlano::Modo::Completa)
-            ExecutarPesquisa(contexto, controle, estado.OpcoesPesquisa, pedido.Referencia, pedido.Palavras, pedido.Copiar);
+            ExecutarPesquisa(contexto, controle, estado.OpcoesPesquisa, pedido.Referencia, pedido.Palavras,
+                             pedido.Copiar, &porLivro);
         else
             PesquisaRapida(contexto, controle, estado.OpcoesPesquisa, pedido.Referencia, pedido.Palavras, pedido.Copiar);
         andamento.DefinirAmpulheta(false);
@@ -324,6 +326,6 @@ void PesquisaEmSegundoPlano::Executar(PedidoSegundoPlano pedido)
         mensagens.Erro(MensagemErroGeral(erro), estado.TituloPrograma);
     }
     estado.TextoResultado.clear();   // the run's buffer: nobody reads it afterwards
-    FimPesquisa fim{std::move(estado), std::move(mensagens.Todas), m_cancelar.load(), refazerAntes};
+    FimPesquisa fim{std::move(estado), std::move(mensagens.Todas), m_cancelar.load(), refazerAntes, std::move(porLivro)};
     Entregar(gravador.Lote(), std::move(fim));
 }

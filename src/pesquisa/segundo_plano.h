@@ -14,6 +14,7 @@
 #include "nucleo/mensagens.h"
 #include "nucleo/opcoes.h"
 #include "banco/motor.h"
+#include "pesquisa/distribuicao.h"
 #include "pesquisa/relogio.h"
 
 #include <QObject>
@@ -67,6 +68,9 @@ struct FimPesquisa {
     std::vector<MensagemPesquisa> Mensagens;
     bool Cancelada = false;      // the user stopped it
     qint16 RefazerConsultaAntes = 0;   // the option as the run found it
+    // A full search with the statistics on that got to them: the verses and occurrences per book,
+    // in Bible order; nothing otherwise.
+    std::optional<std::vector<ContagemLivro>> PorLivro;
 };
 
 // Brings into the window's state what a run changed in its copy (the default book, how the

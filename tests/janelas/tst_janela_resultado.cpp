@@ -104,7 +104,11 @@ void TesteJanelaResultado::controleOcupaAJanela()
     QVERIFY(barra > 0);
     QTRY_COMPARE(janela.BarraFerramentas()->geometry(),
                  QRect(margem, margem, janela.width() - 2 * margem, barra));
-    QTRY_COMPARE(janela.CaixaTexto()->geometry(), janela.rect().adjusted(margem, margem + barra, -margem, -margem));
+    // (The text sits in a splitter beside the per-book chart, hidden without statistics.)
+    const auto noQuadro = [&janela] {
+        return QRect(janela.CaixaTexto()->mapTo(&janela, QPoint(0, 0)), janela.CaixaTexto()->size());
+    };
+    QTRY_COMPARE(noQuadro(), janela.rect().adjusted(margem, margem + barra, -margem, -margem));
     // The text wraps about 300 twips short of the control's right edge.
     janela.CaixaTexto()->setPlainText(QString(2000, u'x').replace(u"xxxxx"_s, u"xxxx "_s));
     const int larguraTexto = janela.CaixaTexto()->viewport()->width();
