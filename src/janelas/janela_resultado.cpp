@@ -1,5 +1,6 @@
 // Result window.
 #include "janelas/janela_resultado.h"
+#include "janelas/tabela_paralela.h"
 
 #include "nucleo/configuracoes.h"
 #include "janelas/acoes_resultado.h"
@@ -193,8 +194,32 @@ void VisuRap::OferecerCores(const QString &copiado)
     clipboard->setMimeData(new DadosResultado(copiado, m_controle.Marcas(), 0, m_estrutura), QClipboard::Clipboard);
 }
 
+void VisuRap::MostrarParalelo(const ResultadoParalelo &resultado)
+{
+    if (!m_tabela) {
+        m_tabela = new TabelaParalela(this);
+        m_tabela->setFont(m_caixaTexto->font());
+        static_cast<QBoxLayout *>(layout())->addWidget(m_tabela);
+    }
+    m_origem.reset();
+    DefinirEstrutura(nullptr);
+    DefinirCapitulo(0, 0, false, false);
+    m_tabela->Mostrar(resultado);
+    m_caixaTexto->hide();
+    m_tabela->show();
+}
+
+bool VisuRap::MostraParalelo() const
+{
+    return m_tabela && !m_tabela->isHidden();
+}
+
 void VisuRap::DefinirOrigem(const OrigemResultado &origem)
 {
+    if (m_tabela) {
+        m_tabela->hide();
+        m_caixaTexto->show();
+    }
     m_origem = origem;
     DefinirEstrutura(nullptr);
     DefinirCapitulo(0, 0, false, false);
