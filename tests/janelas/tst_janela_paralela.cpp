@@ -180,7 +180,7 @@ void TesteJanelaParalela::colunas_data()
                                 << QStringList{u"Romanos 8:28"_s, u"Romanos 8:29"_s, u"Romanos 8:30"_s}
                                 << QList<bool>{false, false, false};
     // The Almeida 1911 numbers 2 Corinthians 13 in 13 verses.
-    QTest::newRow("2 Co 13:13-14") << u"2 Co 13:13-14"_s << QStringList{u"2 Coríntios 13:13"_s, u"2 Coríntios 13:14"_s}
+    QTest::newRow("2 Co 13:13-14") << u"2 Co 13:13-14"_s << QStringList{u"II Coríntios 13:13"_s, u"II Coríntios 13:14"_s}
                                    << QList<bool>{false, true};
 }
 
