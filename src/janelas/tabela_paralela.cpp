@@ -8,6 +8,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTimer>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -51,7 +54,18 @@ TabelaParalela::TabelaParalela(QWidget *pai) : QTableWidget(pai)
     setAlternatingRowColors(true);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignTop);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setTextElideMode(Qt::ElideRight);
+    // A row is as tall as its longest verse at the columns' present width.
+    // (Once the header has laid every column out: the stretch sets them one by one.)
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (!std::exchange(m_ajustePendente, true))
+            QTimer::singleShot(0, this, [this] {
+                m_ajustePendente = false;
+                resizeRowsToContents();
+            });
+    });
 }
 
 void TabelaParalela::Mostrar(const ResultadoParalelo &resultado)
@@ -66,7 +80,8 @@ void TabelaParalela::Mostrar(const ResultadoParalelo &resultado)
         cabecalhos << biblia.Nome;
     setHorizontalHeaderLabels(cabecalhos);
     for (int coluna = 0; coluna < colunas; ++coluna)
-        horizontalHeaderItem(coluna)->setToolTip(resultado.Biblias[std::size_t(coluna)].Caminho);
+        horizontalHeaderItem(coluna)->setToolTip(resultado.Biblias[std::size_t(coluna)].Nome + u'\n'
+                                                 + resultado.Biblias[std::size_t(coluna)].Caminho);
     for (int linha = 0; linha < rowCount(); ++linha) {
         const LinhaParalela &versiculo = resultado.Linhas[std::size_t(linha)];
         setVerticalHeaderItem(linha, new QTableWidgetItem(ReferenciaDaLinha(versiculo)));

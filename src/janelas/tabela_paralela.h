@@ -30,4 +30,5 @@ protected:
 
 private:
     ResultadoParalelo m_resultado;
+    bool m_ajustePendente = false;
 };
