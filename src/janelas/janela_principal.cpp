@@ -798,10 +798,14 @@ void QLTR::ConcluirParalelo(const FimParalelo &fim)
         m_servicos.Avisos.Aviso(fim.Aviso, u"Quiltora"_s);
     if (fim.Resultado) {
         janela.MostrarParalelo(*fim.Resultado);
+        // The text as any search's copy (no request for the monitor), then the table beside it
+        // while the clipboard holds that text, as the plain result offers its colours.
         IgnorarFalha([&] {
-            QGuiApplication::clipboard()->setMimeData(DadosParalelo(*fim.Resultado), QClipboard::Clipboard);
-            // The search's own copy is no reference for the monitor to look up.
-            m_servicos.Estado.UltimoTextoClipboard = m_servicos.Clipboard.Texto();
+            const QString texto = FormatarParalelo(*fim.Resultado);
+            m_clipboardDaPesquisa.DefinirTexto(texto);
+            QClipboard *clipboard = QGuiApplication::clipboard();
+            if (clipboard->text(QClipboard::Clipboard) == texto)
+                clipboard->setMimeData(DadosParalelo(*fim.Resultado), QClipboard::Clipboard);
         });
     }
     janela.DefinirOcupada(false);
