@@ -1,6 +1,7 @@
 // Bibles side by side in the result window.
 #include "janelas/tabela_paralela.h"
 
+#include "pesquisa/formatador.h"
 #include "referencia/nomes_usuais.h"
 
 #include <QApplication>
@@ -41,7 +42,13 @@ QMimeData *DadosParalelo(const ResultadoParalelo &resultado)
 {
     auto *dados = new QMimeData;
     dados->setText(FormatarParalelo(resultado));
+    // The closing that names the Bibles (and the credit their licences ask for) goes with the table too.
+    const QStringList fecho = FechoDoResultado(resultado.Biblias).split(u"\r\n"_s, Qt::SkipEmptyParts);
+    QStringList linhas;
+    for (const QString &linha : fecho)
+        linhas << linha.toHtmlEscaped();
     dados->setHtml(u"<html><head><meta charset=\"utf-8\"></head><body>\n"_s + HtmlParalelo(resultado)
+                   + (linhas.isEmpty() ? QString() : u"<p>"_s + linhas.join(u"<br>"_s) + u"</p>\n"_s)
                    + u"</body></html>\n"_s);
     return dados;
 }

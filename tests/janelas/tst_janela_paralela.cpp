@@ -243,6 +243,7 @@ void TesteJanelaParalela::colunas()
     QVERIFY(dados->hasHtml());
     QVERIFY(dados->html().contains(u"<th>Almeida 1911</th>"_s));
     QCOMPARE(dados->html().count(u"<tr>"_s), linhas.size() + 1);
+    QVERIFY(dados->html().contains(u"Tradução: Almeida 1911"_s));   // the closing that names the Bibles
     // The search's own copy is not a request for the clipboard monitor.
     QCOMPARE(ambiente.estado.UltimoTextoClipboard, FormatarParalelo(esperado));
 
