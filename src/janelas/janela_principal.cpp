@@ -14,9 +14,14 @@
 #include "janelas/janelas_comuns.h"
 #include "janelas/monitor_clipboard.h"
 #include "janelas/posicionamento.h"
+#include "janelas/tabela_paralela.h"
+#include "nucleo/erros.h"
+#include "pesquisa/formatador.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QMimeData>
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -36,6 +41,8 @@
 #include <QUrl>
 #include <QToolButton>
 #include <QWindow>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -102,6 +109,8 @@ QLTR::~QLTR()
     // A search still running stops before the result window it writes into goes.
     m_reproducao.reset();
     m_motor.reset();
+    if (m_paralela.joinable())
+        m_paralela.join();
     m_servicos.Progresso.DefinirJanela(nullptr, nullptr, nullptr);
     m_resultado.Descartar();
     delete m_sobre.data();
@@ -174,7 +183,8 @@ void QLTR::CriarControles()
 
     // The order the keyboard goes round: the boxes, the file, the options from the top, then
     // the toolbar.
-    const QList<QWidget *> ordem{m_caixaReferencia, m_caixaPalavras, m_campoArquivo, m_botaoEscolherArquivo,
+    const QList<QWidget *> ordem{m_caixaReferencia, m_caixaPalavras, m_campoArquivo, m_caixaBiblioteca,
+                                 m_botaoEscolherArquivo, m_botaoComparar,
                                  m_caixaMinuciosa, m_caixaMarcarPalavras, m_caixaIgnorarAcentos, m_caixaMultipla,
                                  m_caixaEstatisticas, m_caixaSempreVisivel, m_caixaMonitor, m_caixaNotacaoCatolica,
                                  m_caixaOrdemDigitada, m_opcoesAspas[0], m_opcoesAspas[1], m_opcoesAspas[2],
@@ -198,6 +208,18 @@ void QLTR::CriarPainel()
     // «...» has no letter to underline: Alt+S (Selecionar) is said in its tip.
     m_botaoEscolherArquivo->setShortcut(QKeySequence(Qt::ALT | Qt::Key_S));
     m_botaoEscolherArquivo->setToolTip(u"Selecionar o arquivo da Bíblia (Alt+S)"_s);
+    m_caixaBiblioteca = Criar<QComboBox>(this, u"Biblioteca"_s);
+    m_caixaBiblioteca->setToolTip(u"Bíblias instaladas e importadas: a escolhida passa a ser o arquivo da Bíblia"_s);
+    m_caixaBiblioteca->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_caixaBiblioteca->setMinimumContentsLength(12);
+    m_caixaBiblioteca->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_botaoComparar = Criar<QToolButton>(this, u"Comparar"_s);
+    m_botaoComparar->setText(u"Comparar"_s);
+    m_botaoComparar->setToolTip(u"Comparar com: até três Bíblias mostradas em colunas ao lado da aberta"_s);
+    m_botaoComparar->setPopupMode(QToolButton::InstantPopup);
+    m_menuComparar = new QMenu(u"Comparar com:"_s, m_botaoComparar);
+    m_menuComparar->setObjectName(u"MenuComparar"_s);
+    m_botaoComparar->setMenu(m_menuComparar);
 
     // The options scroll as one piece when the screen is too small for them.
     m_areaPainel = new AreaRolavel(this);
@@ -240,7 +262,7 @@ void QLTR::CriarPainel()
     m_opcoesReferencia[6]->setToolTip(u"Referência depois de cada versículo"_s);
     m_caixaQuebraLinhas = CriarCaixa(m_grupoFormatacao, u"QLIN"_s, u"Usar Quebra de Linhas"_s);
 
-    m_painel = {m_rotuloArquivo, m_campoArquivo, m_botaoEscolherArquivo, m_areaPainel};
+    m_painel = {m_rotuloArquivo, m_campoArquivo, m_caixaBiblioteca, m_botaoEscolherArquivo, m_botaoComparar, m_areaPainel};
 }
 
 // The layouts: the toolbar with the progress bar (or the status line) beside it; the labelled
@@ -266,8 +288,16 @@ void QLTR::Dispor()
     campos->addWidget(m_rotuloPalavras, 1, 0);
     campos->addWidget(m_caixaPalavras, 1, 1, 1, 2);
     campos->addWidget(m_rotuloArquivo, 2, 0);
-    campos->addWidget(m_campoArquivo, 2, 1);
-    campos->addWidget(m_botaoEscolherArquivo, 2, 2);
+    auto *arquivo = new QHBoxLayout;
+    arquivo->setSpacing(4);
+    arquivo->addWidget(m_campoArquivo, 3);
+    arquivo->addWidget(m_caixaBiblioteca, 2);
+    campos->addLayout(arquivo, 2, 1);
+    auto *botoesArquivo = new QHBoxLayout;
+    botoesArquivo->setSpacing(4);
+    botoesArquivo->addWidget(m_botaoEscolherArquivo);
+    botoesArquivo->addWidget(m_botaoComparar);
+    campos->addLayout(botoesArquivo, 2, 2);
     campos->setColumnStretch(1, 1);
     // The boxes start at the same place with the panel and without it.
     int rotulos = 0;
@@ -354,6 +384,8 @@ void QLTR::LigarEventos()
     }
     connect(m_campoArquivo, &RotuloArquivo::LegendaMudou, this, &QLTR::MudarArqBiblia);
     connect(m_botaoEscolherArquivo, &QPushButton::clicked, this, &QLTR::EscolherArquivo);
+    connect(m_caixaBiblioteca, &QComboBox::activated, this, &QLTR::EscolherDaBiblioteca);
+    connect(m_campoArquivo, &RotuloArquivo::LegendaMudou, this, &QLTR::SincronizarBiblioteca);
 
     Opcoes &opcoes = m_servicos.Estado.OpcoesPesquisa;
     for (int i = 0; i < 4; ++i)
@@ -439,6 +471,7 @@ void QLTR::Carregar()
     alterajanela();
     AjustarNaTela();
     IgnorarFalha([this] { LerItensRefs(m_servicos.Config, m_caixaReferencia, m_caixaPalavras); });
+    AtualizarBiblioteca();
     IgnorarFalha([this] { m_servicos.Estado.UltimoTextoClipboard = Aparar(m_servicos.Clipboard.Texto()); });
     IgnorarFalha([this] {
         if (m_servicos.RegistrarAssociacao)
@@ -610,6 +643,183 @@ void QLTR::EscolherArquivo()
         m_campoArquivo->DefinirLegenda(caminho);
 }
 
+// --- The library, Bibles side by side ---------------------------------------------------------
+
+namespace {
+
+QString ChaveComparar()
+{
+    return u"Comparar"_s;
+}
+
+bool MesmoArquivo(const QString &a, const QString &b)
+{
+    return !a.isEmpty() && !b.isEmpty() && QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+} // namespace
+
+void QLTR::AtualizarBiblioteca()
+{
+    std::vector<DescricaoBiblia> biblias;
+    IgnorarFalha([&] { biblias = ListarBiblias ? ListarBiblias() : BibliotecaBiblias().Listar(); });
+    m_caixaBiblioteca->clear();
+    for (const DescricaoBiblia &biblia : biblias) {
+        m_caixaBiblioteca->addItem(biblia.Nome, biblia.Caminho);
+        m_caixaBiblioteca->setItemData(m_caixaBiblioteca->count() - 1, biblia.Caminho, Qt::ToolTipRole);
+    }
+    m_caixaBiblioteca->setEnabled(!biblias.empty());
+    SincronizarBiblioteca();
+
+    QStringList guardadas;
+    IgnorarFalha([&] {
+        guardadas = LerConfig(m_servicos.Config, Secao(), ChaveComparar(), QString()).split(u'|', Qt::SkipEmptyParts);
+    });
+    m_menuComparar->clear();
+    for (const DescricaoBiblia &biblia : biblias) {
+        QAction *acao = m_menuComparar->addAction(biblia.Nome);
+        acao->setCheckable(true);
+        acao->setData(biblia.Caminho);
+        acao->setToolTip(biblia.Caminho);
+        const bool marcada = std::any_of(guardadas.cbegin(), guardadas.cend(),
+                                         [&](const QString &g) { return MesmoArquivo(g, biblia.Caminho); });
+        acao->setChecked(marcada && BibliasComparadas().size() < MAXIMO_COMPARADAS);
+        connect(acao, &QAction::toggled, this, [this] {
+            AjustarComparacao();
+            const QString arquivos = BibliasComparadas().join(u'|');
+            IgnorarFalha([&] { GravarConfig(m_servicos.Config, Secao(), ChaveComparar(), arquivos); });
+        });
+    }
+    m_botaoComparar->setEnabled(!biblias.empty());
+    AjustarComparacao();
+}
+
+QStringList QLTR::BibliasComparadas() const
+{
+    QStringList arquivos;
+    for (const QAction *acao : m_menuComparar->actions())
+        if (acao->isChecked())
+            arquivos << acao->data().toString();
+    return arquivos;
+}
+
+// With three checked the others wait; the button says how many are checked.
+void QLTR::AjustarComparacao()
+{
+    const QStringList arquivos = BibliasComparadas();
+    const bool cheio = arquivos.size() >= MAXIMO_COMPARADAS;
+    for (QAction *acao : m_menuComparar->actions())
+        acao->setEnabled(acao->isChecked() || !cheio);
+    m_botaoComparar->setText(arquivos.isEmpty() ? u"Comparar"_s : u"Comparar (%1)"_s.arg(arquivos.size()));
+}
+
+void QLTR::EscolherDaBiblioteca(int indice)
+{
+    const QString caminho = m_caixaBiblioteca->itemData(indice).toString();
+    if (!caminho.isEmpty())
+        m_campoArquivo->DefinirLegenda(caminho);
+}
+
+void QLTR::SincronizarBiblioteca()
+{
+    if (!m_caixaBiblioteca)
+        return;
+    int indice = -1;
+    for (int i = 0; i < m_caixaBiblioteca->count(); ++i)
+        if (MesmoArquivo(m_caixaBiblioteca->itemData(i).toString(), m_campoArquivo->text()))
+            indice = i;
+    m_caixaBiblioteca->setCurrentIndex(indice);
+}
+
+void QLTR::IniciarParalelo(const QString &referencia, const QString &palavras)
+{
+    m_pesquisando = true;
+    MostrarBotaoParar(true);
+    m_servicos.Estado.OpcoesPesquisa.RefazerConsulta = -1;
+    m_ultimaDasCaixas = true;
+    VisuRap &janela = m_resultado.Janela();
+    janela.LimparAviso();
+    janela.DefinirOcupada(true);
+    IgnorarFalha([this] { AdicionarItem(m_caixaReferencia, m_caixaReferencia->currentText()); });
+    IgnorarFalha([this] { AdicionarItem(m_caixaPalavras, m_caixaPalavras->currentText()); });
+
+    QStringList arquivos{m_servicos.Banco.Caminho()};
+    for (const QString &arquivo : BibliasComparadas())
+        if (!std::any_of(arquivos.cbegin(), arquivos.cend(), [&](const QString &a) { return MesmoArquivo(a, arquivo); }))
+            arquivos << arquivo;
+    EstadoPrograma estado = m_servicos.Estado;
+    if (m_paralela.joinable())
+        m_paralela.join();
+    // The run opens its own connections; the result comes back through the event queue.
+    m_paralela = std::thread([this, arquivos, estado, referencia, palavras]() mutable {
+        FimParalelo fim;
+        std::vector<std::unique_ptr<BancoBiblia>> abertos;
+        std::vector<BancoBiblia *> bancos;
+        try {
+            for (const QString &arquivo : arquivos) {
+                auto banco = std::make_unique<BancoBiblia>();
+                try {
+                    banco->Abrir(arquivo);
+                } catch (const ErroNumerado &erro) {
+                    fim.Erro = u"%1:\n%2"_s.arg(arquivo, DescricaoErro(erro.Numero));
+                    break;
+                }
+                bancos.push_back(banco.get());
+                abertos.push_back(std::move(banco));
+            }
+            if (fim.Erro.isEmpty())
+                fim.Resultado = PesquisarEmParalelo(bancos, estado.OpcoesPesquisa, estado, referencia, palavras);
+        } catch (const ErroNumerado &erro) {
+            if (erro.Numero == Erros::NenhumRegistro) {
+                std::vector<DescricaoBiblia> procuradas;
+                for (const BancoBiblia *banco : bancos) {
+                    procuradas.push_back(DescreverBanco(*banco));
+                    if (!palavras.isEmpty())
+                        break;   // only the first Bible answers the words
+                }
+                fim.Aviso = MensagemNadaEncontrado(procuradas);
+            } else {
+                fim.Erro = MensagemErroGeral(erro);
+            }
+        } catch (const std::exception &erro) {
+            fim.Erro = QString::fromLocal8Bit(erro.what());
+        }
+        QMetaObject::invokeMethod(this, [this, fim] { ConcluirParalelo(fim); }, Qt::QueuedConnection);
+    });
+}
+
+void QLTR::ConcluirParalelo(const FimParalelo &fim)
+{
+    if (m_paralela.joinable())
+        m_paralela.join();
+    VisuRap &janela = m_resultado.Janela();
+    if (!fim.Erro.isEmpty())
+        m_servicos.Avisos.Erro(fim.Erro, u"Quiltora"_s);
+    else if (!fim.Aviso.isEmpty())
+        m_servicos.Avisos.Aviso(fim.Aviso, u"Quiltora"_s);
+    if (fim.Resultado) {
+        janela.MostrarParalelo(*fim.Resultado);
+        // The text as any search's copy (no request for the monitor), then the table beside it
+        // while the clipboard holds that text, as the plain result offers its colours.
+        IgnorarFalha([&] {
+            const QString texto = FormatarParalelo(*fim.Resultado);
+            m_clipboardDaPesquisa.DefinirTexto(texto);
+            QClipboard *clipboard = QGuiApplication::clipboard();
+            if (clipboard->text(QClipboard::Clipboard) == texto)
+                clipboard->setMimeData(DadosParalelo(*fim.Resultado), QClipboard::Clipboard);
+        });
+    }
+    janela.DefinirOcupada(false);
+    if (fim.Resultado)
+        janela.Mostrar();
+    m_pesquisando = false;
+    MostrarBotaoParar(false);
+    Q_EMIT PesquisaConcluida();
+    m_monitor->AtenderPendente();
+    if (m_fecharDepois)
+        QTimer::singleShot(0, this, &QWidget::close);
+}
+
 // --- Search, keys, cancelling ------------------------------------------------------------------
 
 void QLTR::Pesquisar()
@@ -622,6 +832,10 @@ void QLTR::Pesquisar()
         return;
     }
     m_capituloPedido.reset();
+    if (!BibliasComparadas().isEmpty() && m_servicos.Banco.Aberto()) {
+        IniciarParalelo(Aparar(m_caixaReferencia->currentText()), Aparar(m_caixaPalavras->currentText()));
+        return;
+    }
     IniciarPesquisa(Aparar(m_caixaReferencia->currentText()), Aparar(m_caixaPalavras->currentText()), true);
 }
 

@@ -13,6 +13,8 @@
 #include "janelas/janela_resultado.h"
 #include "janelas/janela_sobre.h"
 #include "janelas/servicos.h"
+#include "banco/biblioteca.h"
+#include "pesquisa/paralelo.h"
 #include "pesquisa/reproducao.h"
 #include "pesquisa/segundo_plano.h"
 
@@ -23,6 +25,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -103,6 +107,19 @@ public:
     QLabel *RotuloArquivoBiblia() const { return m_rotuloArquivo; }
     RotuloArquivo *CampoArquivo() const { return m_campoArquivo; }        // «Arquivo da Bíblia»
     QPushButton *BotaoEscolherArquivo() const { return m_botaoEscolherArquivo; }   // «...»
+    // The Bibles at hand by name; choosing one opens it as «...» would.
+    QComboBox *CaixaBiblioteca() const { return m_caixaBiblioteca; }
+    // «Comparar com:»: up to three more Bibles whose verses a search shows beside the open one's.
+    QToolButton *BotaoComparar() const { return m_botaoComparar; }
+    QMenu *MenuComparar() const { return m_menuComparar; }
+    // The Bibles the drop-down and the menu offer; by default BibliotecaBiblias().Listar().
+    // Tests put their own folders here, then call AtualizarBiblioteca.
+    std::function<std::vector<DescricaoBiblia>()> ListarBiblias;
+    // Fills the drop-down and the menu again from ListarBiblias.
+    void AtualizarBiblioteca();
+    // The files checked in «Comparar com:» that a search shows (stored as "Comparar").
+    QStringList BibliasComparadas() const;
+    static constexpr int MAXIMO_COMPARADAS = 3;
     QToolButton *BotaoPesquisar() const { return m_botaoPesquisar; }
     QToolButton *BotaoPainel() const { return m_botaoPainel; }            // shows or hides the options
     QToolButton *BotaoAjuda() const { return m_botaoAjuda; }
@@ -162,6 +179,18 @@ private:
     void MudarRef();
     void MudarArqBiblia();
     void EscolherArquivo();
+    void EscolherDaBiblioteca(int indice);
+    // The drop-down shows the Bible in the file field (none when it is not one of the list).
+    void SincronizarBiblioteca();
+    void AjustarComparacao();
+    // A search with Bibles side by side, on a thread of its own.
+    struct FimParalelo {
+        std::optional<ResultadoParalelo> Resultado;
+        QString Erro;    // what went wrong, for an error box
+        QString Aviso;   // nothing found
+    };
+    void IniciarParalelo(const QString &referencia, const QString &palavras);
+    void ConcluirParalelo(const FimParalelo &fim);
     void CancelarPesquisa();
     void ConcluirPesquisa(FimPesquisa fim);
     void IniciarPesquisa(const QString &referencia, const QString &palavras, bool dasCaixas);
@@ -186,6 +215,10 @@ private:
     QLabel *m_rotuloArquivo = nullptr;
     RotuloArquivo *m_campoArquivo = nullptr;
     QPushButton *m_botaoEscolherArquivo = nullptr;
+    QComboBox *m_caixaBiblioteca = nullptr;
+    QToolButton *m_botaoComparar = nullptr;
+    QMenu *m_menuComparar = nullptr;
+    std::thread m_paralela;
     QToolButton *m_botaoPesquisar = nullptr;
     QToolButton *m_botaoPainel = nullptr;
     QToolButton *m_botaoAjuda = nullptr;

@@ -1,5 +1,6 @@
 // Result window.
 #include "janelas/janela_resultado.h"
+#include "janelas/tabela_paralela.h"
 
 #include "nucleo/configuracoes.h"
 #include "janelas/acoes_resultado.h"
@@ -213,8 +214,34 @@ void VisuRap::OferecerCores(const QString &copiado)
     clipboard->setMimeData(new DadosResultado(copiado, m_controle.Marcas(), 0, m_estrutura), QClipboard::Clipboard);
 }
 
+void VisuRap::MostrarParalelo(const ResultadoParalelo &resultado)
+{
+    if (!m_tabela) {
+        m_tabela = new TabelaParalela(this);
+        m_tabela->setFont(m_caixaTexto->font());
+        static_cast<QBoxLayout *>(layout())->addWidget(m_tabela);
+    }
+    m_origem.reset();
+    DefinirEstrutura(nullptr);
+    DefinirCapitulo(0, 0, false, false);
+    m_tabela->Mostrar(resultado);
+    m_caixaTexto->hide();
+    m_divisor->hide();   // the text and the chart beside it give their place to the table
+    m_tabela->show();
+}
+
+bool VisuRap::MostraParalelo() const
+{
+    return m_tabela && !m_tabela->isHidden();
+}
+
 void VisuRap::DefinirOrigem(const OrigemResultado &origem)
 {
+    if (m_tabela) {
+        m_tabela->hide();
+        m_caixaTexto->show();
+        m_divisor->show();
+    }
     m_origem = origem;
     DefinirEstrutura(nullptr);
     DefinirCapitulo(0, 0, false, false);

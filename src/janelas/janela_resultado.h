@@ -23,6 +23,8 @@ class GraficoLivros;
 class QAction;
 class QScrollArea;
 class QSplitter;
+class TabelaParalela;
+struct ResultadoParalelo;
 class QToolBar;
 
 // The text widget of the result window; lines wrap short of its right edge by a margin, and a
@@ -115,6 +117,11 @@ public:
     QToolBar *BarraFerramentas() const { return m_barra; }
     QAction *AcaoAnterior() const { return m_anterior; }
     QAction *AcaoProximo() const { return m_proximo; }
+    // Bibles side by side: the table takes the text's place until the next search that writes
+    // text (DefinirOrigem). Null until a first result side by side.
+    void MostrarParalelo(const ResultadoParalelo &resultado);
+    TabelaParalela *Tabela() const { return m_tabela; }
+    bool MostraParalelo() const;
 
 Q_SIGNALS:
     // The reader asked for the chapter of the verse at this position of the text.
@@ -153,6 +160,7 @@ private:
     QToolBar *m_barra = nullptr;
     QAction *m_anterior = nullptr;
     QAction *m_proximo = nullptr;
+    TabelaParalela *m_tabela = nullptr;
     std::optional<OrigemResultado> m_origem;
     std::shared_ptr<const EstruturaResultado> m_estrutura;
     std::pair<qint64, qint64> m_capitulo{0, 0};

@@ -1,0 +1,295 @@
+// The Bibles at hand in the main window: the drop-down that opens one of them as «...» does, the
+// «Comparar com:» menu (at most three, remembered), and a search shown in columns, a Bible per
+// column, with its copy on the clipboard.
+#include "apoio_janelas.h"
+#include "apoio/configuracao_memoria.h"
+#include "janelas/tabela_paralela.h"
+#include "nucleo/configuracoes.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString CriarComNome(const QString &caminho, const QList<VersiculoImportado> &versiculos, const QString &nome)
+{
+    EscritorBiblia escritor(caminho);
+    for (const VersiculoImportado &versiculo : versiculos)
+        escritor.Acrescentar(versiculo);
+    escritor.DefinirInformacao(u"Nome"_s, nome);
+    escritor.Concluir();
+    return caminho;
+}
+
+QStringList Itens(const QComboBox *caixa, int papel)
+{
+    QStringList itens;
+    for (int i = 0; i < caixa->count(); ++i)
+        itens << caixa->itemData(i, papel).toString();
+    return itens;
+}
+
+QAction *Acao(QLTR &janela, const QString &caminho)
+{
+    for (QAction *acao : janela.MenuComparar()->actions())
+        if (acao->data().toString() == caminho)
+            return acao;
+    return nullptr;
+}
+
+} // namespace
+
+class TesteJanelaParalela : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void biblioteca();
+    void escolherComReticencias();
+    void compararNoMaximoTres();
+    void compararGuardado();
+    void colunas_data();
+    void colunas();
+    void nadaEncontrado();
+    void semComparacaoTexto();
+
+private:
+    std::unique_ptr<QLTR> Abrir(AmbienteJanelas &ambiente);
+
+    QTemporaryDir m_pasta;
+    QString m_livre;
+    QString m_almeida;
+    QString m_pequena;
+    QString m_outra;
+};
+
+void TesteJanelaParalela::initTestCase()
+{
+    QVERIFY(m_pasta.isValid());
+    // The library lists its folder in name order: ALMEIDA1911, BLIVRE, OUTRA, PEQUENA.
+    m_livre = CriarComNome(m_pasta.filePath(u"BLIVRE.BBL"_s), biblia_teste::LerTsv(dados_teste::Texto(u"biblia-livre.tsv"_s)),
+                           u"Bíblia Livre (BLIVRE)"_s);
+    m_almeida = CriarComNome(m_pasta.filePath(u"ALMEIDA1911.BBL"_s),
+                             biblia_teste::LerTsv(dados_teste::Texto(u"biblia-alm1911.tsv"_s)), u"Almeida 1911"_s);
+    m_pequena = CriarComNome(m_pasta.filePath(u"PEQUENA.BBL"_s), biblia_teste::QuatroVersiculos(), u"Pequena"_s);
+    m_outra = CriarComNome(m_pasta.filePath(u"OUTRA.BBL"_s), biblia_teste::QuatroVersiculos(), u"Outra"_s);
+}
+
+std::unique_ptr<QLTR> TesteJanelaParalela::Abrir(AmbienteJanelas &ambiente)
+{
+    auto janela = ambiente.AbrirJanela();
+    const QString pasta = m_pasta.path();
+    janela->ListarBiblias = [pasta] { return BibliotecaBiblias(QStringList{pasta}).Listar(); };
+    janela->AtualizarBiblioteca();
+    return janela;
+}
+
+// The drop-down lists the Bibles by name, shows the open one, and choosing one opens it the way
+// «...» does: the field, the option and the open Bible change together.
+void TesteJanelaParalela::biblioteca()
+{
+    ConfiguracaoMemoria config;
+    AmbienteJanelas ambiente(config);
+    ambiente.estado.OpcoesPesquisa.Arquivo = m_livre;
+    auto janela = Abrir(ambiente);
+    QComboBox *caixa = janela->CaixaBiblioteca();
+    QVERIFY(caixa->isVisible());
+    QCOMPARE(Itens(caixa, Qt::DisplayRole),
+             (QStringList{u"Almeida 1911"_s, u"Bíblia Livre (BLIVRE)"_s, u"Outra"_s, u"Pequena"_s}));
+    QCOMPARE(Itens(caixa, Qt::UserRole), (QStringList{m_almeida, m_livre, m_outra, m_pequena}));
+    QCOMPARE(caixa->currentIndex(), 1);
+
+    caixa->setCurrentIndex(0);
+    Q_EMIT caixa->activated(0);
+    QCOMPARE(janela->CampoArquivo()->text(), m_almeida);
+    QCOMPARE(ambiente.estado.OpcoesPesquisa.Arquivo, m_almeida);
+    QVERIFY(ambiente.banco.Aberto());
+    QCOMPARE(ambiente.banco.Caminho(), m_almeida);
+    QCOMPARE(ambiente.dialogo.Chamadas, 0);
+}
+
+// «...» still opens any file; one outside the library leaves the drop-down blank.
+void TesteJanelaParalela::escolherComReticencias()
+{
+    ConfiguracaoMemoria config;
+    AmbienteJanelas ambiente(config);
+    ambiente.estado.OpcoesPesquisa.Arquivo = m_livre;
+    auto janela = Abrir(ambiente);
+    QTemporaryDir fora;
+    const QString avulsa = biblia_teste::CriarBiblia(fora.filePath(u"avulsa.BBL"_s), biblia_teste::QuatroVersiculos());
+    ambiente.dialogo.Resposta = avulsa;
+    janela->BotaoEscolherArquivo()->click();
+    QCOMPARE(ambiente.dialogo.Chamadas, 1);
+    QCOMPARE(janela->CampoArquivo()->text(), avulsa);
+    QCOMPARE(ambiente.estado.OpcoesPesquisa.Arquivo, avulsa);
+    QCOMPARE(janela->CaixaBiblioteca()->currentIndex(), -1);
+    ambiente.dialogo.Resposta = m_pequena;
+    janela->BotaoEscolherArquivo()->click();
+    QCOMPARE(janela->CaixaBiblioteca()->currentText(), u"Pequena"_s);
+}
+
+void TesteJanelaParalela::compararNoMaximoTres()
+{
+    ConfiguracaoMemoria config;
+    AmbienteJanelas ambiente(config);
+    ambiente.estado.OpcoesPesquisa.Arquivo = m_livre;
+    auto janela = Abrir(ambiente);
+    QCOMPARE(janela->MenuComparar()->actions().size(), 4);
+    QVERIFY(janela->BibliasComparadas().isEmpty());
+    for (const QString &caminho : {m_almeida, m_outra, m_pequena})
+        Acao(*janela, caminho)->setChecked(true);
+    QCOMPARE(janela->BibliasComparadas(), (QStringList{m_almeida, m_outra, m_pequena}));
+    QVERIFY(!Acao(*janela, m_livre)->isEnabled());
+    QCOMPARE(janela->BotaoComparar()->text(), u"Comparar (3)"_s);
+    Acao(*janela, m_outra)->setChecked(false);
+    QVERIFY(Acao(*janela, m_livre)->isEnabled());
+    QCOMPARE(janela->BotaoComparar()->text(), u"Comparar (2)"_s);
+}
+
+// The choice is stored and comes back; a stored file no longer at hand is left out.
+void TesteJanelaParalela::compararGuardado()
+{
+    ConfiguracaoMemoria config;
+    {
+        AmbienteJanelas ambiente(config);
+        ambiente.estado.OpcoesPesquisa.Arquivo = m_livre;
+        auto janela = Abrir(ambiente);
+        Acao(*janela, m_almeida)->setChecked(true);
+        QCOMPARE(LerConfig(config, QString::fromUtf16(SECAO_PESQUISA), u"Comparar"_s, QString()), m_almeida);
+    }
+    GravarConfig(config, QString::fromUtf16(SECAO_PESQUISA), u"Comparar"_s, m_pequena + u"|/nao/existe.BBL|"_s + m_almeida);
+    AmbienteJanelas ambiente(config);
+    ambiente.estado.OpcoesPesquisa.Arquivo = m_livre;
+    auto janela = Abrir(ambiente);
+    QCOMPARE(janela->BibliasComparadas(), (QStringList{m_almeida, m_pequena}));
+}
+
+void TesteJanelaParalela::colunas_data()
+{
+    QTest::addColumn<QString>("referencia");
+    QTest::addColumn<QStringList>("linhas");
+    QTest::addColumn<QList<bool>>("faltaNaAlmeida");
+    QTest::newRow("Rm 8:28-30") << u"Rm 8:28-30"_s
+                                << QStringList{u"Romanos 8:28"_s, u"Romanos 8:29"_s, u"Romanos 8:30"_s}
+                                << QList<bool>{false, false, false};
+    // The Almeida 1911 numbers 2 Corinthians 13 in 13 verses.
+    QTest::newRow("2 Co 13:13-14") << u"2 Co 13:13-14"_s << QStringList{u"II Coríntios 13:13"_s, u"II Coríntios 13:14"_s}
+                                   << QList<bool>{false, true};
+}
+
+// A search with a Bible to compare runs beside the window and shows a row per verse, a column per
+// Bible headed by its name, the same rows the search side by side gives; the clipboard has its
+// text form and an HTML table.
+void TesteJanelaParalela::colunas()
+{
+    QFETCH(QString, referencia);
+    QFETCH(QStringList, linhas);
+    QFETCH(QList<bool>, faltaNaAlmeida);
+    ConfiguracaoMemoria config;
+    AmbienteJanelas ambiente(config);
+    ambiente.estado.OpcoesPesquisa.Arquivo = m_livre;
+    auto janela = Abrir(ambiente);
+    Acao(*janela, m_almeida)->setChecked(true);
+
+    Digitar(Editor(janela->CaixaReferencia()), referencia);
+    QSignalSpy concluida(janela.get(), &QLTR::PesquisaConcluida);
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
+    QVERIFY(janela->Pesquisando());   // the window is not held up by the search
+    QVERIFY(EsperarPesquisa(*janela));
+    QCOMPARE(concluida.count(), 1);
+    QVERIFY(ambiente.mensagens.Lista.isEmpty());
+
+    VisuRap *resultado = janela->Resultado().Existente();
+    QVERIFY(resultado);
+    QVERIFY(resultado->isVisible());
+    QVERIFY(resultado->MostraParalelo());
+    QVERIFY(!resultado->CaixaTexto()->isVisible());
+    TabelaParalela *tabela = resultado->Tabela();
+    QCOMPARE(tabela->columnCount(), 2);
+    QCOMPARE(tabela->horizontalHeaderItem(0)->text(), u"Bíblia Livre (BLIVRE)"_s);
+    QCOMPARE(tabela->horizontalHeaderItem(1)->text(), u"Almeida 1911"_s);
+    QCOMPARE(tabela->rowCount(), linhas.size());
+
+    // The same search over the two files, run here.
+    BancoBiblia livre, almeida;
+    livre.Abrir(m_livre);
+    almeida.Abrir(m_almeida);
+    EstadoPrograma estado;
+    const ResultadoParalelo esperado = PesquisarEmParalelo({&livre, &almeida}, estado.OpcoesPesquisa, estado, referencia, {});
+    QCOMPARE(qsizetype(esperado.Linhas.size()), linhas.size());
+    for (int linha = 0; linha < tabela->rowCount(); ++linha) {
+        QCOMPARE(tabela->verticalHeaderItem(linha)->text(), linhas[linha]);
+        const LinhaParalela &versiculo = esperado.Linhas[std::size_t(linha)];
+        QVERIFY(versiculo.Textos[0]);
+        QCOMPARE(tabela->item(linha, 0)->text(), versiculo.Textos[0]->trimmed());
+        QVERIFY(!tabela->item(linha, 0)->text().isEmpty());
+        QCOMPARE(!versiculo.Textos[1].has_value(), faltaNaAlmeida[linha]);
+        if (faltaNaAlmeida[linha])
+            QCOMPARE(tabela->item(linha, 1)->text(), QString());
+        else
+            QCOMPARE(tabela->item(linha, 1)->text(), versiculo.Textos[1]->trimmed());
+    }
+
+    const QMimeData *dados = QGuiApplication::clipboard()->mimeData();
+    QCOMPARE(dados->text(), FormatarParalelo(tabela->Resultado()));
+    QCOMPARE(dados->text(), FormatarParalelo(esperado));
+    QVERIFY(dados->hasHtml());
+    QVERIFY(dados->html().contains(u"<th>Almeida 1911</th>"_s));
+    QCOMPARE(dados->html().count(u"<tr>"_s), linhas.size() + 1);
+    QVERIFY(dados->html().contains(u"Tradução: Almeida 1911"_s));   // the closing that names the Bibles
+    // The search's own copy is not a request for the clipboard monitor.
+    QCOMPARE(ambiente.estado.UltimoTextoClipboard, FormatarParalelo(esperado));
+
+    // Ctrl+C in the table copies the same again.
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(tabela, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), FormatarParalelo(esperado));
+}
+
+// A reference no Bible has: the message, and no table.
+void TesteJanelaParalela::nadaEncontrado()
+{
+    ConfiguracaoMemoria config;
+    AmbienteJanelas ambiente(config);
+    ambiente.estado.OpcoesPesquisa.Arquivo = m_pequena;
+    auto janela = Abrir(ambiente);
+    Acao(*janela, m_outra)->setChecked(true);
+    Digitar(Editor(janela->CaixaReferencia()), u"Ap 22:21"_s);
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
+    QVERIFY(EsperarPesquisa(*janela));
+    QCOMPARE(ambiente.mensagens.Lista.size(), 1);
+    QVERIFY(ambiente.mensagens.Lista[0].Texto.contains(u"Pequena"_s));
+    VisuRap *resultado = janela->Resultado().Existente();
+    QVERIFY(!resultado || !resultado->MostraParalelo());
+}
+
+// Unchecking the comparison gives the plain text result back in place of the table.
+void TesteJanelaParalela::semComparacaoTexto()
+{
+    ConfiguracaoMemoria config;
+    AmbienteJanelas ambiente(config);
+    ambiente.estado.OpcoesPesquisa.Arquivo = m_livre;
+    auto janela = Abrir(ambiente);
+    Acao(*janela, m_almeida)->setChecked(true);
+    Digitar(Editor(janela->CaixaReferencia()), u"Jo 3:16"_s);
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
+    QVERIFY(EsperarPesquisa(*janela));
+    QVERIFY(janela->Resultado().Existente()->MostraParalelo());
+    Acao(*janela, m_almeida)->setChecked(false);
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
+    QVERIFY(EsperarPesquisa(*janela));
+    VisuRap *resultado = janela->Resultado().Existente();
+    QVERIFY(!resultado->MostraParalelo());
+    QVERIFY(resultado->CaixaTexto()->isVisible());
+    QVERIFY(resultado->Controle().Texto().contains(u"3:16"_s));
+}
+
+QTEST_MAIN(TesteJanelaParalela)
+#include "tst_janela_paralela.moc"
