@@ -870,9 +870,9 @@ void QLTR::IrParaCapitulo(int passo)
     VisuRap *janela = m_resultado.Existente();
     if (!janela || janela->Capitulo().first == 0)
         return;
-    const auto [livro, capitulo] = janela->Capitulo();
+    const auto atual = janela->Capitulo();   // (a lambda may not capture a structured binding in clang 14)
     std::optional<std::pair<qint64, qint64>> vizinho;
-    IgnorarFalha([&] { vizinho = CapituloVizinho(m_servicos.Banco, livro, capitulo, passo); });
+    IgnorarFalha([&] { vizinho = CapituloVizinho(m_servicos.Banco, atual.first, atual.second, passo); });
     if (vizinho)
         AbrirCapitulo(vizinho->first, vizinho->second);
 }
