@@ -101,14 +101,17 @@ QString LerArgumentos(const QStringList &lista, Argumentos &argumentos)
         for (const OpcaoSalmos &candidata : OpcoesSalmos())
             if (nome == QStringView(candidata.opcao))
                 salmos = &candidata;
-        if (salmos) {
-            QString valor;
+        // Both kinds of option take their value after «=» or as the next argument.
+        QString valor;
+        if (salmos || informacao) {
             if (argumento.contains(u'='))
                 valor = argumento.section(u'=', 1);
             else if (i + 1 < lista.size())
                 valor = lista[++i];
             else
                 return u"falta o valor de %1."_s.arg(argumento);
+        }
+        if (salmos) {
             QString guardado;
             QStringList aceitos;
             for (const auto &[digitado, valorGuardado] : salmos->valores) {
@@ -121,13 +124,6 @@ QString LerArgumentos(const QStringList &lista, Argumentos &argumentos)
                 return u"valor inválido para %1: «%2» (use %3)."_s.arg(nome, valor, aceitos.join(u" ou "_s));
             argumentos.Informacoes.append({salmos->chave, guardado});
         } else if (informacao) {
-            QString valor;
-            if (argumento.contains(u'='))
-                valor = argumento.section(u'=', 1);
-            else if (i + 1 < lista.size())
-                valor = lista[++i];
-            else
-                return u"falta o valor de %1."_s.arg(argumento);
             argumentos.Informacoes.append({QString::fromUtf16(informacao->chave), valor});
         } else if (argumento == u"--substituir") {
             argumentos.Substituir = true;
