@@ -15,13 +15,17 @@
 //     version beside it (what every search does at its end), and that HTML written out for the
 //     «e» result, which happens only when another program asks for it on paste;
 //   - the per-book chart of «Bíblia» + «Deus» with the statistics on: drawing all its bars once,
-//     against that search's own time.
+//     against that search's own time;
+//   - Bibles side by side (with --paralelo): «Rm 8» in the Bíblia Livre alone and beside the
+//     Almeida 1911, Enter until the result is shown; and the whole Bible with «e» side by side,
+//     with the longest wait of the event loop and Esc during it.
 // Medians of several runs; the searches are also given as ratios to the first baseline.
 // The same source builds against a window that searches on its own thread and one that searched
 // on the window's thread (serving events as it went): both end with PesquisaConcluida.
-//   bench_janelas [runs] [--sem-base] [--sem-esc]   (offscreen unless QT_QPA_PLATFORM says otherwise)
+//   bench_janelas [runs] [--sem-base] [--sem-esc] [--paralelo]   (offscreen unless QT_QPA_PLATFORM says otherwise)
 #include "apoio/biblia_teste.h"
 #include "apoio/duplos.h"
+#include "banco/biblioteca.h"
 #include "janelas/dados_resultado.h"
 #include "janelas/grafico_livros.h"
 #include "janelas/janela_principal.h"
@@ -35,6 +39,7 @@
 #include <QPainter>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QTextStream>
@@ -61,6 +66,20 @@ class DialogoNulo : public DialogoArquivo {
 public:
     QString DialogoAbrirArquivo(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
 };
+
+// The Almeida 1911 beside the Bíblia Livre, named as the shipped file is.
+QString Almeida1911(const QString &pasta)
+{
+    const QString destino = pasta + u"/ALMEIDA1911.BBL"_s;
+    if (!QFile::exists(destino)) {
+        EscritorBiblia escritor(destino);
+        for (const VersiculoImportado &versiculo : biblia_teste::LerTsv(dados_teste::Texto(u"biblia-alm1911.tsv"_s)))
+            escritor.Acrescentar(versiculo);
+        escritor.DefinirInformacao(u"Nome"_s, u"Almeida 1911"_s);
+        escritor.Concluir();
+    }
+    return destino;
+}
 
 double Mediana(std::vector<double> valores)
 {
@@ -145,6 +164,13 @@ struct Bancada {
         return total;
     }
 
+    // Checks the Bible of the library at `caminho` in «Comparar com:», or unchecks them all.
+    void Comparar(const QString &caminho)
+    {
+        for (QAction *acao : janela->MenuComparar()->actions())
+            acao->setChecked(acao->data().toString() == caminho);
+    }
+
     // Posts Esc from another thread after `atraso` seconds; the time from the post to the
     // search's return, in seconds (negative when the search ended before the key came).
     double CancelarApos(const QString &palavras, double atraso)
@@ -195,9 +221,11 @@ int main(int argc, char *argv[])
     const int rodadas = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
     bool semBase = false;   // for profiling the runs
     bool semEsc = false;    // (the window that searched on the window's thread crashed under a posted Esc)
+    bool paralelo = false;  // Bibles side by side (a window that has them)
     for (int i = 2; i < argc; ++i) {
         semBase = semBase || QByteArray(argv[i]) == "--sem-base";
         semEsc = semEsc || QByteArray(argv[i]) == "--sem-esc";
+        paralelo = paralelo || QByteArray(argv[i]) == "--paralelo";
     }
     QTextStream saida(stdout);
 
@@ -206,6 +234,46 @@ int main(int argc, char *argv[])
     const QString biblia = biblia_teste::BibliaLivre(pasta);
 
     Bancada bancada(biblia);
+    if (paralelo) {
+        const QString almeida = Almeida1911(pasta);
+        bancada.janela->ListarBiblias = [pasta] { return BibliotecaBiblias(QStringList{pasta}).Listar(); };
+        bancada.janela->AtualizarBiblioteca();
+        std::vector<double> rm8, rm8Par, inteiraPar, lacunaPar, escPar;
+        for (int i = 0; i < rodadas; ++i) {
+            bancada.Comparar(QString());
+            rm8.push_back(bancada.Pesquisar(QString(), 0, u"Rm 8"_s));
+            bancada.Comparar(almeida);
+            rm8Par.push_back(bancada.Pesquisar(QString(), 0, u"Rm 8"_s));
+            inteiraPar.push_back(bancada.Pesquisar(u"e"_s));
+            lacunaPar.push_back(bancada.ultimaLacuna);
+        }
+        QRandomGenerator sorteio(11);
+        for (int tentativa = 0; tentativa < rodadas * 6 && int(escPar.size()) < rodadas; ++tentativa) {
+            const double t = bancada.CancelarApos(u"e"_s, sorteio.generateDouble() * Mediana(inteiraPar));
+            if (t >= 0)
+                escPar.push_back(t);
+        }
+        bancada.Comparar(QString());
+        const double um = Mediana(rm8);
+        const double dois = Mediana(rm8Par);
+        saida << "| medida | mediana (s) | razão |\n|---|---|---|\n";
+        saida << "| «Rm 8», Bíblia Livre só | " << QString::number(um, 'f', 4) << " | 1.0 |\n";
+        saida << "| «Rm 8», Bíblia Livre e Almeida 1911 lado a lado | " << QString::number(dois, 'f', 4) << " | "
+              << QString::number(dois / um, 'f', 2) << " |\n";
+        saida << "| «Bíblia» + «e» lado a lado (máx. " << QString::number(*std::max_element(inteiraPar.begin(), inteiraPar.end()), 'f', 3)
+              << " s) | " << QString::number(Mediana(inteiraPar), 'f', 3) << " | |\n";
+        saida << "| maior espera do laço de eventos, «Bíblia» + «e» lado a lado (máx. "
+              << QString::number(*std::max_element(lacunaPar.begin(), lacunaPar.end()) * 1000, 'f', 1) << " ms) | "
+              << QString::number(Mediana(lacunaPar) * 1000, 'f', 1) << " ms | |\n";
+        if (escPar.empty())
+            saida << "| Esc até o fim da pesquisa lado a lado | (a pesquisa terminou antes) | |\n";
+        else
+            saida << "| Esc até o fim da pesquisa lado a lado (" << escPar.size() << " vezes, máx. "
+                  << QString::number(*std::max_element(escPar.begin(), escPar.end()) * 1000, 'f', 1) << " ms) | "
+                  << QString::number(Mediana(escPar) * 1000, 'f', 1) << " ms | |\n";
+        saida.flush();
+        return 0;
+    }
     // The text the search puts in the window, for the baseline.
     const QString texto = [&] {
         bancada.Pesquisar(QString());

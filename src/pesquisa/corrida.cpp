@@ -34,15 +34,17 @@ void AnalisarResultado(ContextoPesquisa &contexto, ControleResultado &controle, 
     const bool estatisticas = opcoes.Estatisticas != 0;
     QString palavrasDaCaixa = palavras;
     QString textoContagem;
-    if (opcoes.MarcarPalavras != 0) {
-        if (!palavras.isEmpty()) {
-            andamento.MostrarStatus(u"Marcando Expressões..."_s);
-            textoContagem = MarcarExpressoes(contexto, palavrasDaCaixa, controle, ModoDasOpcoes(opcoes));
-        }
-    } else if (!palavras.isEmpty() && estatisticas) {
-        // Counted in the verses found, not in the result text: a reference style may show no
-        // verse text at all, and the references would count as words.
+    bool marcacaoCancelada = false;
+    if (opcoes.MarcarPalavras != 0 && !palavras.isEmpty()) {
+        andamento.MostrarStatus(u"Marcando Expressões..."_s);
+        textoContagem = MarcarExpressoes(contexto, palavrasDaCaixa, controle, ModoDasOpcoes(opcoes));
+        marcacaoCancelada = textoContagem.isEmpty();
+    }
+    if (!palavras.isEmpty() && estatisticas && !marcacaoCancelada) {
+        // Counted in the verses found, not in the result text, marked or not: a reference style
+        // may show no verse text at all, and the references would count as words.
         andamento.MostrarStatus(u"Contando Expressões..."_s);
+        palavrasDaCaixa = palavras;
         textoContagem = ContarExpressoesNoTexto(contexto, palavrasDaCaixa, TextoDosRegistros(consulta),
                                                 ModoDasOpcoes(opcoes));
     }

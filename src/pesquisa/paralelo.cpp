@@ -6,6 +6,7 @@
 #include "pesquisa/formatador.h"
 #include "referencia/nomes_usuais.h"
 
+#include <list>
 #include <map>
 #include <tuple>
 
@@ -50,34 +51,36 @@ std::vector<LinhaParalela> AlinharVersiculos(const std::vector<std::vector<Regis
                                              bool soDaPrimeira)
 {
     const std::size_t colunas = versiculos.size();
-    std::vector<Chave> ordem;
-    std::map<Chave, std::vector<std::optional<QString>>> celulas;
-    const auto celula = [&](const Chave &chave) -> std::vector<std::optional<QString>> & {
-        auto [lugar, nova] = celulas.try_emplace(chave);
-        if (nova)
-            lugar->second.resize(colunas);
-        return lugar->second;
+    // The rows in order, each reachable by its key, so a verse only a later Bible has goes in
+    // after the one it follows there without a walk through the whole list.
+    struct Linha {
+        Chave Chave_;
+        std::vector<std::optional<QString>> Textos;
     };
+    std::list<Linha> ordem;
+    std::map<Chave, std::list<Linha>::iterator> lugares;
     for (std::size_t coluna = 0; coluna < colunas; ++coluna) {
-        std::size_t depoisDe = 0;   // where a verse only this Bible has goes: after the last one seen
+        auto depoisDe = ordem.begin();   // where a verse only this Bible has goes: after the last one seen
         for (const RegistroVersiculo &registro : versiculos[coluna]) {
             const Chave chave = ChaveDe(registro);
-            const bool conhecida = celulas.contains(chave);
-            if (!conhecida) {
+            auto lugar = lugares.find(chave);
+            if (lugar == lugares.end()) {
                 if (coluna > 0 && soDaPrimeira)
                     continue;
-                ordem.insert(ordem.begin() + qsizetype(depoisDe), chave);
+                auto nova = ordem.insert(depoisDe, Linha{chave, std::vector<std::optional<QString>>(colunas)});
+                lugar = lugares.emplace(chave, nova).first;
             }
-            std::optional<QString> &texto = celula(chave)[coluna];
+            std::optional<QString> &texto = lugar->second->Textos[coluna];
             if (!texto)
                 texto = registro.Texto;
-            depoisDe = std::size_t(std::find(ordem.begin(), ordem.end(), chave) - ordem.begin()) + 1;
+            depoisDe = std::next(lugar->second);
         }
     }
     std::vector<LinhaParalela> linhas;
     linhas.reserve(ordem.size());
-    for (const Chave &chave : ordem)
-        linhas.push_back({std::get<0>(chave), std::get<1>(chave), std::get<2>(chave), celulas[chave]});
+    for (Linha &linha : ordem)
+        linhas.push_back({std::get<0>(linha.Chave_), std::get<1>(linha.Chave_), std::get<2>(linha.Chave_),
+                          std::move(linha.Textos)});
     return linhas;
 }
 

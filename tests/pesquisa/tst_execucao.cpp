@@ -305,25 +305,33 @@ void TesteExecucao::contagemComEstatisticas()
 void TesteExecucao::contagemNosVersiculos_data()
 {
     QTest::addColumn<int>("estilo");
+    QTest::addColumn<int>("marcar");
     QTest::addColumn<QString>("palavras");
     QTest::addColumn<QString>("contagem");
     // «Só Referência» shows no verse text; the references of the other styles are no verse text.
-    QTest::newRow("só referência") << 0 << u"T1;T"_s
-        << u"\r\nA expressão “T1” foi encontrada 1 vez.\r\nA expressão “T” foi encontrada 2 vezes."_s;
-    QTest::newRow("só referência, uma expressão") << 0 << u"T"_s << u"\r\nA expressão “T” foi encontrada 2 vezes."_s;
-    QTest::newRow("nome do livro não conta") << 5 << u"Gênesis;T"_s
-        << u"\r\nA expressão “Gênesis” foi encontrada 0 vezes.\r\nA expressão “T” foi encontrada 2 vezes."_s;
+    // Marking the words changes neither: the count reads the verses found.
+    for (const int marcar : {0, 1}) {
+        const QByteArray sufixo = marcar ? ", marcando" : "";
+        QTest::newRow("só referência" + sufixo) << 0 << marcar << u"T1;T"_s
+            << u"\r\nA expressão “T1” foi encontrada 1 vez.\r\nA expressão “T” foi encontrada 2 vezes."_s;
+        QTest::newRow("só referência, uma expressão" + sufixo) << 0 << marcar << u"T"_s
+            << u"\r\nA expressão “T” foi encontrada 2 vezes."_s;
+        QTest::newRow("nome do livro não conta" + sufixo) << 5 << marcar << u"Gênesis;T"_s
+            << u"\r\nA expressão “Gênesis” foi encontrada 0 vezes.\r\nA expressão “T” foi encontrada 2 vezes."_s;
+    }
 }
 
 void TesteExecucao::contagemNosVersiculos()
 {
     QFETCH(int, estilo);
+    QFETCH(int, marcar);
     QFETCH(QString, palavras);
     QFETCH(QString, contagem);
     Ambiente ambiente;
     Opcoes opcoes;
     opcoes.RefazerConsulta = -1;
     opcoes.Estatisticas = 1;
+    opcoes.MarcarPalavras = qint16(marcar);
     opcoes.Minuciosa = 1;
     opcoes.Multipla = 1;
     opcoes.Referencia = qint16(estilo);
