@@ -94,6 +94,8 @@ QLTR::QLTR(ServicosJanelas &servicos, std::function<void()> encerrar)
     m_resultado.AreaProtegida = [this] { return AreaDasCaixas(); };
     m_resultado.AoCriar = [this](VisuRap &janela) {
         connect(&janela, &VisuRap::VersiculoEscolhido, this, &QLTR::AbrirVersiculo);
+        connect(&janela, &VisuRap::VersiculoParaleloEscolhido, this, &QLTR::AbrirCapitulo);
+        connect(&janela, &VisuRap::ParadaPedida, this, &QLTR::CancelarPesquisa);
         connect(&janela, &VisuRap::CapituloPedido, this, &QLTR::IrParaCapitulo);
         connect(&janela, &VisuRap::LivroPedido, this, &QLTR::PesquisarLivro);
     };
@@ -109,6 +111,7 @@ QLTR::~QLTR()
     // A search still running stops before the result window it writes into goes.
     m_reproducao.reset();
     m_motor.reset();
+    m_cancelarParalela = true;
     if (m_paralela.joinable())
         m_paralela.join();
     m_servicos.Progresso.DefinirJanela(nullptr, nullptr, nullptr);
@@ -731,17 +734,20 @@ void QLTR::SincronizarBiblioteca()
     m_caixaBiblioteca->setCurrentIndex(indice);
 }
 
-void QLTR::IniciarParalelo(const QString &referencia, const QString &palavras)
+void QLTR::IniciarParalelo(const QString &referencia, const QString &palavras, bool dasCaixas)
 {
     m_pesquisando = true;
     MostrarBotaoParar(true);
     m_servicos.Estado.OpcoesPesquisa.RefazerConsulta = -1;
-    m_ultimaDasCaixas = true;
+    m_servicos.Estado.PesquisaCancelada = 0;
+    m_ultimaDasCaixas = dasCaixas;
     VisuRap &janela = m_resultado.Janela();
     janela.LimparAviso();
     janela.DefinirOcupada(true);
-    IgnorarFalha([this] { AdicionarItem(m_caixaReferencia, m_caixaReferencia->currentText()); });
-    IgnorarFalha([this] { AdicionarItem(m_caixaPalavras, m_caixaPalavras->currentText()); });
+    if (dasCaixas) {
+        IgnorarFalha([this] { AdicionarItem(m_caixaReferencia, m_caixaReferencia->currentText()); });
+        IgnorarFalha([this] { AdicionarItem(m_caixaPalavras, m_caixaPalavras->currentText()); });
+    }
 
     QStringList arquivos{m_servicos.Banco.Caminho()};
     for (const QString &arquivo : BibliasComparadas())
@@ -750,27 +756,50 @@ void QLTR::IniciarParalelo(const QString &referencia, const QString &palavras)
     EstadoPrograma estado = m_servicos.Estado;
     if (m_paralela.joinable())
         m_paralela.join();
-    // The run opens its own connections; the result comes back through the event queue.
-    m_paralela = std::thread([this, arquivos, estado, referencia, palavras]() mutable {
+    m_cancelarParalela = false;
+    // The run opens its own connections and makes the text and HTML the clipboard gets; the
+    // result comes back through the event queue. Esc stops it between verses and inside a query.
+    m_paralela = std::thread([this, arquivos, estado, referencia, palavras,
+                              descartado = std::exchange(m_resultadoDescartado, nullptr)]() mutable {
+        descartado.reset();
         FimParalelo fim;
+        // The connections of the last run stay open for the next (only this thread uses them,
+        // and one run at a time).
         std::vector<std::unique_ptr<BancoBiblia>> abertos;
         std::vector<BancoBiblia *> bancos;
         try {
             for (const QString &arquivo : arquivos) {
-                auto banco = std::make_unique<BancoBiblia>();
-                try {
-                    banco->Abrir(arquivo);
-                } catch (const ErroNumerado &erro) {
-                    fim.Erro = u"%1:\n%2"_s.arg(arquivo, DescricaoErro(erro.Numero));
-                    break;
+                auto aberto = std::find_if(m_bancosParalelos.begin(), m_bancosParalelos.end(), [&](const auto &banco) {
+                    return banco && banco->Aberto() && banco->Caminho() == arquivo;
+                });
+                std::unique_ptr<BancoBiblia> banco;
+                if (aberto != m_bancosParalelos.end()) {
+                    banco = std::move(*aberto);
+                } else {
+                    banco = std::make_unique<BancoBiblia>();
+                    try {
+                        banco->Abrir(arquivo);
+                    } catch (const ErroNumerado &erro) {
+                        fim.Erro = u"%1:\n%2"_s.arg(arquivo, DescricaoErro(erro.Numero));
+                        break;
+                    }
                 }
+                banco->DefinirCancelamento(&m_cancelarParalela);
                 bancos.push_back(banco.get());
                 abertos.push_back(std::move(banco));
             }
-            if (fim.Erro.isEmpty())
-                fim.Resultado = PesquisarEmParalelo(bancos, estado.OpcoesPesquisa, estado, referencia, palavras);
+            if (fim.Erro.isEmpty()) {
+                ResultadoParalelo resultado = PesquisarEmParalelo(bancos, estado.OpcoesPesquisa, estado, referencia, palavras);
+                if (estado.OpcoesPesquisa.MarcarPalavras != 0)
+                    MarcarParalelo(resultado, palavras, ModoDasOpcoes(estado.OpcoesPesquisa), &m_cancelarParalela);
+                fim.Texto = FormatarParalelo(resultado);
+                fim.Html = DocumentoHtmlParalelo(resultado);
+                fim.Resultado = std::make_shared<const ResultadoParalelo>(std::move(resultado));
+            }
         } catch (const ErroNumerado &erro) {
-            if (erro.Numero == Erros::NenhumRegistro) {
+            if (erro.Numero == Erros::Cancelada) {
+                fim.Cancelada = true;
+            } else if (erro.Numero == Erros::NenhumRegistro) {
                 std::vector<DescricaoBiblia> procuradas;
                 for (const BancoBiblia *banco : bancos) {
                     procuradas.push_back(DescreverBanco(*banco));
@@ -784,7 +813,14 @@ void QLTR::IniciarParalelo(const QString &referencia, const QString &palavras)
         } catch (const std::exception &erro) {
             fim.Erro = QString::fromLocal8Bit(erro.what());
         }
-        QMetaObject::invokeMethod(this, [this, fim] { ConcluirParalelo(fim); }, Qt::QueuedConnection);
+        if (m_cancelarParalela.load()) {   // stopped after the last query: nothing is shown
+            fim = FimParalelo{};
+            fim.Cancelada = true;
+        }
+        for (BancoBiblia *banco : bancos)
+            banco->DefinirCancelamento(nullptr);
+        m_bancosParalelos = std::move(abertos);
+        QMetaObject::invokeMethod(this, [this, fim = std::move(fim)] { ConcluirParalelo(fim); }, Qt::QueuedConnection);
     });
 }
 
@@ -793,22 +829,34 @@ void QLTR::ConcluirParalelo(const FimParalelo &fim)
     if (m_paralela.joinable())
         m_paralela.join();
     VisuRap &janela = m_resultado.Janela();
-    if (!fim.Erro.isEmpty())
+    if (fim.Cancelada)
+        m_servicos.Estado.PesquisaCancelada = -1;
+    else if (!fim.Erro.isEmpty())
         m_servicos.Avisos.Erro(fim.Erro, u"Quiltora"_s);
     else if (!fim.Aviso.isEmpty())
         m_servicos.Avisos.Aviso(fim.Aviso, u"Quiltora"_s);
     if (fim.Resultado) {
-        janela.MostrarParalelo(*fim.Resultado);
+        // The result shown until now is freed by the next run's thread: a whole Bible's verses
+        // take the window several milliseconds to free.
+        if (janela.Tabela())
+            m_resultadoDescartado = janela.Tabela()->Modelo()->Compartilhado();
+        janela.MostrarParalelo(fim.Resultado);
         // The text as any search's copy (no request for the monitor), then the table beside it
         // while the clipboard holds that text, as the plain result offers its colours.
         IgnorarFalha([&] {
-            const QString texto = FormatarParalelo(*fim.Resultado);
-            m_clipboardDaPesquisa.DefinirTexto(texto);
+            m_clipboardDaPesquisa.DefinirTexto(fim.Texto);
             QClipboard *clipboard = QGuiApplication::clipboard();
-            if (clipboard->text(QClipboard::Clipboard) == texto)
-                clipboard->setMimeData(DadosParalelo(*fim.Resultado), QClipboard::Clipboard);
+            if (clipboard->text(QClipboard::Clipboard) == fim.Texto) {
+                auto *dados = new QMimeData;
+                dados->setText(fim.Texto);
+                dados->setHtml(fim.Html);
+                clipboard->setMimeData(dados, QClipboard::Clipboard);
+            }
         });
+        if (m_capituloPedido)
+            MostrarCapituloParalelo(janela);
     }
+    m_capituloPedido.reset();
     janela.DefinirOcupada(false);
     if (fim.Resultado)
         janela.Mostrar();
@@ -818,6 +866,20 @@ void QLTR::ConcluirParalelo(const FimParalelo &fim)
     m_monitor->AtenderPendente();
     if (m_fecharDepois)
         QTimer::singleShot(0, this, &QWidget::close);
+}
+
+// After a chapter side by side: the buttons around it, and the verse asked for highlighted.
+void QLTR::MostrarCapituloParalelo(VisuRap &janela)
+{
+    const CapituloPedido pedido = *m_capituloPedido;
+    bool anterior = false, proximo = false;
+    IgnorarFalha([&] {
+        anterior = CapituloVizinho(m_servicos.Banco, pedido.Livro, pedido.Capitulo, -1).has_value();
+        proximo = CapituloVizinho(m_servicos.Banco, pedido.Livro, pedido.Capitulo, 1).has_value();
+    });
+    janela.DefinirCapitulo(pedido.Livro, pedido.Capitulo, anterior, proximo);
+    if (pedido.Versiculo != 0 && janela.Tabela())
+        janela.Tabela()->Destacar(janela.Tabela()->LinhaDoVersiculo(pedido.Livro, pedido.Capitulo, pedido.Versiculo));
 }
 
 // --- Search, keys, cancelling ------------------------------------------------------------------
@@ -833,7 +895,7 @@ void QLTR::Pesquisar()
     }
     m_capituloPedido.reset();
     if (!BibliasComparadas().isEmpty() && m_servicos.Banco.Aberto()) {
-        IniciarParalelo(Aparar(m_caixaReferencia->currentText()), Aparar(m_caixaPalavras->currentText()));
+        IniciarParalelo(Aparar(m_caixaReferencia->currentText()), Aparar(m_caixaPalavras->currentText()), true);
         return;
     }
     IniciarPesquisa(Aparar(m_caixaReferencia->currentText()), Aparar(m_caixaPalavras->currentText()), true);
@@ -847,6 +909,12 @@ void QLTR::AbrirCapitulo(qint64 livro, qint64 capitulo, qint64 versiculo)
     if (m_pesquisando || m_reproducao->Ativa() || !LivroConhecido(livro) || capitulo < 1)
         return;
     m_capituloPedido = CapituloPedido{livro, capitulo, versiculo};
+    // Side by side, every column moves to the chapter together.
+    const VisuRap *janela = m_resultado.Existente();
+    if (janela && janela->MostraParalelo() && m_servicos.Banco.Aberto()) {
+        IniciarParalelo(ReferenciaCapitulo(livro, capitulo), QString(), false);
+        return;
+    }
     IniciarPesquisa(ReferenciaCapitulo(livro, capitulo), QString(), false);
 }
 
@@ -1000,7 +1068,11 @@ void QLTR::MostrarBotaoParar(bool parar)
 void QLTR::CancelarPesquisa()
 {
     m_pesquisarDepois = false;
-    if (m_pesquisando)
+    if (!m_pesquisando)
+        return;
+    if (m_paralela.joinable())
+        m_cancelarParalela = true;
+    else
         m_reproducao->Cancelar();
 }
 

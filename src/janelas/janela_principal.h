@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -185,11 +186,14 @@ private:
     void AjustarComparacao();
     // A search with Bibles side by side, on a thread of its own.
     struct FimParalelo {
-        std::optional<ResultadoParalelo> Resultado;
+        std::shared_ptr<const ResultadoParalelo> Resultado;
+        QString Texto;   // the result's text form and HTML, made on the search's thread
+        QString Html;
         QString Erro;    // what went wrong, for an error box
         QString Aviso;   // nothing found
+        bool Cancelada = false;
     };
-    void IniciarParalelo(const QString &referencia, const QString &palavras);
+    void IniciarParalelo(const QString &referencia, const QString &palavras, bool dasCaixas);
     void ConcluirParalelo(const FimParalelo &fim);
     void CancelarPesquisa();
     void ConcluirPesquisa(FimPesquisa fim);
@@ -199,6 +203,7 @@ private:
     void IrParaCapitulo(int passo);
     // After a chapter view's search: the buttons around it and the verse asked for.
     void MostrarCapitulo(VisuRap &janela);
+    void MostrarCapituloParalelo(VisuRap &janela);
     // The words of the result shown, in one book only (a click on the chart).
     void PesquisarLivro(qint64 livro);
     void MostrarBotaoParar(bool parar);
@@ -219,6 +224,9 @@ private:
     QToolButton *m_botaoComparar = nullptr;
     QMenu *m_menuComparar = nullptr;
     std::thread m_paralela;
+    std::atomic<bool> m_cancelarParalela{false};
+    std::vector<std::unique_ptr<BancoBiblia>> m_bancosParalelos;   // the side-by-side run's connections
+    std::shared_ptr<const ResultadoParalelo> m_resultadoDescartado;
     QToolButton *m_botaoPesquisar = nullptr;
     QToolButton *m_botaoPainel = nullptr;
     QToolButton *m_botaoAjuda = nullptr;

@@ -117,8 +117,13 @@ VisuRap::VisuRap(Configuracao &configuracao, QWidget *dono)
     m_proximo->setEnabled(false);
     connect(m_anterior, &QAction::triggered, this, [this] { Q_EMIT CapituloPedido(-1); });
     connect(m_proximo, &QAction::triggered, this, [this] { Q_EMIT CapituloPedido(1); });
-    connect(abrir, &QAction::triggered, this,
-            [this] { Q_EMIT VersiculoEscolhido(m_controle.PosicaoTexto(m_caixaTexto->textCursor().position())); });
+    connect(abrir, &QAction::triggered, this, [this] {
+        if (MostraParalelo()) {
+            EscolherLinhaParalela(m_tabela->currentIndex().isValid() ? m_tabela->currentIndex().row() : 0);
+            return;
+        }
+        Q_EMIT VersiculoEscolhido(m_controle.PosicaoTexto(m_caixaTexto->textCursor().position()));
+    });
     connect(m_caixaTexto, &CaixaResultado::VersiculoEscolhido, this, &VisuRap::VersiculoEscolhido);
     disposicao->addWidget(m_barra);
     // The text and, with the statistics, the chart of the books beside it.
@@ -146,8 +151,14 @@ VisuRap::VisuRap(Configuracao &configuracao, QWidget *dono)
     TamanhoDoProjeto();
     Carregar();
     m_acoes = new AcoesResultado(*this, *m_caixaTexto, m_controle, m_configuracao);
-    // Esc closes it, as a dialog (while a search writes into it, closeEvent refuses).
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+    // Esc closes it, as a dialog; while a search writes into it, Esc here stops that search as it
+    // does in the main window (and closeEvent refuses).
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] {
+        if (m_ocupada)
+            Q_EMIT ParadaPedida();
+        else
+            close();
+    });
 }
 
 void VisuRap::TamanhoDoProjeto()
@@ -214,20 +225,30 @@ void VisuRap::OferecerCores(const QString &copiado)
     clipboard->setMimeData(new DadosResultado(copiado, m_controle.Marcas(), 0, m_estrutura), QClipboard::Clipboard);
 }
 
-void VisuRap::MostrarParalelo(const ResultadoParalelo &resultado)
+void VisuRap::MostrarParalelo(std::shared_ptr<const ResultadoParalelo> resultado)
 {
     if (!m_tabela) {
         m_tabela = new TabelaParalela(this);
         m_tabela->setFont(m_caixaTexto->font());
         static_cast<QBoxLayout *>(layout())->addWidget(m_tabela);
+        connect(m_tabela, &TabelaParalela::VersiculoEscolhido, this, &VisuRap::EscolherLinhaParalela);
     }
     m_origem.reset();
     DefinirEstrutura(nullptr);
     DefinirCapitulo(0, 0, false, false);
-    m_tabela->Mostrar(resultado);
+    m_tabela->Mostrar(std::move(resultado));
     m_caixaTexto->hide();
     m_divisor->hide();   // the text and the chart beside it give their place to the table
     m_tabela->show();
+}
+
+void VisuRap::EscolherLinhaParalela(int linha)
+{
+    const std::vector<LinhaParalela> &linhas = m_tabela->Resultado().Linhas;
+    if (linha < 0 || std::size_t(linha) >= linhas.size())
+        return;
+    const LinhaParalela &versiculo = linhas[std::size_t(linha)];
+    Q_EMIT VersiculoParaleloEscolhido(versiculo.Livro, versiculo.Capitulo, versiculo.Versiculo);
 }
 
 bool VisuRap::MostraParalelo() const

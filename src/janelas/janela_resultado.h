@@ -119,13 +119,17 @@ public:
     QAction *AcaoProximo() const { return m_proximo; }
     // Bibles side by side: the table takes the text's place until the next search that writes
     // text (DefinirOrigem). Null until a first result side by side.
-    void MostrarParalelo(const ResultadoParalelo &resultado);
+    void MostrarParalelo(std::shared_ptr<const ResultadoParalelo> resultado);
     TabelaParalela *Tabela() const { return m_tabela; }
     bool MostraParalelo() const;
 
 Q_SIGNALS:
     // The reader asked for the chapter of the verse at this position of the text.
     void VersiculoEscolhido(qsizetype posicao);
+    // Esc while a search writes into the window: stop it.
+    void ParadaPedida();
+    // The same from the Bibles side by side: the verse of the row chosen.
+    void VersiculoParaleloEscolhido(qint64 livro, qint64 capitulo, qint64 versiculo);
     // The reader asked for the chapter before (-1) or after (1) the one shown.
     void CapituloPedido(int passo);
     // The reader clicked a book in the chart: the same words, in that book only.
@@ -150,6 +154,7 @@ protected:
 private:
     void Carregar();
     void AjustarQuebraDeLinha();
+    void EscolherLinhaParalela(int linha);
     // The first size, within the screen.
     void TamanhoDoProjeto();
 

@@ -54,6 +54,24 @@ Cor CorDeMarcacao(int numero)
     return cores[qBound(0, numero, 14)];
 }
 
+std::vector<ExpressaoMarcada> ExpressoesParaMarcar(const QString &palavras, ModoLocalizacao modo)
+{
+    std::vector<ExpressaoMarcada> expressoes;
+    if (!palavras.contains(u';')) {
+        const QString expressao = ExpressaoProcurada(palavras, modo);
+        if (!expressao.isEmpty())
+            expressoes.push_back({expressao, 2});
+        return expressoes;
+    }
+    const QList<QStringView> partes = QStringView(palavras).split(u';');
+    for (qsizetype i = 0; i < partes.size(); ++i) {
+        const QString expressao = ExpressaoProcurada(partes[i], modo);
+        if (!expressao.isEmpty())
+            expressoes.push_back({expressao, CorDaExpressao(int(i) + 1)});
+    }
+    return expressoes;
+}
+
 qint64 MarcarOcorrencias(ContextoPesquisa &contexto, const QString &expressao, ControleResultado &controle, int cor,
                          const LocalizadorPalavras *localizador)
 {

@@ -13,6 +13,15 @@ QString TextoVezes(qint64 contagem);
 // aqua, red, fuchsia, yellow).
 Cor CorDeMarcacao(int numero);
 
+// The expressions of the words text as marking takes them, each with its colour: split at «;»
+// (each in its own colour, from 1), a single one in colour 2; in exact search without the blanks
+// around it. Empty expressions are left out.
+struct ExpressaoMarcada {
+    QString Expressao;
+    int Cor = 0;
+};
+std::vector<ExpressaoMarcada> ExpressoesParaMarcar(const QString &palavras, ModoLocalizacao modo);
+
 // Marks every occurrence of one expression, case ignored, overlapping ones too («aa» in «aaaa»
 // three times). Returns how many; -1 when the user cancelled. Without a localizador the control's
 // own find is used (anywhere, accents respected); with one, its way of comparing, and each mark

@@ -4,6 +4,7 @@
 #include "nucleo/erros.h"
 #include "pesquisa/consulta_biblia.h"
 #include "pesquisa/formatador.h"
+#include "pesquisa/marcacao.h"
 #include "referencia/nomes_usuais.h"
 
 #include <list>
@@ -72,7 +73,7 @@ std::vector<LinhaParalela> AlinharVersiculos(const std::vector<std::vector<Regis
             }
             std::optional<QString> &texto = lugar->second->Textos[coluna];
             if (!texto)
-                texto = registro.Texto;
+                texto = registro.Texto.trimmed();
             depoisDe = std::next(lugar->second);
         }
     }
@@ -80,7 +81,7 @@ std::vector<LinhaParalela> AlinharVersiculos(const std::vector<std::vector<Regis
     linhas.reserve(ordem.size());
     for (Linha &linha : ordem)
         linhas.push_back({std::get<0>(linha.Chave_), std::get<1>(linha.Chave_), std::get<2>(linha.Chave_),
-                          std::move(linha.Textos)});
+                          std::move(linha.Textos), {}});
     return linhas;
 }
 
@@ -129,6 +130,34 @@ ResultadoParalelo PesquisarEmParalelo(const std::vector<BancoBiblia *> &bancos, 
     if (resultado.Linhas.empty())
         throw ErroNumerado{Erros::NenhumRegistro};
     return resultado;
+}
+
+void MarcarParalelo(ResultadoParalelo &resultado, const QString &palavras, ModoLocalizacao modo,
+                    const std::atomic<bool> *cancelar)
+{
+    const std::vector<ExpressaoMarcada> expressoes = ExpressoesParaMarcar(palavras, modo);
+    if (expressoes.empty())
+        return;
+    for (LinhaParalela &linha : resultado.Linhas) {
+        if (cancelar && cancelar->load(std::memory_order_relaxed))
+            throw ErroNumerado{Erros::Cancelada};
+        linha.Marcas.clear();
+        for (std::size_t coluna = 0; coluna < linha.Textos.size(); ++coluna) {
+            if (!linha.Textos[coluna])
+                continue;
+            const LocalizadorPalavras localizador(*linha.Textos[coluna], modo);
+            for (const ExpressaoMarcada &expressao : expressoes) {
+                // Every occurrence, overlapping ones too, as the plain result marks them.
+                for (qsizetype posicao = 0;;) {
+                    const LocalizadorPalavras::Ocorrencia achada = localizador.Localizar(expressao.Expressao, posicao);
+                    if (achada.Inicio < 0)
+                        break;
+                    linha.Marcas.push_back({coluna, achada.Inicio, achada.Tamanho, expressao.Cor});
+                    posicao = achada.Inicio + 1;
+                }
+            }
+        }
+    }
 }
 
 QString TextoCelulaVazia()

@@ -6,17 +6,32 @@
 #include "banco/biblioteca.h"
 #include "banco/motor.h"
 #include "nucleo/opcoes.h"
+#include "pesquisa/localizador.h"
 
 #include <QString>
 
+#include <atomic>
 #include <optional>
 #include <vector>
+
+// A found word in one cell: where it is in the cell's text and its marking colour (CorDeMarcacao).
+struct MarcaCelula {
+    std::size_t Coluna = 0;
+    qsizetype Inicio = 0;
+    qsizetype Tamanho = 0;
+    int Cor = 0;
+
+    bool operator==(const MarcaCelula &) const = default;
+};
 
 struct LinhaParalela {
     qint64 Livro = 0;
     qint64 Capitulo = 0;
     qint64 Versiculo = 0;
-    std::vector<std::optional<QString>> Textos;   // one per Bible, in their order; nullopt: it lacks the verse
+    // One per Bible, in their order, without the blanks around it; nullopt: the Bible lacks the verse.
+    std::vector<std::optional<QString>> Textos;
+    // The found words of the row's cells, in the order they were marked (a later one over an earlier).
+    std::vector<MarcaCelula> Marcas;
 
     bool operator==(const LinhaParalela &) const = default;
 };
@@ -39,6 +54,12 @@ std::vector<LinhaParalela> AlinharVersiculos(const std::vector<std::vector<Regis
 // was not understood, NenhumRegistro when no Bible has any verse asked for.
 ResultadoParalelo PesquisarEmParalelo(const std::vector<BancoBiblia *> &bancos, const Opcoes &opcoes,
                                       EstadoPrograma &estado, const QString &referencia, const QString &palavras);
+
+// Marks the words of the search in every cell where they occur, as the plain result marks them:
+// each expression (split at «;») in its own colour, a single one in colour 2, compared the way the
+// query compared them (modo). With `cancelar` set while it runs, throws ErroNumerado Cancelada.
+void MarcarParalelo(ResultadoParalelo &resultado, const QString &palavras, ModoLocalizacao modo,
+                    const std::atomic<bool> *cancelar = nullptr);
 
 // The text form: the reference once per row, then a line per Bible with its short name in front
 // (padded to the longest); an empty cell says the Bible lacks the verse. Rows are separated by a

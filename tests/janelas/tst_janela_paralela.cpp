@@ -212,10 +212,10 @@ void TesteJanelaParalela::colunas()
     QVERIFY(resultado->MostraParalelo());
     QVERIFY(!resultado->CaixaTexto()->isVisible());
     TabelaParalela *tabela = resultado->Tabela();
-    QCOMPARE(tabela->columnCount(), 2);
-    QCOMPARE(tabela->horizontalHeaderItem(0)->text(), u"Bíblia Livre (BLIVRE)"_s);
-    QCOMPARE(tabela->horizontalHeaderItem(1)->text(), u"Almeida 1911"_s);
-    QCOMPARE(tabela->rowCount(), linhas.size());
+    QCOMPARE(tabela->Colunas(), 2);
+    QCOMPARE(tabela->Cabecalho(0), u"Bíblia Livre (BLIVRE)"_s);
+    QCOMPARE(tabela->Cabecalho(1), u"Almeida 1911"_s);
+    QCOMPARE(tabela->Linhas(), linhas.size());
 
     // The same search over the two files, run here.
     BancoBiblia livre, almeida;
@@ -224,17 +224,17 @@ void TesteJanelaParalela::colunas()
     EstadoPrograma estado;
     const ResultadoParalelo esperado = PesquisarEmParalelo({&livre, &almeida}, estado.OpcoesPesquisa, estado, referencia, {});
     QCOMPARE(qsizetype(esperado.Linhas.size()), linhas.size());
-    for (int linha = 0; linha < tabela->rowCount(); ++linha) {
-        QCOMPARE(tabela->verticalHeaderItem(linha)->text(), linhas[linha]);
+    for (int linha = 0; linha < tabela->Linhas(); ++linha) {
+        QCOMPARE(tabela->Referencia(linha), linhas[linha]);
         const LinhaParalela &versiculo = esperado.Linhas[std::size_t(linha)];
         QVERIFY(versiculo.Textos[0]);
-        QCOMPARE(tabela->item(linha, 0)->text(), versiculo.Textos[0]->trimmed());
-        QVERIFY(!tabela->item(linha, 0)->text().isEmpty());
+        QCOMPARE(tabela->TextoCelula(linha, 0), *versiculo.Textos[0]);
+        QVERIFY(!tabela->TextoCelula(linha, 0).isEmpty());
         QCOMPARE(!versiculo.Textos[1].has_value(), faltaNaAlmeida[linha]);
         if (faltaNaAlmeida[linha])
-            QCOMPARE(tabela->item(linha, 1)->text(), QString());
+            QCOMPARE(tabela->TextoCelula(linha, 1), QString());
         else
-            QCOMPARE(tabela->item(linha, 1)->text(), versiculo.Textos[1]->trimmed());
+            QCOMPARE(tabela->TextoCelula(linha, 1), *versiculo.Textos[1]);
     }
 
     const QMimeData *dados = QGuiApplication::clipboard()->mimeData();

@@ -22,7 +22,7 @@ RegistroVersiculo R(qint64 livro, qint64 capitulo, qint64 versiculo, const QStri
 
 LinhaParalela L(qint64 livro, qint64 capitulo, qint64 versiculo, std::vector<std::optional<QString>> textos)
 {
-    return {livro, capitulo, versiculo, std::move(textos)};
+    return {livro, capitulo, versiculo, std::move(textos), {}};
 }
 
 } // namespace
