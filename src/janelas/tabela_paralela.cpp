@@ -373,21 +373,32 @@ void TabelaParalela::AgendarAjuste()
 }
 
 // The rows in view get the height of their longest verse at the columns' present width. A row
-// made taller pushes the next ones down, so this goes on until the view is full.
+// made taller pushes the next ones down, so this goes on until the view is full; a view at the
+// end stays at the end.
 void TabelaParalela::AjustarVisiveis()
 {
-    const int primeira = rowAt(0);
-    if (primeira < 0)
-        return;
-    const int altura = viewport()->height();
-    for (int linha = primeira; linha < Linhas() && rowViewportPosition(linha) < altura; ++linha)
-        AjustarLinha(linha);
+    for (int volta = 0; volta < 16; ++volta) {
+        const QScrollBar *barra = verticalScrollBar();
+        const bool noFim = barra->maximum() > 0 && barra->value() >= barra->maximum();
+        const int primeira = rowAt(0);
+        if (primeira < 0)
+            return;
+        const int altura = viewport()->height();
+        bool mudou = false;
+        for (int linha = primeira; linha < Linhas() && rowViewportPosition(linha) < altura; ++linha)
+            mudou = AjustarLinha(linha) || mudou;
+        if (!mudou || !noFim)
+            return;
+        updateGeometries();
+        scrollToBottom();
+    }
 }
 
-void TabelaParalela::AjustarLinha(int linha)
+bool TabelaParalela::AjustarLinha(int linha)
 {
     if (linha < 0 || std::size_t(linha) >= m_ajustada.size() || m_ajustada[std::size_t(linha)])
-        return;
+        return false;
     m_ajustada[std::size_t(linha)] = true;
     resizeRowToContents(linha);
+    return true;
 }

@@ -80,7 +80,7 @@ protected:
 private:
     void AgendarAjuste();
     void AjustarVisiveis();
-    void AjustarLinha(int linha);
+    bool AjustarLinha(int linha);   // false when it had its height already
 
     ModeloParalelo *m_modelo = nullptr;
     std::vector<bool> m_ajustada;

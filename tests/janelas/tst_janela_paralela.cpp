@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QAction>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -59,6 +60,11 @@ private Q_SLOTS:
     void colunas();
     void nadaEncontrado();
     void semComparacaoTexto();
+    void palavrasMarcadas();
+    void capituloLadoALado();
+    void parar_data();
+    void parar();
+    void linhasNaVista();
 
 private:
     std::unique_ptr<QLTR> Abrir(AmbienteJanelas &ambiente);
@@ -289,6 +295,194 @@ void TesteJanelaParalela::semComparacaoTexto()
     QVERIFY(!resultado->MostraParalelo());
     QVERIFY(resultado->CaixaTexto()->isVisible());
     QVERIFY(resultado->Controle().Texto().contains(u"3:16"_s));
+}
+
+// With «Marcar Palavras», the words found are coloured in every column they occur in, and the
+// copy's HTML table carries the colours.
+void TesteJanelaParalela::palavrasMarcadas()
+{
+    ConfiguracaoMemoria config;
+    AmbienteJanelas ambiente(config);
+    ambiente.estado.OpcoesPesquisa.Arquivo = m_livre;
+    ambiente.estado.OpcoesPesquisa.MarcarPalavras = 1;
+    auto janela = Abrir(ambiente);
+    Acao(*janela, m_almeida)->setChecked(true);
+    Digitar(Editor(janela->CaixaReferencia()), u"Rm 8:28"_s);
+    Digitar(Editor(janela->CaixaPalavras()), u"Deus"_s);
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
+    QVERIFY(EsperarPesquisa(*janela));
+    TabelaParalela *tabela = janela->Resultado().Existente()->Tabela();
+    QCOMPARE(tabela->Linhas(), 1);
+    const LinhaParalela &linha = tabela->Resultado().Linhas[0];
+    QList<int> porColuna(2, 0);
+    for (const MarcaCelula &marca : linha.Marcas) {
+        QCOMPARE(tabela->TextoCelula(0, int(marca.Coluna)).mid(marca.Inicio, marca.Tamanho).toLower(), u"deus"_s);
+        QCOMPARE(marca.Cor, 2);
+        ++porColuna[int(marca.Coluna)];
+    }
+    QCOMPARE(porColuna[0], tabela->TextoCelula(0, 0).count(u"Deus"_s, Qt::CaseInsensitive));
+    QCOMPARE(porColuna[1], tabela->TextoCelula(0, 1).count(u"Deus"_s, Qt::CaseInsensitive));
+    QVERIFY(porColuna[0] > 0 && porColuna[1] > 0);
+    const QString html = QGuiApplication::clipboard()->mimeData()->html();
+    QCOMPARE(html.count(u"<span style=\"color:#008000;font-weight:bold;\">"_s), porColuna[0] + porColuna[1]);
+}
+
+// A verse side by side opens its chapter in every column, the verse highlighted; the chapter
+// buttons and Alt+← / Alt+→ move all the columns together. The boxes keep what was typed.
+void TesteJanelaParalela::capituloLadoALado()
+{
+    ConfiguracaoMemoria config;
+    AmbienteJanelas ambiente(config);
+    ambiente.estado.OpcoesPesquisa.Arquivo = m_livre;
+    auto janela = Abrir(ambiente);
+    Acao(*janela, m_almeida)->setChecked(true);
+    Digitar(Editor(janela->CaixaReferencia()), u"Rm 8:28-29"_s);
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
+    QVERIFY(EsperarPesquisa(*janela));
+    VisuRap *resultado = janela->Resultado().Existente();
+    TabelaParalela *tabela = resultado->Tabela();
+    QCOMPARE(tabela->Linhas(), 2);
+    QCOMPARE(resultado->Capitulo(), std::make_pair(qint64(0), qint64(0)));
+
+    // Enter on the second row.
+    tabela->setCurrentIndex(tabela->model()->index(1, 0));
+    QTest::keyClick(tabela, Qt::Key_Return);
+    QVERIFY(EsperarPesquisa(*janela));
+    QVERIFY(resultado->MostraParalelo());
+    QCOMPARE(tabela->Linhas(), 39);   // Romanos 8 in both
+    QCOMPARE(tabela->Referencia(0), u"Romanos 8:1"_s);
+    QCOMPARE(tabela->Referencia(38), u"Romanos 8:39"_s);
+    for (int linha = 0; linha < tabela->Linhas(); ++linha)
+        for (int coluna = 0; coluna < 2; ++coluna)
+            QVERIFY(!tabela->TextoCelula(linha, coluna).isEmpty());
+    QCOMPARE(tabela->Modelo()->Destaque(), 28);   // 8:29
+    QCOMPARE(tabela->currentIndex().row(), 28);
+    QCOMPARE(resultado->Capitulo(), std::make_pair(qint64(45), qint64(8)));
+    QVERIFY(resultado->AcaoAnterior()->isEnabled());
+    QVERIFY(resultado->AcaoProximo()->isEnabled());
+    QCOMPARE(janela->CaixaReferencia()->currentText(), u"Rm 8:28-29"_s);
+
+    // The next chapter, then back with Alt+←.
+    resultado->AcaoProximo()->trigger();
+    QVERIFY(EsperarPesquisa(*janela));
+    QCOMPARE(tabela->Referencia(0), u"Romanos 9:1"_s);
+    QCOMPARE(tabela->Linhas(), 33);
+    QCOMPARE(tabela->Modelo()->Destaque(), -1);
+    QCOMPARE(resultado->Capitulo(), std::make_pair(qint64(45), qint64(9)));
+    QTRY_VERIFY(resultado->isActiveWindow());
+    QSignalSpy concluidas(janela.get(), &QLTR::PesquisaConcluida);
+    QTest::keyClick(tabela, Qt::Key_Left, Qt::AltModifier);
+    QTRY_COMPARE(concluidas.count(), 1);
+    QVERIFY(EsperarPesquisa(*janela));
+    QCOMPARE(tabela->Referencia(0), u"Romanos 8:1"_s);
+    QCOMPARE(resultado->Capitulo(), std::make_pair(qint64(45), qint64(8)));
+
+    // A double-click on a row does the same.
+    const QModelIndex celula = tabela->model()->index(4, 1);
+    QSignalSpy escolhidos(tabela, &TabelaParalela::VersiculoEscolhido);
+    // (a double-click comes after the first click's press and release)
+    const QPoint ponto = tabela->visualRect(celula).center();
+    QTest::mouseClick(tabela->viewport(), Qt::LeftButton, {}, ponto);
+    QTest::mouseDClick(tabela->viewport(), Qt::LeftButton, {}, ponto);
+    QCOMPARE(escolhidos.count(), 1);
+    QVERIFY(EsperarPesquisa(*janela));
+    QCOMPARE(tabela->Modelo()->Destaque(), 4);
+}
+
+void TesteJanelaParalela::parar_data()
+{
+    QTest::addColumn<QString>("como");
+    QTest::newRow("Esc na janela principal") << u"esc"_s;
+    QTest::newRow("Esc na janela de resultado") << u"esc-resultado"_s;
+    QTest::newRow("botão de pesquisa") << u"botao"_s;
+}
+
+// A whole-Bible search side by side stops at once: no message, and the result shown before stays.
+void TesteJanelaParalela::parar()
+{
+    QFETCH(QString, como);
+    ConfiguracaoMemoria config;
+    AmbienteJanelas ambiente(config);
+    ambiente.estado.OpcoesPesquisa.Arquivo = m_livre;
+    ambiente.estado.OpcoesPesquisa.MarcarPalavras = 1;
+    auto janela = Abrir(ambiente);
+    Acao(*janela, m_almeida)->setChecked(true);
+    Digitar(Editor(janela->CaixaReferencia()), u"Jo 3:16"_s);
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
+    QVERIFY(EsperarPesquisa(*janela));
+    VisuRap *resultado = janela->Resultado().Existente();
+    QCOMPARE(resultado->Tabela()->Linhas(), 1);
+    if (como == u"esc-resultado"_s) {
+        resultado->activateWindow();
+        QTRY_VERIFY(resultado->isActiveWindow());
+    }
+
+    janela->CaixaReferencia()->setEditText(u"Bíblia"_s);
+    janela->CaixaPalavras()->setEditText(u"e"_s);
+    QSignalSpy concluidas(janela.get(), &QLTR::PesquisaConcluida);
+    janela->Pesquisar();
+    QVERIFY(janela->Pesquisando());
+    if (como == u"esc"_s)
+        QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Escape);
+    else if (como == u"esc-resultado"_s)
+        QTest::keyClick(resultado->Tabela(), Qt::Key_Escape);
+    else
+        janela->BotaoPesquisar()->click();
+    QVERIFY(EsperarPesquisa(*janela));
+    QCOMPARE(concluidas.count(), 1);
+    QCOMPARE(ambiente.estado.PesquisaCancelada, qint16(-1));
+    QVERIFY(ambiente.mensagens.Lista.isEmpty());
+    QVERIFY(resultado->isVisible());   // Esc in it stopped the search; it did not close it
+    QCOMPARE(resultado->Tabela()->Linhas(), 1);
+    QCOMPARE(resultado->Tabela()->Referencia(0), u"João 3:16"_s);
+
+    // The next search runs to its end.
+    janela->CaixaReferencia()->setEditText(u"Rm 8:28"_s);
+    janela->CaixaPalavras()->setEditText(QString());
+    janela->Pesquisar();
+    QVERIFY(EsperarPesquisa(*janela));
+    QCOMPARE(ambiente.estado.PesquisaCancelada, qint16(0));
+    QCOMPARE(resultado->Tabela()->Referencia(0), u"Romanos 8:28"_s);
+}
+
+// The whole Bible side by side: only the rows in view are measured, and each of them is as tall
+// as its longest verse needs; scrolling measures the rows that come into view.
+void TesteJanelaParalela::linhasNaVista()
+{
+    ConfiguracaoMemoria config;
+    AmbienteJanelas ambiente(config);
+    ambiente.estado.OpcoesPesquisa.Arquivo = m_livre;
+    auto janela = Abrir(ambiente);
+    Acao(*janela, m_almeida)->setChecked(true);
+    Digitar(Editor(janela->CaixaReferencia()), u"Bíblia"_s);
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
+    QVERIFY(EsperarPesquisa(*janela));
+    TabelaParalela *tabela = janela->Resultado().Existente()->Tabela();
+    QVERIFY(tabela->Linhas() > 31000);
+    const auto conferirVista = [tabela] {
+        const int primeira = tabela->rowAt(0);
+        if (primeira < 0)
+            return false;
+        for (int linha = primeira; linha < tabela->Linhas()
+                                   && tabela->rowViewportPosition(linha) < tabela->viewport()->height(); ++linha) {
+            // (sizing it to its contents again changes nothing)
+            const int altura = tabela->rowHeight(linha);
+            tabela->resizeRowToContents(linha);
+            if (tabela->rowHeight(linha) != altura)
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY(conferirVista());
+    QVERIFY(tabela->LinhasAjustadas() < 200);
+    tabela->scrollToBottom();
+    QTRY_VERIFY(conferirVista());
+    QTRY_COMPARE(tabela->Referencia(tabela->rowAt(tabela->viewport()->height() - 1)), u"Apocalipse 22:21"_s);
+    // A narrower window wraps the verses in view again.
+    janela->Resultado().Existente()->resize(janela->Resultado().Existente()->width() / 2,
+                                             janela->Resultado().Existente()->height());
+    QTRY_VERIFY(conferirVista());
+    QVERIFY(tabela->LinhasAjustadas() < 200);
 }
 
 QTEST_MAIN(TesteJanelaParalela)

@@ -12,6 +12,7 @@ using Listas = std::vector<std::vector<RegistroVersiculo>>;
 using Linhas = std::vector<LinhaParalela>;
 Q_DECLARE_METATYPE(Listas)
 Q_DECLARE_METATYPE(Linhas)
+Q_DECLARE_METATYPE(std::vector<MarcaCelula>)
 
 namespace {
 
@@ -37,6 +38,9 @@ private Q_SLOTS:
     void pesquisar();
     void referenciaRecusada();
     void formatar();
+    void marcar_data();
+    void marcar();
+    void marcarCancelado();
 
 private:
     QTemporaryDir m_pasta;
@@ -83,6 +87,8 @@ void TesteParalelo::alinhar_data()
         << Listas{{R(1, 1, 1, u"a"_s)}, {}, {R(1, 1, 1, u"c"_s)}} << false
         << Linhas{L(1, 1, 1, {u"a"_s, std::nullopt, u"c"_s})};
     QTest::newRow("nada") << Listas{{}, {}} << false << Linhas{};
+    QTest::newRow("sem os brancos em volta") << Listas{{R(1, 1, 1, u" a \r\n"_s)}, {R(1, 1, 1, u"b "_s)}} << false
+                                             << Linhas{L(1, 1, 1, {u"a"_s, u"b"_s})};
 }
 
 void TesteParalelo::alinhar()
@@ -146,6 +152,55 @@ void TesteParalelo::referenciaRecusada()
         QFAIL("words only the second Bible has were found");
     } catch (const ErroNumerado &erro) {
         QCOMPARE(erro.Numero, Erros::NenhumRegistro);
+    }
+}
+
+using Marcas = std::vector<MarcaCelula>;
+
+void TesteParalelo::marcar_data()
+{
+    QTest::addColumn<QString>("palavras");
+    QTest::addColumn<bool>("minuciosa");
+    QTest::addColumn<bool>("ignorarAcentos");
+    QTest::addColumn<Marcas>("esperado");
+    // Cells: «Deus amou o mundo.» and «E Deus disse: haja luz; e deus viu.»; the second Bible
+    // lacks the verse in the third column.
+    QTest::newRow("uma expressão, cor 2, nas duas colunas, maiúsculas ou não")
+        << u"deus"_s << true << false << Marcas{{0, 0, 4, 2}, {1, 2, 4, 2}, {1, 26, 4, 2}};
+    QTest::newRow("duas expressões, cada uma na sua cor")
+        << u"amou;luz"_s << true << false << Marcas{{0, 5, 4, 1}, {1, 19, 3, 2}};
+    QTest::newRow("minuciosa acha dentro de palavras")
+        << u"u"_s << true << false
+        << Marcas{{0, 2, 1, 2}, {0, 8, 1, 2}, {0, 13, 1, 2}, {1, 4, 1, 2}, {1, 20, 1, 2}, {1, 28, 1, 2}, {1, 33, 1, 2}};
+    QTest::newRow("exata: só palavras inteiras, sem os brancos") << u" e "_s << false << false << Marcas{{1, 0, 1, 2}, {1, 24, 1, 2}};
+    QTest::newRow("acentos contam") << u"hája"_s << true << false << Marcas{};
+    QTest::newRow("acentos ignorados") << u"hája"_s << true << true << Marcas{{1, 14, 4, 2}};
+    QTest::newRow("sem palavras") << QString() << true << false << Marcas{};
+}
+
+void TesteParalelo::marcar()
+{
+    QFETCH(QString, palavras);
+    QFETCH(bool, minuciosa);
+    QFETCH(bool, ignorarAcentos);
+    QFETCH(Marcas, esperado);
+    ResultadoParalelo resultado;
+    resultado.Linhas = {L(1, 1, 1, {u"Deus amou o mundo."_s, u"E Deus disse: haja luz; e deus viu."_s, std::nullopt})};
+    MarcarParalelo(resultado, palavras, ModoLocalizacao{!minuciosa, ignorarAcentos});
+    QCOMPARE(resultado.Linhas[0].Marcas, esperado);
+}
+
+// Stopped while it marks: the run ends with Cancelada.
+void TesteParalelo::marcarCancelado()
+{
+    ResultadoParalelo resultado;
+    resultado.Linhas = {L(1, 1, 1, {u"Deus"_s})};
+    std::atomic<bool> cancelar{true};
+    try {
+        MarcarParalelo(resultado, u"Deus"_s, {}, &cancelar);
+        QFAIL("marking went on after the stop");
+    } catch (const ErroNumerado &erro) {
+        QCOMPARE(erro.Numero, Erros::Cancelada);
     }
 }
 
