@@ -186,7 +186,7 @@ void QLTR::CriarControles()
 
     // The order the keyboard goes round: the boxes, the file, the options from the top, then
     // the toolbar.
-    const QList<QWidget *> ordem{m_caixaReferencia, m_caixaPalavras, m_campoArquivo, m_caixaBiblioteca,
+    const QList<QWidget *> ordem{m_caixaReferencia, m_caixaPalavras, m_caixaBiblioteca, m_campoArquivo,
                                  m_botaoEscolherArquivo, m_botaoComparar,
                                  m_caixaMinuciosa, m_caixaMarcarPalavras, m_caixaIgnorarAcentos, m_caixaMultipla,
                                  m_caixaEstatisticas, m_caixaSempreVisivel, m_caixaMonitor, m_caixaNotacaoCatolica,
@@ -293,8 +293,9 @@ void QLTR::Dispor()
     campos->addWidget(m_rotuloArquivo, 2, 0);
     auto *arquivo = new QHBoxLayout;
     arquivo->setSpacing(4);
-    arquivo->addWidget(m_campoArquivo, 3);
-    arquivo->addWidget(m_caixaBiblioteca, 2);
+    // The Bible by its name first; its file beside it, for any file outside the library.
+    arquivo->addWidget(m_caixaBiblioteca, 3);
+    arquivo->addWidget(m_campoArquivo, 2);
     campos->addLayout(arquivo, 2, 1);
     auto *botoesArquivo = new QHBoxLayout;
     botoesArquivo->setSpacing(4);
@@ -711,8 +712,9 @@ void QLTR::AjustarComparacao()
 {
     const QStringList arquivos = BibliasComparadas();
     const bool cheio = arquivos.size() >= MAXIMO_COMPARADAS;
+    // The open Bible is the first column already: it cannot be compared with itself.
     for (QAction *acao : m_menuComparar->actions())
-        acao->setEnabled(acao->isChecked() || !cheio);
+        acao->setEnabled((acao->isChecked() || !cheio) && !MesmoArquivo(acao->data().toString(), m_campoArquivo->text()));
     m_botaoComparar->setText(arquivos.isEmpty() ? u"Comparar"_s : u"Comparar (%1)"_s.arg(arquivos.size()));
 }
 
@@ -732,6 +734,7 @@ void QLTR::SincronizarBiblioteca()
         if (MesmoArquivo(m_caixaBiblioteca->itemData(i).toString(), m_campoArquivo->text()))
             indice = i;
     m_caixaBiblioteca->setCurrentIndex(indice);
+    AjustarComparacao();
 }
 
 void QLTR::IniciarParalelo(const QString &referencia, const QString &palavras, bool dasCaixas)

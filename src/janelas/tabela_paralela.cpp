@@ -148,6 +148,12 @@ QString CelulaHtml(const QString &texto, const LinhaParalela &linha, std::size_t
 
 } // namespace
 
+QString NomeDaColuna(const QString &nome)
+{
+    const qsizetype parentese = nome.indexOf(u" ("_s);
+    return parentese > 0 && nome.endsWith(u')') ? nome.first(parentese) : nome;
+}
+
 QString ReferenciaDaLinha(const LinhaParalela &linha)
 {
     const QString livro = LivroConhecido(linha.Livro) ? NomeDoLivro(int(linha.Livro)) : u"Livro %1"_s.arg(linha.Livro);
@@ -248,7 +254,7 @@ QVariant ModeloParalelo::headerData(int secao, Qt::Orientation orientacao, int p
             return {};
         const DescricaoBiblia &biblia = m_resultado->Biblias[std::size_t(secao)];
         if (papel == Qt::DisplayRole)
-            return biblia.Nome;
+            return NomeDaColuna(biblia.Nome);
         if (papel == Qt::ToolTipRole)
             return biblia.Nome + u'\n' + biblia.Caminho;
         return {};
@@ -277,6 +283,8 @@ TabelaParalela::TabelaParalela(QWidget *pai) : QTableView(pai), m_modelo(new Mod
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setTextElideMode(Qt::ElideRight);
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->setHighlightSections(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     // Until a row comes into view and gets its own height, it is as tall as two lines.
     verticalHeader()->setDefaultSectionSize(2 * fontMetrics().lineSpacing() + 2 * MARGEM_VERTICAL);
@@ -333,8 +341,10 @@ void TabelaParalela::Destacar(int linha)
     // The rows above get their heights first, so the row lands where it is asked to.
     for (int i = 0; i <= linha; ++i)
         AjustarLinha(i);
+    // The keyboard's place, not a selection: the highlight's yellow stays visible.
     const QModelIndex indice = m_modelo->index(linha, 0);
-    setCurrentIndex(indice);
+    selectionModel()->clearSelection();
+    selectionModel()->setCurrentIndex(indice, QItemSelectionModel::NoUpdate);
     scrollTo(indice, QAbstractItemView::PositionAtCenter);
     AjustarVisiveis();
 }

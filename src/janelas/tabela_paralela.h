@@ -14,6 +14,10 @@
 
 class QMimeData;
 
+// A column's heading: the Bible's name without the description in brackets at its end («Almeida
+// 1911» for «Almeida 1911 (João Ferreira de Almeida, reimpressão de 1911)»); the whole name is
+// the heading's tooltip.
+QString NomeDaColuna(const QString &nome);
 // The reference a row stands for: «Romanos 8:28».
 QString ReferenciaDaLinha(const LinhaParalela &linha);
 // The rows as an HTML table: a header row with «Referência» and the Bibles' names, then a row

@@ -55,6 +55,7 @@ private Q_SLOTS:
     void biblioteca();
     void escolherComReticencias();
     void compararNoMaximoTres();
+    void compararComAAberta();
     void compararGuardado();
     void colunas_data();
     void colunas();
@@ -145,7 +146,9 @@ void TesteJanelaParalela::compararNoMaximoTres()
 {
     ConfiguracaoMemoria config;
     AmbienteJanelas ambiente(config);
-    ambiente.estado.OpcoesPesquisa.Arquivo = m_livre;
+    QTemporaryDir fora;   // the open Bible is none of the library's
+    ambiente.estado.OpcoesPesquisa.Arquivo =
+        biblia_teste::CriarBiblia(fora.filePath(u"avulsa.BBL"_s), biblia_teste::QuatroVersiculos());
     auto janela = Abrir(ambiente);
     QCOMPARE(janela->MenuComparar()->actions().size(), 4);
     QVERIFY(janela->BibliasComparadas().isEmpty());
@@ -157,6 +160,21 @@ void TesteJanelaParalela::compararNoMaximoTres()
     Acao(*janela, m_outra)->setChecked(false);
     QVERIFY(Acao(*janela, m_livre)->isEnabled());
     QCOMPARE(janela->BotaoComparar()->text(), u"Comparar (2)"_s);
+}
+
+// The open Bible is the first column: its own entry waits, and follows the Bible opened.
+void TesteJanelaParalela::compararComAAberta()
+{
+    ConfiguracaoMemoria config;
+    AmbienteJanelas ambiente(config);
+    ambiente.estado.OpcoesPesquisa.Arquivo = m_livre;
+    auto janela = Abrir(ambiente);
+    QVERIFY(!Acao(*janela, m_livre)->isEnabled());
+    QVERIFY(Acao(*janela, m_almeida)->isEnabled());
+    janela->CaixaBiblioteca()->setCurrentIndex(0);
+    Q_EMIT janela->CaixaBiblioteca()->activated(0);   // the Almeida 1911
+    QVERIFY(Acao(*janela, m_livre)->isEnabled());
+    QVERIFY(!Acao(*janela, m_almeida)->isEnabled());
 }
 
 // The choice is stored and comes back; a stored file no longer at hand is left out.
@@ -219,7 +237,9 @@ void TesteJanelaParalela::colunas()
     QVERIFY(!resultado->CaixaTexto()->isVisible());
     TabelaParalela *tabela = resultado->Tabela();
     QCOMPARE(tabela->Colunas(), 2);
-    QCOMPARE(tabela->Cabecalho(0), u"Bíblia Livre (BLIVRE)"_s);
+    QCOMPARE(tabela->Cabecalho(0), u"Bíblia Livre"_s);   // the whole name is the tooltip
+    QCOMPARE(tabela->model()->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(),
+             u"Bíblia Livre (BLIVRE)\n"_s + m_livre);
     QCOMPARE(tabela->Cabecalho(1), u"Almeida 1911"_s);
     QCOMPARE(tabela->Linhas(), linhas.size());
 
