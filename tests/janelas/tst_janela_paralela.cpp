@@ -69,6 +69,10 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<QLTR> Abrir(AmbienteJanelas &ambiente);
+    // The window over the Bíblia Livre with the Almeida 1911 to compare, after a search typed in
+    // its boxes has ended (null when it did not end).
+    std::unique_ptr<QLTR> PesquisarComAlmeida(AmbienteJanelas &ambiente, const QString &referencia,
+                                              const QString &palavras = {});
 
     QTemporaryDir m_pasta;
     QString m_livre;
@@ -96,6 +100,19 @@ std::unique_ptr<QLTR> TesteJanelaParalela::Abrir(AmbienteJanelas &ambiente)
     janela->ListarBiblias = [pasta] { return BibliotecaBiblias(QStringList{pasta}).Listar(); };
     janela->AtualizarBiblioteca();
     return janela;
+}
+
+std::unique_ptr<QLTR> TesteJanelaParalela::PesquisarComAlmeida(AmbienteJanelas &ambiente, const QString &referencia,
+                                                               const QString &palavras)
+{
+    ambiente.estado.OpcoesPesquisa.Arquivo = m_livre;
+    auto janela = Abrir(ambiente);
+    Acao(*janela, m_almeida)->setChecked(true);
+    Digitar(Editor(janela->CaixaReferencia()), referencia);
+    if (!palavras.isEmpty())
+        Digitar(Editor(janela->CaixaPalavras()), palavras);
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
+    return EsperarPesquisa(*janela) ? std::move(janela) : nullptr;
 }
 
 // The drop-down lists the Bibles by name, shows the open one, and choosing one opens it the way
@@ -301,12 +318,8 @@ void TesteJanelaParalela::semComparacaoTexto()
 {
     ConfiguracaoMemoria config;
     AmbienteJanelas ambiente(config);
-    ambiente.estado.OpcoesPesquisa.Arquivo = m_livre;
-    auto janela = Abrir(ambiente);
-    Acao(*janela, m_almeida)->setChecked(true);
-    Digitar(Editor(janela->CaixaReferencia()), u"Jo 3:16"_s);
-    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
-    QVERIFY(EsperarPesquisa(*janela));
+    auto janela = PesquisarComAlmeida(ambiente, u"Jo 3:16"_s);
+    QVERIFY(janela);
     QVERIFY(janela->Resultado().Existente()->MostraParalelo());
     Acao(*janela, m_almeida)->setChecked(false);
     QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
@@ -323,14 +336,9 @@ void TesteJanelaParalela::palavrasMarcadas()
 {
     ConfiguracaoMemoria config;
     AmbienteJanelas ambiente(config);
-    ambiente.estado.OpcoesPesquisa.Arquivo = m_livre;
     ambiente.estado.OpcoesPesquisa.MarcarPalavras = 1;
-    auto janela = Abrir(ambiente);
-    Acao(*janela, m_almeida)->setChecked(true);
-    Digitar(Editor(janela->CaixaReferencia()), u"Rm 8:28"_s);
-    Digitar(Editor(janela->CaixaPalavras()), u"Deus"_s);
-    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
-    QVERIFY(EsperarPesquisa(*janela));
+    auto janela = PesquisarComAlmeida(ambiente, u"Rm 8:28"_s, u"Deus"_s);
+    QVERIFY(janela);
     TabelaParalela *tabela = janela->Resultado().Existente()->Tabela();
     QCOMPARE(tabela->Linhas(), 1);
     const LinhaParalela &linha = tabela->Resultado().Linhas[0];
@@ -353,12 +361,8 @@ void TesteJanelaParalela::capituloLadoALado()
 {
     ConfiguracaoMemoria config;
     AmbienteJanelas ambiente(config);
-    ambiente.estado.OpcoesPesquisa.Arquivo = m_livre;
-    auto janela = Abrir(ambiente);
-    Acao(*janela, m_almeida)->setChecked(true);
-    Digitar(Editor(janela->CaixaReferencia()), u"Rm 8:28-29"_s);
-    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
-    QVERIFY(EsperarPesquisa(*janela));
+    auto janela = PesquisarComAlmeida(ambiente, u"Rm 8:28-29"_s);
+    QVERIFY(janela);
     VisuRap *resultado = janela->Resultado().Existente();
     TabelaParalela *tabela = resultado->Tabela();
     QCOMPARE(tabela->Linhas(), 2);
@@ -423,13 +427,9 @@ void TesteJanelaParalela::parar()
     QFETCH(QString, como);
     ConfiguracaoMemoria config;
     AmbienteJanelas ambiente(config);
-    ambiente.estado.OpcoesPesquisa.Arquivo = m_livre;
     ambiente.estado.OpcoesPesquisa.MarcarPalavras = 1;
-    auto janela = Abrir(ambiente);
-    Acao(*janela, m_almeida)->setChecked(true);
-    Digitar(Editor(janela->CaixaReferencia()), u"Jo 3:16"_s);
-    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
-    QVERIFY(EsperarPesquisa(*janela));
+    auto janela = PesquisarComAlmeida(ambiente, u"Jo 3:16"_s);
+    QVERIFY(janela);
     VisuRap *resultado = janela->Resultado().Existente();
     QCOMPARE(resultado->Tabela()->Linhas(), 1);
     if (como == u"esc-resultado"_s) {
@@ -471,12 +471,8 @@ void TesteJanelaParalela::linhasNaVista()
 {
     ConfiguracaoMemoria config;
     AmbienteJanelas ambiente(config);
-    ambiente.estado.OpcoesPesquisa.Arquivo = m_livre;
-    auto janela = Abrir(ambiente);
-    Acao(*janela, m_almeida)->setChecked(true);
-    Digitar(Editor(janela->CaixaReferencia()), u"Bíblia"_s);
-    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
-    QVERIFY(EsperarPesquisa(*janela));
+    auto janela = PesquisarComAlmeida(ambiente, u"Bíblia"_s);
+    QVERIFY(janela);
     TabelaParalela *tabela = janela->Resultado().Existente()->Tabela();
     QVERIFY(tabela->Linhas() > 31000);
     const auto conferirVista = [tabela] {
