@@ -194,6 +194,7 @@ void AcoesResultado::AplicarZoom()
     QFont fonte = m_texto.font();
     fonte.setPointSizeF(PONTOS_NORMAL + m_zoom);
     m_texto.setFont(fonte);
+    Q_EMIT FonteMudou(fonte);
     Diminuir->setEnabled(m_zoom > PASSO_MINIMO);
     Aumentar->setEnabled(m_zoom < PASSO_MAXIMO);
 }

@@ -84,6 +84,10 @@ public:
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
+Q_SIGNALS:
+    // The text's font after a change of size (the Bibles side by side follow it).
+    void FonteMudou(const QFont &fonte);
+
 private:
     QAction *CriarAcao(const QString &texto, const QList<QKeySequence> &atalhos);
     void MostrarMenu(const QPoint &onde);

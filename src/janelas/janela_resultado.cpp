@@ -232,6 +232,7 @@ void VisuRap::MostrarParalelo(std::shared_ptr<const ResultadoParalelo> resultado
         m_tabela->setFont(m_caixaTexto->font());
         static_cast<QBoxLayout *>(layout())->addWidget(m_tabela);
         connect(m_tabela, &TabelaParalela::VersiculoEscolhido, this, &VisuRap::EscolherLinhaParalela);
+        connect(m_acoes, &AcoesResultado::FonteMudou, m_tabela, &QWidget::setFont);
     }
     m_origem.reset();
     DefinirEstrutura(nullptr);

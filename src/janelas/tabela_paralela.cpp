@@ -367,6 +367,16 @@ void TabelaParalela::keyPressEvent(QKeyEvent *evento)
     QTableView::keyPressEvent(evento);
 }
 
+void TabelaParalela::changeEvent(QEvent *evento)
+{
+    QTableView::changeEvent(evento);
+    if (evento->type() == QEvent::FontChange) {   // a new size wraps every verse again
+        verticalHeader()->setDefaultSectionSize(2 * fontMetrics().lineSpacing() + 2 * MARGEM_VERTICAL);
+        std::fill(m_ajustada.begin(), m_ajustada.end(), false);
+        AgendarAjuste();
+    }
+}
+
 void TabelaParalela::resizeEvent(QResizeEvent *evento)
 {
     QTableView::resizeEvent(evento);

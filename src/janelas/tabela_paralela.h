@@ -80,6 +80,7 @@ protected:
     // Ctrl+C copies the whole result, text and table; Enter asks for the chapter.
     void keyPressEvent(QKeyEvent *evento) override;
     void resizeEvent(QResizeEvent *evento) override;
+    void changeEvent(QEvent *evento) override;
 
 private:
     void AgendarAjuste();

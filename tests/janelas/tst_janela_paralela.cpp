@@ -3,6 +3,7 @@
 // column, with its copy on the clipboard.
 #include "apoio_janelas.h"
 #include "apoio/configuracao_memoria.h"
+#include "janelas/acoes_resultado.h"
 #include "janelas/tabela_paralela.h"
 #include "nucleo/configuracoes.h"
 
@@ -499,6 +500,13 @@ void TesteJanelaParalela::linhasNaVista()
                                              janela->Resultado().Existente()->height());
     QTRY_VERIFY(conferirVista());
     QVERIFY(tabela->LinhasAjustadas() < 200);
+    // Ctrl+= makes the letters bigger in the table too, and the rows in view grow with them.
+    VisuRap *resultado = janela->Resultado().Existente();
+    const int antes = tabela->rowHeight(tabela->rowAt(0));
+    resultado->Acoes().DefinirZoom(resultado->Acoes().Zoom() + 4);
+    QCOMPARE(tabela->font().pointSizeF(), resultado->CaixaTexto()->font().pointSizeF());
+    QTRY_VERIFY(conferirVista());
+    QVERIFY(tabela->rowHeight(tabela->rowAt(0)) > antes);
 }
 
 QTEST_MAIN(TesteJanelaParalela)
