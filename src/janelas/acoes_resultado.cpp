@@ -1,6 +1,8 @@
 // Actions of the result text.
 #include "janelas/acoes_resultado.h"
 
+#include "janelas/tabela_paralela.h"
+
 #include "nucleo/configuracoes.h"
 #include "nucleo/opcoes.h"
 #include "janelas/controle_resultado_qt.h"
@@ -9,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -20,6 +23,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTextDocument>
 #include <QWheelEvent>
 
 #include <memory>
@@ -106,7 +110,12 @@ AcoesResultado::AcoesResultado(QWidget &janela, QPlainTextEdit &texto, ControleR
     LocalizarTexto = CriarAcao(u"&Localizar..."_s, {QKeySequence(Qt::CTRL | Qt::Key_F)});
     LocalizarProxima = CriarAcao(u"Localizar &Próxima"_s, {QKeySequence(Qt::Key_F3)});
 
-    connect(Copiar, &QAction::triggered, &m_texto, &QPlainTextEdit::copy);
+    connect(Copiar, &QAction::triggered, this, [this] {
+        if (const ResultadoParalelo *paralelo = Paralelo ? Paralelo() : nullptr)
+            QApplication::clipboard()->setMimeData(DadosParalelo(*paralelo), QClipboard::Clipboard);
+        else
+            m_texto.copy();
+    });
     connect(SelecionarTudo, &QAction::triggered, &m_texto, &QPlainTextEdit::selectAll);
     connect(SalvarComo, &QAction::triggered, this, &AcoesResultado::Salvar);
     connect(ImprimirTexto, &QAction::triggered, this, &AcoesResultado::Imprimir);
@@ -214,7 +223,8 @@ QString AcoesResultado::CaminhoProposto() const
 bool AcoesResultado::SalvarEm(const QString &caminho, bool avisar)
 {
     QSaveFile arquivo(caminho);
-    QString texto = m_controle.Texto();
+    const ResultadoParalelo *paralelo = Paralelo ? Paralelo() : nullptr;
+    QString texto = paralelo ? FormatarParalelo(*paralelo) : m_controle.Texto();
     texto.replace(u"\r\n"_s, u"\n"_s);
     texto.replace(u'\r', u'\n');
     const QByteArray bytes = texto.toUtf8();
@@ -236,8 +246,23 @@ void AcoesResultado::Imprimir()
 
 void AcoesResultado::ImprimirEm(QPrinter &impressora)
 {
+    if (const ResultadoParalelo *paralelo = Paralelo ? Paralelo() : nullptr) {
+        // The table as the clipboard's HTML has it: a column per Bible, the closing after it.
+        QTextDocument documento;
+        documento.setDefaultFont(m_texto.font());
+        documento.setHtml(DocumentoHtmlParalelo(*paralelo));
+        documento.print(&impressora);
+        return;
+    }
     m_controle.Sincronizar();
     m_texto.print(&impressora);
+}
+
+void AcoesResultado::AjustarAoParalelo()
+{
+    const bool paralelo = Paralelo && Paralelo();
+    for (QAction *acao : {SelecionarTudo, LocalizarTexto, LocalizarProxima})
+        acao->setEnabled(!paralelo);
 }
 
 void AcoesResultado::PerguntarLocalizar()

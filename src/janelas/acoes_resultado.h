@@ -7,6 +7,8 @@
 // dialog.
 #pragma once
 
+#include "pesquisa/paralelo.h"
+
 #include "nucleo/configuracao.h"
 
 #include <QObject>
@@ -70,6 +72,11 @@ public:
     // and whether to print on the printer given (false cancels).
     std::function<QString(QWidget *dono)> EscolherArquivo;
     std::function<bool(QPrinter &impressora, QWidget *dono)> EscolherImpressora;
+    // Set by the window: the Bibles side by side it shows in place of the text, null while it
+    // shows the text. Saving, printing and copying then take that result; finding and selecting
+    // in the text wait (AjustarAoParalelo).
+    std::function<const ResultadoParalelo *()> Paralelo;
+    void AjustarAoParalelo();
 
     QAction *Copiar = nullptr;
     QAction *SelecionarTudo = nullptr;

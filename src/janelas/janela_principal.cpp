@@ -766,6 +766,7 @@ void QLTR::IniciarParalelo(const QString &referencia, const QString &palavras, b
                               descartado = std::exchange(m_resultadoDescartado, nullptr)]() mutable {
         descartado.reset();
         FimParalelo fim;
+        fim.Referencia = referencia;
         // The connections of the last run stay open for the next (only this thread uses them,
         // and one run at a time).
         std::vector<std::unique_ptr<BancoBiblia>> abertos;
@@ -844,6 +845,7 @@ void QLTR::ConcluirParalelo(const FimParalelo &fim)
         if (janela.Tabela())
             m_resultadoDescartado = janela.Tabela()->Modelo()->Compartilhado();
         janela.MostrarParalelo(fim.Resultado);
+        janela.Acoes().DefinirReferencia(fim.Referencia);   // (the name a save proposes)
         // The text as any search's copy (no request for the monitor), then the table beside it
         // while the clipboard holds that text, as the plain result offers its colours.
         IgnorarFalha([&] {

@@ -187,6 +187,7 @@ private:
     // A search with Bibles side by side, on a thread of its own.
     struct FimParalelo {
         std::shared_ptr<const ResultadoParalelo> Resultado;
+        QString Referencia;   // as typed, for the name a save proposes
         QString Texto;   // the result's text form and HTML, made on the search's thread
         QString Html;
         QString Erro;    // what went wrong, for an error box

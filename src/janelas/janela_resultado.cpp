@@ -28,6 +28,8 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include <QMenu>
+
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -151,6 +153,9 @@ VisuRap::VisuRap(Configuracao &configuracao, QWidget *dono)
     TamanhoDoProjeto();
     Carregar();
     m_acoes = new AcoesResultado(*this, *m_caixaTexto, m_controle, m_configuracao);
+    m_acoes->Paralelo = [this]() -> const ResultadoParalelo * {
+        return MostraParalelo() ? &m_tabela->Resultado() : nullptr;
+    };
     // Esc closes it, as a dialog; while a search writes into it, Esc here stops that search as it
     // does in the main window (and closeEvent refuses).
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] {
@@ -233,6 +238,11 @@ void VisuRap::MostrarParalelo(std::shared_ptr<const ResultadoParalelo> resultado
         static_cast<QBoxLayout *>(layout())->addWidget(m_tabela);
         connect(m_tabela, &TabelaParalela::VersiculoEscolhido, this, &VisuRap::EscolherLinhaParalela);
         connect(m_acoes, &AcoesResultado::FonteMudou, m_tabela, &QWidget::setFont);
+        m_tabela->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(m_tabela, &QWidget::customContextMenuRequested, this, [this](const QPoint &onde) {
+            std::unique_ptr<QMenu> menu(m_acoes->MontarMenu(m_tabela));
+            menu->exec(m_tabela->viewport()->mapToGlobal(onde));
+        });
     }
     m_origem.reset();
     DefinirEstrutura(nullptr);
@@ -241,6 +251,7 @@ void VisuRap::MostrarParalelo(std::shared_ptr<const ResultadoParalelo> resultado
     m_caixaTexto->hide();
     m_divisor->hide();   // the text and the chart beside it give their place to the table
     m_tabela->show();
+    m_acoes->AjustarAoParalelo();
 }
 
 void VisuRap::EscolherLinhaParalela(int linha)
@@ -263,6 +274,7 @@ void VisuRap::DefinirOrigem(const OrigemResultado &origem)
         m_tabela->hide();
         m_caixaTexto->show();
         m_divisor->show();
+        m_acoes->AjustarAoParalelo();
     }
     m_origem = origem;
     DefinirEstrutura(nullptr);

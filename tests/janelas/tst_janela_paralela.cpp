@@ -10,6 +10,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QFileInfo>
+#include <QPrinter>
 #include <QAction>
 #include <QMenu>
 #include <QMimeData>
@@ -67,6 +69,7 @@ private Q_SLOTS:
     void parar_data();
     void parar();
     void linhasNaVista();
+    void salvarImprimirCopiar();
 
 private:
     std::unique_ptr<QLTR> Abrir(AmbienteJanelas &ambiente);
@@ -507,6 +510,62 @@ void TesteJanelaParalela::linhasNaVista()
     QCOMPARE(tabela->font().pointSizeF(), resultado->CaixaTexto()->font().pointSizeF());
     QTRY_VERIFY(conferirVista());
     QVERIFY(tabela->rowHeight(tabela->rowAt(0)) > antes);
+}
+
+// While the table shows, saving, printing and the Copy action take the Bibles side by side, not
+// the text of an earlier search behind it; finding in that text waits.
+void TesteJanelaParalela::salvarImprimirCopiar()
+{
+    ConfiguracaoMemoria config;
+    AmbienteJanelas ambiente(config);
+    ambiente.estado.OpcoesPesquisa.Arquivo = m_livre;
+    auto janela = Abrir(ambiente);
+    Digitar(Editor(janela->CaixaReferencia()), u"Jo 3:16"_s);   // a text result first
+    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
+    QVERIFY(EsperarPesquisa(*janela));
+    VisuRap *resultado = janela->Resultado().Existente();
+    QVERIFY(resultado->Acoes().LocalizarTexto->isEnabled());
+    Acao(*janela, m_almeida)->setChecked(true);
+    janela->CaixaReferencia()->setEditText(u"Rm 8:28"_s);
+    janela->Pesquisar();
+    QVERIFY(EsperarPesquisa(*janela));
+    QVERIFY(resultado->MostraParalelo());
+    const QString esperado = FormatarParalelo(resultado->Tabela()->Resultado());
+    QVERIFY(esperado.contains(u"ALMEIDA1911"_s));
+
+    AcoesResultado &acoes = resultado->Acoes();
+    QVERIFY(QFileInfo(acoes.CaminhoProposto()).fileName().startsWith(u"Rm 8"_s));
+    QTemporaryDir saida;
+    const QString arquivo = saida.filePath(u"lado-a-lado.txt"_s);
+    QVERIFY(acoes.SalvarEm(arquivo));
+    QFile salvo(arquivo);
+    QVERIFY(salvo.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(salvo.readAll()), QString(esperado).replace(u"\r\n"_s, u"\n"_s));
+
+    QGuiApplication::clipboard()->clear();
+    acoes.Copiar->setEnabled(true);   // (as a selection left in the text behind would have it)
+    acoes.Copiar->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), esperado);
+    QVERIFY(QGuiApplication::clipboard()->mimeData()->html().contains(u"<th>Almeida 1911</th>"_s));
+
+    const QString pdf = saida.filePath(u"lado-a-lado.pdf"_s);
+    acoes.EscolherImpressora = [&pdf](QPrinter &impressora, QWidget *) {
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(pdf);
+        return true;
+    };
+    acoes.ImprimirTexto->trigger();
+    QFile impresso(pdf);
+    QVERIFY(impresso.open(QIODevice::ReadOnly));
+    QVERIFY(impresso.readAll().startsWith("%PDF-"));
+
+    QVERIFY(!acoes.LocalizarTexto->isEnabled());
+    QVERIFY(!acoes.SelecionarTudo->isEnabled());
+    Acao(*janela, m_almeida)->setChecked(false);
+    janela->Pesquisar();
+    QVERIFY(EsperarPesquisa(*janela));
+    QVERIFY(!resultado->MostraParalelo());
+    QVERIFY(acoes.LocalizarTexto->isEnabled());
 }
 
 QTEST_MAIN(TesteJanelaParalela)
