@@ -263,6 +263,8 @@ void AcoesResultado::AjustarAoParalelo()
     const bool paralelo = Paralelo && Paralelo();
     for (QAction *acao : {SelecionarTudo, LocalizarTexto, LocalizarProxima})
         acao->setEnabled(!paralelo);
+    // The table copies whole; the text, what is selected in it.
+    Copiar->setEnabled(paralelo || m_texto.textCursor().hasSelection());
 }
 
 void AcoesResultado::PerguntarLocalizar()

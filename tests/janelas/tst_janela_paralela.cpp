@@ -543,7 +543,7 @@ void TesteJanelaParalela::salvarImprimirCopiar()
     QCOMPARE(QString::fromUtf8(salvo.readAll()), QString(esperado).replace(u"\r\n"_s, u"\n"_s));
 
     QGuiApplication::clipboard()->clear();
-    acoes.Copiar->setEnabled(true);   // (as a selection left in the text behind would have it)
+    QVERIFY(acoes.Copiar->isEnabled());   // (the menu's Copy takes the whole table)
     acoes.Copiar->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), esperado);
     QVERIFY(QGuiApplication::clipboard()->mimeData()->html().contains(u"<th>Almeida 1911</th>"_s));
