@@ -3,7 +3,6 @@
 
 #include "pesquisa/formatador.h"
 #include "pesquisa/marcacao.h"
-#include "referencia/nomes_usuais.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -152,12 +151,6 @@ QString NomeDaColuna(const QString &nome)
 {
     const qsizetype parentese = nome.indexOf(u" ("_s);
     return parentese > 0 && nome.endsWith(u')') ? nome.first(parentese) : nome;
-}
-
-QString ReferenciaDaLinha(const LinhaParalela &linha)
-{
-    const QString livro = LivroConhecido(linha.Livro) ? NomeDoLivro(int(linha.Livro)) : u"Livro %1"_s.arg(linha.Livro);
-    return livro + u' ' + QString::number(linha.Capitulo) + u':' + QString::number(linha.Versiculo);
 }
 
 QString HtmlParalelo(const ResultadoParalelo &resultado)

@@ -18,8 +18,6 @@ class QMimeData;
 // 1911» for «Almeida 1911 (João Ferreira de Almeida, reimpressão de 1911)»); the whole name is
 // the heading's tooltip.
 QString NomeDaColuna(const QString &nome);
-// The reference a row stands for: «Romanos 8:28».
-QString ReferenciaDaLinha(const LinhaParalela &linha);
 // The rows as an HTML table: a header row with «Referência» and the Bibles' names, then a row
 // per verse with the reference in bold and the found words in their colours; a lacking verse is
 // an empty cell.

@@ -82,9 +82,7 @@ QString TextoPorLivro(const std::vector<ContagemLivro> &contagens, bool comPalav
         return QString();
     QString texto = u"Por livro:"_s;
     for (const ContagemLivro &contagem : contagens) {
-        const QString nome = LivroConhecido(contagem.Livro) ? NomeDoLivro(int(contagem.Livro))
-                                                             : u"Livro %1"_s.arg(contagem.Livro);
-        texto += u"\r\n"_s + nome + u": "_s + Plural(contagem.Versiculos, u"versículo"_s, u"versículos"_s);
+        texto += u"\r\n"_s + NomeOuNumeroDoLivro(contagem.Livro) + u": "_s + Plural(contagem.Versiculos, u"versículo"_s, u"versículos"_s);
         if (comPalavras)
             texto += u", "_s + Plural(contagem.Ocorrencias, u"ocorrência"_s, u"ocorrências"_s);
         texto += u'.';

@@ -160,6 +160,12 @@ void MarcarParalelo(ResultadoParalelo &resultado, const QString &palavras, ModoL
     }
 }
 
+QString ReferenciaDaLinha(const LinhaParalela &linha)
+{
+    return NomeOuNumeroDoLivro(linha.Livro) + u' ' + QString::number(linha.Capitulo) + u':'
+           + QString::number(linha.Versiculo);
+}
+
 QString TextoCelulaVazia()
 {
     return u"(esta Bíblia não tem este versículo)"_s;
@@ -175,8 +181,7 @@ QString FormatarParalelo(const ResultadoParalelo &resultado)
     for (const LinhaParalela &linha : resultado.Linhas) {
         if (!texto.isEmpty())
             texto += quebra;
-        const QString livro = LivroConhecido(linha.Livro) ? NomeDoLivro(int(linha.Livro)) : u"Livro %1"_s.arg(linha.Livro);
-        texto += livro + u' ' + QString::number(linha.Capitulo) + u':' + QString::number(linha.Versiculo) + quebra;
+        texto += ReferenciaDaLinha(linha) + quebra;
         for (std::size_t i = 0; i < resultado.Biblias.size(); ++i) {
             const std::optional<QString> &celula = i < linha.Textos.size() ? linha.Textos[i] : std::nullopt;
             texto += resultado.Biblias[i].Sigla.leftJustified(largura) + u"  "_s

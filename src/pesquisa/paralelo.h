@@ -66,5 +66,8 @@ void MarcarParalelo(ResultadoParalelo &resultado, const QString &palavras, ModoL
 // blank line, lines end in CRLF, and the closing names every Bible (FechoDoResultado).
 QString FormatarParalelo(const ResultadoParalelo &resultado);
 
+// The reference a row stands for: «Romanos 8:28».
+QString ReferenciaDaLinha(const LinhaParalela &linha);
+
 // The text of an empty cell.
 QString TextoCelulaVazia();

@@ -446,6 +446,11 @@ bool Deuterocanonico(qint64 livro)
     return livro >= PRIMEIRO_DEUTEROCANONICO && livro <= ULTIMO_LIVRO;
 }
 
+QString NomeOuNumeroDoLivro(qint64 numero)
+{
+    return LivroConhecido(numero) ? NomeDoLivro(int(numero)) : QStringLiteral("Livro %1").arg(numero);
+}
+
 QString NomeDoLivro(int numero)
 {
     if (!LivroConhecido(numero))

@@ -77,6 +77,8 @@ bool Deuterocanonico(qint64 livro);
 
 // Display name of a book ("Gênesis", "I João", "Eclesiástico"), "" outside 1 to 78.
 QString NomeDoLivro(int numero);
+// The same for any book number a file may hold: «Livro 90» for one this program does not know.
+QString NomeOuNumeroDoLivro(qint64 numero);
 
 // The most chapters the book has in any common numbering (Joel 4, Daniel 14 and Ester 16 as in
 // Catholic Bibles, Malaquias 4 as in Almeida, Baruc 6 with the Letter of Jeremiah), 0 outside 1
