@@ -131,6 +131,16 @@ inline QLineEdit *Editor(QComboBox *caixa)
     return caixa->lineEdit();
 }
 
+// Types a search into the main window's boxes as a user does and presses Enter there; false when
+// the search did not end (EsperarPesquisa).
+inline bool PesquisarDigitando(QLTR &janela, const QString &referencia, const QString &palavras = {})
+{
+    Digitar(Editor(janela.CaixaReferencia()), referencia);
+    Digitar(Editor(janela.CaixaPalavras()), palavras);
+    QTest::keyClick(Editor(janela.CaixaReferencia()), Qt::Key_Return);
+    return EsperarPesquisa(janela);
+}
+
 inline QStringList Itens(const QComboBox *caixa)
 {
     QStringList itens;

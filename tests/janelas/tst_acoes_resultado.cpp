@@ -419,10 +419,7 @@ std::unique_ptr<QLTR> TesteAcoesResultado::PesquisarMarcando(AmbienteJanelas &am
     opcoes.MarcarPalavras = 1;
     opcoes.Estatisticas = 1;
     auto janela = ambiente.AbrirJanela();
-    Digitar(Editor(janela->CaixaReferencia()), referencia);
-    Digitar(Editor(janela->CaixaPalavras()), palavras);
-    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
-    if (!EsperarPesquisa(*janela))
+    if (!PesquisarDigitando(*janela, referencia, palavras))
         qWarning("a pesquisa não terminou");
     return janela;
 }

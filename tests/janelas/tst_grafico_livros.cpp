@@ -89,12 +89,7 @@ std::unique_ptr<QLTR> TesteGraficoLivros::Pesquisar(AmbienteJanelas &ambiente, c
     ambiente.estado.OpcoesPesquisa.Arquivo = m_livre;
     ambiente.estado.OpcoesPesquisa.Estatisticas = estatisticas ? 1 : 0;
     auto janela = ambiente.AbrirJanela();
-    if (!referencia.isEmpty())
-        Digitar(Editor(janela->CaixaReferencia()), referencia);
-    if (!palavras.isEmpty())
-        Digitar(Editor(janela->CaixaPalavras()), palavras);
-    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
-    if (!EsperarPesquisa(*janela))
+    if (!PesquisarDigitando(*janela, referencia, palavras))
         qWarning("a pesquisa não terminou");
     return janela;
 }

@@ -112,11 +112,7 @@ std::unique_ptr<QLTR> TesteJanelaParalela::PesquisarComAlmeida(AmbienteJanelas &
     ambiente.estado.OpcoesPesquisa.Arquivo = m_livre;
     auto janela = Abrir(ambiente);
     Acao(*janela, m_almeida)->setChecked(true);
-    Digitar(Editor(janela->CaixaReferencia()), referencia);
-    if (!palavras.isEmpty())
-        Digitar(Editor(janela->CaixaPalavras()), palavras);
-    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
-    return EsperarPesquisa(*janela) ? std::move(janela) : nullptr;
+    return PesquisarDigitando(*janela, referencia, palavras) ? std::move(janela) : nullptr;
 }
 
 // The drop-down lists the Bibles by name, shows the open one, and choosing one opens it the way

@@ -110,10 +110,7 @@ std::unique_ptr<QLTR> TesteLeituraResultado::Pesquisar(AmbienteJanelas &ambiente
     opcoes.QuebraLinha = quebra ? 1 : 0;
     opcoes.Aspas = 2;
     auto janela = ambiente.AbrirJanela();
-    Digitar(Editor(janela->CaixaReferencia()), referencia);
-    Digitar(Editor(janela->CaixaPalavras()), palavras);
-    QTest::keyClick(Editor(janela->CaixaReferencia()), Qt::Key_Return);
-    if (!EsperarPesquisa(*janela))
+    if (!PesquisarDigitando(*janela, referencia, palavras))
         qWarning("a pesquisa não terminou");
     return janela;
 }
