@@ -133,7 +133,8 @@ AcoesResultado::AcoesResultado(QWidget &janela, QPlainTextEdit &texto, ControleR
     Copiar->setEnabled(false);
 
     m_texto.setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(&m_texto, &QWidget::customContextMenuRequested, this, &AcoesResultado::MostrarMenu);
+    connect(&m_texto, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &onde) { MostrarMenu(m_texto, onde); });
     m_texto.viewport()->installEventFilter(this);
 
     IgnorarFalha([this] { m_zoom = ConverterInteiro16(LerConfig(m_configuracao, Secao(), CHAVE_ZOOM, u"0"_s)); });
@@ -163,10 +164,10 @@ QMenu *AcoesResultado::MontarMenu(QWidget *pai)
     return menu;
 }
 
-void AcoesResultado::MostrarMenu(const QPoint &onde)
+void AcoesResultado::MostrarMenu(QAbstractScrollArea &controle, const QPoint &onde)
 {
-    std::unique_ptr<QMenu> menu(MontarMenu(&m_texto));
-    menu->exec(m_texto.viewport()->mapToGlobal(onde));
+    std::unique_ptr<QMenu> menu(MontarMenu(&controle));
+    menu->exec(controle.viewport()->mapToGlobal(onde));
 }
 
 // Ctrl and the wheel change the size in our steps, so it can be remembered; the widget's own

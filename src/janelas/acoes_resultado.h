@@ -18,6 +18,7 @@
 
 class ControleResultadoQt;
 class QAction;
+class QAbstractScrollArea;
 class QMenu;
 class QPlainTextEdit;
 class QPrinter;
@@ -63,6 +64,8 @@ public:
 
     // The context menu with every action, as the right button shows it.
     QMenu *MontarMenu(QWidget *pai);
+    // That menu at a point of a text or table's viewport (the right button there).
+    void MostrarMenu(QAbstractScrollArea &controle, const QPoint &onde);
 
     void Salvar();
     void Imprimir();
@@ -97,7 +100,6 @@ Q_SIGNALS:
 
 private:
     QAction *CriarAcao(const QString &texto, const QList<QKeySequence> &atalhos);
-    void MostrarMenu(const QPoint &onde);
     void AplicarZoom();
 
     QWidget &m_janela;

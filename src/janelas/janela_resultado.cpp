@@ -28,8 +28,6 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-#include <QMenu>
-
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -239,10 +237,8 @@ void VisuRap::MostrarParalelo(std::shared_ptr<const ResultadoParalelo> resultado
         connect(m_tabela, &TabelaParalela::VersiculoEscolhido, this, &VisuRap::EscolherLinhaParalela);
         connect(m_acoes, &AcoesResultado::FonteMudou, m_tabela, &QWidget::setFont);
         m_tabela->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(m_tabela, &QWidget::customContextMenuRequested, this, [this](const QPoint &onde) {
-            std::unique_ptr<QMenu> menu(m_acoes->MontarMenu(m_tabela));
-            menu->exec(m_tabela->viewport()->mapToGlobal(onde));
-        });
+        connect(m_tabela, &QWidget::customContextMenuRequested, this,
+                [this](const QPoint &onde) { m_acoes->MostrarMenu(*m_tabela, onde); });
     }
     m_origem.reset();
     DefinirEstrutura(nullptr);
