@@ -21,6 +21,7 @@ struct Ficha {
     QChar sinal;
     qint64 numero = 0;
     QString dobrada;       // a word, upper case without accents
+    bool porExtenso = false;   // a number written in words («doze»)
 };
 
 // Without soft hyphens and zero-width characters, composed (NFC): «e» and a combining accent are

@@ -5,6 +5,7 @@
 #include "referencia/utilitarios_texto.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -39,7 +40,7 @@ const LinhaNomes NOMES[] = {
     {15, 15, {u"ESDRAS", u"ED", u"ESD"}},
     {16, 16, {u"NEEMIAS", u"NE", u"NEEM"}},
     {17, 17, {u"ESTER", u"ET", u"EST", u"ESTH"}},
-    {18, 18, {u"JOB"}},   // European Portuguese; «Jo» without its accent stays João
+    {18, 18, {u"JOB", u"JB"}},   // European Portuguese; «Jo» without its accent stays João
     {19, 19, {u"SALMOS", u"SALMO", u"SL", u"SAL", u"SLM", u"SLS", u"PS",
               u"SI"}},   // «SI»: a capital I typed for the l of «Sl»,
     {20, 20, {u"PROVERBIOS", u"PV", u"PR", u"PROV"}},
@@ -79,7 +80,7 @@ const LinhaNomes NOMES[] = {
     {59, 59, {u"TIAGO", u"TG", u"TIA", u"JAS"}},
     {65, 65, {u"JUDAS", u"JD", u"JUD", u"JUDE"}},
     {66, 66, {u"APOCALIPSE", u"AP", u"APOC", u"APC", u"APOCALIPSE DE JOAO", u"APOCALIPSE DE SAO JOAO",
-              u"REV"}},
+              u"REV", u"REVELACAO"}},   // «Revelação»: the name of the Tradução do Novo Mundo
     // The deuterocanonical books of Catholic Bibles, with the abbreviations of the CNBB, Jerusalém
     // and Ave-Maria Bibles, Portugal's, and the OSIS ids. «Jd» and «Jud» stay Judas, «Ecl»
     // Eclesiastes, «Mc» Marcos, «Ct» Cantares; the Macabeus are a numbered family below.
@@ -434,6 +435,152 @@ int NumeroDoLivro(QStringView texto, qint16 livroPadrao)
         }
     }
     return 0;
+}
+
+namespace {
+
+// The most verses each chapter has in any common numbering, for the books 1 to 78: the KJV's and
+// Almeida's, the Hebrew text's, the NRSV's, the Catholic ones and the European Protestant ones
+// (read off SWORD's versification tables; the psalms only from those that number them as the
+// Hebrew text does).
+const std::initializer_list<int> VERSICULOS[ULTIMO_LIVRO] = {
+    {31, 25, 25, 26, 32, 23, 24, 22, 29, 32, 32, 20, 18, 24, 21, 16, 27, 33, 39, 18, 34, 24, 20, 67, 34, 35, 46, 22, 35, 43, 55, 33, 20, 31, 29, 44, 36, 30, 23, 23, 57, 39, 34, 34, 28, 34, 31, 22, 33, 26},
+    {22, 25, 22, 31, 23, 30, 29, 32, 35, 29, 10, 51, 22, 31, 27, 36, 16, 27, 25, 26, 37, 31, 33, 18, 40, 37, 21, 43, 46, 38, 18, 35, 23, 35, 35, 40, 29, 31, 43, 38},
+    {17, 16, 17, 35, 26, 40, 38, 36, 24, 20, 47, 8, 59, 57, 33, 34, 16, 30, 37, 27, 24, 33, 44, 23, 55, 46, 34},
+    {54, 34, 51, 49, 31, 27, 89, 26, 23, 36, 35, 16, 34, 45, 41, 50, 28, 32, 22, 30, 35, 41, 30, 25, 19, 66, 23, 31, 40, 17, 54, 42, 56, 29, 34, 13},
+    {46, 37, 29, 49, 33, 25, 26, 20, 29, 22, 32, 32, 19, 29, 23, 22, 20, 22, 21, 20, 23, 30, 26, 24, 19, 19, 27, 69, 29, 20, 30, 52, 29, 12},
+    {18, 24, 17, 25, 16, 27, 26, 35, 33, 43, 23, 24, 33, 15, 64, 10, 18, 28, 54, 9, 49, 34, 16, 36},
+    {36, 23, 31, 24, 32, 40, 25, 35, 57, 18, 40, 15, 25, 20, 20, 31, 13, 32, 30, 48, 25},
+    {22, 23, 18, 22},
+    {28, 36, 21, 22, 12, 21, 17, 22, 27, 27, 15, 25, 23, 52, 35, 23, 58, 30, 24, 43, 16, 23, 29, 23, 44, 25, 12, 25, 11, 32, 13},
+    {27, 32, 39, 12, 26, 23, 29, 18, 13, 19, 27, 31, 39, 33, 37, 23, 29, 33, 44, 26, 22, 51, 41, 25},
+    {53, 71, 39, 34, 32, 38, 51, 66, 28, 33, 44, 54, 34, 31, 34, 42, 24, 46, 21, 43, 43, 54},
+    {22, 25, 27, 44, 27, 35, 20, 29, 37, 36, 21, 22, 25, 29, 39, 20, 41, 37, 37, 21, 26, 20, 37, 20, 30},
+    {54, 55, 24, 43, 41, 81, 40, 40, 44, 14, 47, 41, 14, 17, 29, 43, 27, 17, 19, 8, 30, 19, 32, 31, 31, 32, 34, 21, 30},
+    {18, 18, 17, 23, 14, 42, 22, 18, 31, 19, 23, 16, 23, 15, 19, 14, 19, 34, 11, 37, 20, 12, 21, 27, 28, 23, 9, 27, 36, 27, 21, 33, 25, 33, 31, 31},
+    {11, 70, 13, 24, 17, 22, 28, 36, 15, 44},
+    {11, 20, 38, 23, 19, 19, 73, 18, 38, 40, 36, 47, 31},
+    {22, 23, 15, 17, 22, 14, 10, 17, 35, 13, 17, 7, 30, 19, 24, 24},
+    {22, 18, 26, 21, 27, 30, 22, 22, 35, 22, 20, 25, 28, 22, 35, 23, 16, 21, 29, 29, 34, 30, 17, 25, 14, 14, 24, 28, 25, 31, 40, 22, 33, 37, 16, 34, 24, 41, 38, 32, 34, 22},
+    {6, 12, 9, 9, 13, 11, 18, 10, 21, 18, 7, 9, 6, 7, 5, 11, 15, 51, 15, 10, 14, 32, 6, 10, 22, 12, 14, 9, 11, 13, 25, 11, 22, 23, 28, 13, 40, 23, 14, 18, 14, 12, 5, 27, 18, 12, 10, 15, 21, 24, 21, 11, 7, 9, 24, 14, 12, 12, 18, 14, 9, 13, 12, 11, 14, 20, 8, 36, 37, 6, 24, 20, 28, 23, 11, 13, 21, 72, 13, 20, 17, 8, 19, 13, 14, 17, 7, 19, 53, 17, 16, 16, 5, 23, 11, 13, 12, 9, 9, 5, 9, 29, 22, 35, 45, 48, 43, 14, 31, 7, 10, 10, 9, 8, 18, 19, 2, 29, 176, 7, 8, 9, 4, 8, 5, 6, 5, 6, 8, 8, 3, 18, 3, 3, 21, 26, 9, 8, 24, 14, 10, 8, 12, 15, 21, 10, 20, 14, 9, 6},
+    {35, 23, 38, 29, 23, 40, 28, 37, 25, 33, 31, 31, 27, 36, 38, 33, 30, 25, 29, 30, 31, 31, 36, 77, 31, 29, 29, 30, 49, 35, 31},
+    {18, 26, 22, 17, 20, 12, 30, 17, 18, 20, 10, 16},
+    {17, 17, 11, 17, 17, 13, 14, 15},
+    {31, 22, 26, 6, 30, 13, 25, 24, 21, 34, 16, 6, 22, 32, 9, 14, 14, 7, 25, 6, 17, 25, 18, 23, 12, 21, 13, 29, 24, 33, 9, 20, 24, 17, 10, 22, 38, 22, 8, 31, 29, 25, 28, 28, 26, 13, 15, 22, 26, 11, 23, 15, 12, 17, 13, 12, 21, 14, 21, 22, 11, 12, 20, 12, 25, 24},
+    {19, 37, 25, 31, 31, 30, 34, 23, 26, 25, 23, 17, 27, 22, 21, 21, 27, 23, 15, 18, 14, 30, 42, 10, 39, 28, 46, 64, 32, 33, 47, 44, 26, 22, 19, 32, 24, 40, 44, 26, 22, 22, 32, 30, 28, 28, 16, 47, 39, 46, 64, 34},
+    {22, 22, 66, 22, 22},
+    {28, 13, 27, 17, 17, 14, 27, 18, 11, 22, 25, 28, 23, 23, 8, 63, 24, 32, 14, 49, 37, 31, 49, 27, 17, 21, 36, 26, 21, 26, 18, 32, 33, 31, 15, 38, 28, 23, 29, 49, 26, 20, 27, 31, 25, 24, 23, 35},
+    {21, 49, 100, 37, 31, 29, 28, 27, 27, 21, 45, 13, 65, 43},
+    {11, 25, 5, 19, 15, 12, 16, 14, 17, 15, 12, 15, 16, 10},
+    {20, 32, 21, 21},
+    {15, 16, 15, 13, 27, 15, 17, 14, 15},
+    {21},
+    {17, 11, 10, 11},
+    {16, 13, 12, 14, 15, 16, 20},
+    {15, 14, 19},
+    {17, 20, 19},
+    {18, 15, 21},
+    {15, 24},
+    {21, 17, 11, 16, 11, 15, 14, 23, 17, 12, 17, 14, 9, 21},
+    {14, 17, 24, 6},
+    {25, 23, 17, 25, 48, 34, 29, 34, 38, 42, 30, 50, 58, 36, 39, 28, 27, 35, 30, 34, 46, 46, 39, 51, 46, 75, 66, 20},
+    {45, 28, 35, 41, 43, 56, 37, 39, 51, 53, 33, 44, 37, 72, 47, 20},
+    {80, 52, 38, 44, 39, 49, 50, 56, 62, 42, 54, 59, 35, 35, 32, 31, 37, 43, 48, 47, 38, 71, 56, 53},
+    {52, 25, 36, 54, 47, 72, 53, 59, 41, 42, 57, 50, 38, 31, 27, 33, 26, 40, 42, 31, 25},
+    {26, 47, 26, 37, 42, 15, 60, 40, 43, 49, 30, 25, 52, 28, 41, 40, 34, 28, 41, 38, 40, 30, 35, 28, 27, 32, 44, 31},
+    {32, 29, 31, 25, 21, 23, 25, 39, 33, 21, 36, 21, 14, 26, 33, 27},
+    {31, 16, 23, 21, 13, 20, 40, 13, 27, 33, 34, 31, 13, 40, 58, 24},
+    {24, 17, 18, 18, 21, 18, 16, 24, 15, 18, 33, 21, 14},
+    {24, 21, 29, 31, 26, 18},
+    {23, 22, 21, 32, 33, 24},
+    {30, 30, 21, 23},
+    {29, 23, 25, 18},
+    {10, 20, 13, 18, 28},
+    {12, 17, 18},
+    {20, 15, 16, 16, 25, 21},
+    {18, 26, 17, 22},
+    {16, 15, 15},
+    {25},
+    {14, 18, 19, 16, 14, 20, 28, 13, 28, 39, 40, 29, 25},
+    {27, 26, 18, 17, 20},
+    {25, 25, 22, 19, 14},
+    {21, 22, 18},
+    {10, 29, 24, 21, 21},
+    {13},
+    {15},
+    {25},
+    {20, 29, 22, 11, 14, 17, 17, 13, 21, 11, 19, 18, 18, 20, 9, 21, 18, 24, 21, 15, 27, 21},
+    {25, 23, 25, 23, 29, 23, 20, 24, 12, 14, 21, 22, 23, 17},
+    {16, 28, 15, 17, 29, 21, 32, 36, 19, 23, 23, 21, 31, 19, 16, 31},
+    {4, 8, 12, 12, 16, 9, 8, 1, 1, 13, 12, 6, 18, 19, 16, 24},
+    {16, 25, 19, 20, 24, 27, 30, 21, 19, 21, 27, 28, 19, 31, 19, 29, 21, 25, 22},
+    {40, 23, 34, 36, 18, 37, 40, 22, 25, 34, 36, 19, 32, 27, 22, 31, 32, 33, 31, 33, 31, 33, 38, 47, 36, 29, 33, 30, 35, 40, 42, 28, 33, 31, 26, 31, 34, 39, 42, 32, 29, 27, 37, 27, 32, 23, 31, 28, 20, 31, 38},
+    {22, 35, 38, 37, 9, 73},
+    {73},
+    {68},
+    {64},
+    {42},
+    {68, 70, 60, 61, 68, 63, 50, 32, 73, 89, 74, 54, 54, 49, 41, 24},
+    {36, 33, 40, 50, 27, 31, 42, 36, 29, 38, 38, 46, 26, 46, 40}
+};
+
+} // namespace
+
+int VersiculosDoCapitulo(int livro, qint64 capitulo)
+{
+    if (!LivroConhecido(livro) || capitulo < 1)
+        return 0;
+    const std::initializer_list<int> &capitulos = VERSICULOS[std::size_t(livro - 1)];
+    return capitulo <= qint64(capitulos.size()) ? capitulos.begin()[capitulo - 1] : 0;
+}
+
+bool NomeDeLivroExato(QStringView dobrado)
+{
+    static const QSet<QString> exatos = [] {
+        QSet<QString> nomes;
+        for (const LinhaNomes &linha : NOMES)
+            if (linha.primeiro == linha.ultimo)
+                for (const char16_t *nome : linha.nomes)
+                    nomes.insert(QString::fromUtf16(nome));
+        for (const LinhaAliases &linha : TABELA_ALIASES)
+            if (linha.livro != LIVRO_PADRAO)
+                for (const char16_t *alias : linha.aliases)
+                    if (!QStringView(alias).contains(u' '))
+                        nomes.insert(Dobrar(QStringView(alias)));
+        return nomes;
+    }();
+    return exatos.contains(dobrado.toString());
+}
+
+bool PodeComecarNomeDeLivro(QStringView dobrado)
+{
+    // The first words of every name, of the catalogue's aliases, of the numbered families, and
+    // the ordinals and titles that may come before a name.
+    static const QSet<QString> primeiras = [] {
+        QSet<QString> palavras;
+        const auto primeira = [&](QStringView nome) {
+            const qsizetype espaco = nome.indexOf(u' ');
+            palavras.insert((espaco < 0 ? nome : nome.first(espaco)).toString());
+        };
+        for (const LinhaNomes &linha : NOMES)
+            for (const char16_t *nome : linha.nomes)
+                primeira(QStringView(nome));
+        for (const LinhaAliases &linha : TABELA_ALIASES)
+            for (const char16_t *alias : linha.aliases)
+                primeira(Dobrar(QStringView(alias)));
+        for (const Familia &familia : FAMILIAS) {
+            for (const char16_t *nome : familia.nomes)
+                palavras.insert(QString::fromUtf16(nome));
+            for (const char16_t *abreviacao : familia.abreviacoes)
+                palavras.insert(QString::fromUtf16(abreviacao));
+        }
+        for (const char16_t *palavra : {u"I", u"II", u"III", u"IV", u"PRIMEIRO", u"PRIMEIRA", u"SEGUNDO", u"SEGUNDA",
+                                        u"TERCEIRO", u"TERCEIRA", u"SAO", u"S", u"L", u"EVANGELHO", u"EV", u"CARTA",
+                                        u"EPISTOLA", u"EP", u"LIVRO", u"PROFETA", u"PROFECIA", u"ESDRAS"})
+            palavras.insert(QString::fromUtf16(palavra));
+        return palavras;
+    }();
+    return primeiras.contains(dobrado.toString());
 }
 
 bool LivroConhecido(qint64 livro)

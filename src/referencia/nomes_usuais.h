@@ -93,6 +93,17 @@ int OrdemDeLeitura(int livro);
 // The books strictly between two books in that order, as runs of consecutive book numbers.
 QList<std::pair<int, int>> LivrosEntre(int de, int ate);
 
+// The most verses a chapter has in any common numbering (Almeida's and the KJV's, the Hebrew text's,
+// the Catholic Bibles'); 0 for a chapter no numbering has.
+int VersiculosDoCapitulo(int livro, qint64 capitulo);
+
+// Is the folded word a name or an abbreviation of one book as it stands, not only the beginning of
+// one («GN», «JO», «GENESIS», «FILEMOM»; not «GE», «JUDA», «DEUTERON»)?
+bool NomeDeLivroExato(QStringView dobrado);
+// Can a name of a book (or the ordinal or title before one) begin with this folded word, in
+// full or as the beginning of a name? A quick test before reading a book where a text may cite one.
+bool PodeComecarNomeDeLivro(QStringView dobrado);
+
 // Obadias, Filemom, II João, III João and Judas; and the Letter of Jeremiah, the Song of the Three
 // Young Men, Susana and Bel as books of their own.
 bool TemUmSoCapitulo(int livro);

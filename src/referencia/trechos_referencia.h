@@ -14,6 +14,8 @@ struct Trecho {
     qint64 v1 = 0;
     qint64 c2 = 0;
     qint64 v2 = 0;
+
+    bool operator==(const Trecho &) const = default;
 };
 
 inline Trecho Capitulos(qint64 capitulo)

@@ -1,0 +1,227 @@
+// The reader's chapters and verses: the numbers after a book, read in the notation of the piece
+// in hand (m_catolica), lists, ranges, «ss», parts of a verse, and words for chapter and verse.
+#include "referencia/leitor_interno.h"
+
+namespace leitor {
+
+// Between chapter and verse: ":" always; "." the Protestant way, "," the Catholic one, where "."
+// is a list of verses. The mark read is kept, so a reference never reads both ways.
+bool Leitor::SeparadorCapitulo(bool) const
+{
+    if (!EhNumero(1))
+        return false;
+    if (EhSinal(0, u':'))
+        return true;
+    if (EhSinal(0, u'.'))
+        return !m_catolica;
+    return m_catolica && EhSinal(0, u',');
+}
+
+// «16a», «11ab», «12bcd»: parts of a verse; the whole verse is given.
+void Leitor::PularParteDoVersiculo()
+{
+    if (!EhPalavra(0) || !F()->colada || F()->dobrada.size() > 4)
+        return;
+    for (const QChar letra : F()->dobrada)
+        if (!QStringView(u"ABCDE").contains(letra))
+            return;
+    ++m_pos;
+}
+
+// «s» after a number: it and the next; «ss», «seg.»: to the end.
+bool Leitor::LerSeguintes(qint64 &ate, qint64 numero)
+{
+    if (EhPalavra(0, {u"S"})) {
+        ++m_pos;
+        PularPonto();
+        ate = numero + 1;
+        return true;
+    }
+    if (EhPalavra(0, PALAVRAS_SEGUINTES)) {
+        ++m_pos;
+        PularPonto();
+        ate = FIM;
+        return true;
+    }
+    return false;
+}
+
+bool Leitor::ComecaIntervalo() const
+{
+    return (EhSinal(0, u'-') && EhNumero(Repetidos(u'-'))) || (EhPalavra(0, PALAVRAS_INTERVALO) && EhNumero(1));
+}
+
+bool Leitor::EhPalavraAntesDeNumero(qsizetype k, Lista lista) const
+{
+    return EhPalavra(k, lista) && (EhNumero(k + 1) || (EhSinal(k + 1, u'.') && EhNumero(k + 2)));
+}
+
+bool Leitor::ComecaElemento(qsizetype k) const
+{
+    return EhNumero(k) || EhPalavraAntesDeNumero(k, PALAVRAS_CAPITULO) || EhPalavraAntesDeNumero(k, PALAVRAS_VERSICULO);
+}
+
+// One item of a list: a chapter, a chapter and its verses, a verse of the chapter in hand,
+// each perhaps a range, with «s», «ss» or a part letter after it.
+// itemDeLista: it follows a «.» of a Catholic verse list («Jo 20,19.21.22»), so it is a verse.
+void Leitor::LerElemento(QList<Trecho> &trechos, Modo &modo, qint64 &capitulo, bool umCapitulo, bool itemDeLista)
+{
+    bool forcaCapitulo = false;
+    bool forcaVersiculo = false;
+    if (EhPalavraAntesDeNumero(0, PALAVRAS_CAPITULO)) {
+        ++m_pos;
+        PularPonto();
+        forcaCapitulo = true;
+    } else if (EhPalavraAntesDeNumero(0, PALAVRAS_VERSICULO)) {
+        // «Sl 23, v. 4»: the chapter just read is where the verses are.
+        if (modo == Modo::Capitulos && !trechos.isEmpty() && !trechos.last().versiculos
+            && trechos.last().c1 == trechos.last().c2 && trechos.last().c2 != FIM) {
+            capitulo = trechos.takeLast().c1;
+        } else if (umCapitulo) {
+            capitulo = m_capituloUnico;
+        } else if (modo != Modo::Versiculos) {
+            NaoEntendi();
+        }
+        ++m_pos;
+        PularPonto();
+        forcaVersiculo = true;
+        modo = Modo::Versiculos;
+    }
+    qint64 numero = ExigirNumero();
+    // «Sl 102(103)», «Sl 23(22),1»: a psalm by both numberings, the Greek and Latin one beside the
+    // Hebrew one. The Hebrew number, the one this Bible uses, is never the smaller.
+    if (m_salmo && !forcaVersiculo && (forcaCapitulo || modo == Modo::Capitulos) && m_notacao != Notacao::Protestante
+        && EhSinal(0, u'(') && EhNumero(1) && EhSinal(2, u')') && qAbs(F(1)->numero - numero) <= 2) {
+        numero = qMax(numero, F(1)->numero);
+        m_pos += 3;
+        m_salmoDuplo = true;
+    }
+    // «Lucas, 2º, 1 ao 7»: a chapter as an ordinal, its verses after a comma.
+    bool capituloOrdinal = false;
+    if (!forcaVersiculo && (forcaCapitulo || modo == Modo::Capitulos) && F() && F()->tipo == TipoFicha::Ordinal) {
+        ++m_pos;
+        PularPonto();
+        capituloOrdinal = true;
+    }
+    Trecho trecho;
+    if (!forcaVersiculo && !capituloOrdinal && SeparadorCapitulo(!itemDeLista)) {
+        MarcarSeparador(F()->sinal);
+        ++m_pos;
+        capitulo = numero;
+        trecho = Versiculo(numero, ExigirNumero());
+        modo = Modo::Versiculos;
+    } else if (capituloOrdinal && EhSinal(0, u',') && EhNumero(1)) {
+        ++m_pos;
+        capitulo = numero;
+        trecho = Versiculo(numero, ExigirNumero());
+        modo = Modo::Versiculos;
+    } else if (!forcaVersiculo && (forcaCapitulo || modo == Modo::Capitulos)
+               && (EhPalavraAntesDeNumero(0, PALAVRAS_VERSICULO)
+                   || (EhSinal(0, u',') && EhPalavraAntesDeNumero(1, PALAVRAS_VERSICULO)))) {
+        // «João capítulo 3 versículo 16», «Sl 23 vv. 1-4», «Salmo 23, versículo 4».
+        if (EhSinal(0, u','))
+            ++m_pos;
+        ++m_pos;
+        PularPonto();
+        capitulo = numero;
+        trecho = Versiculo(numero, ExigirNumero());
+        modo = Modo::Versiculos;
+    } else if (forcaVersiculo || (modo == Modo::Versiculos && !forcaCapitulo)) {
+        trecho = Versiculo(capitulo, numero);
+    } else if (umCapitulo && !forcaCapitulo) {
+        capitulo = m_capituloUnico;
+        modo = Modo::Versiculos;
+        trecho = Versiculo(capitulo, numero);
+    } else {
+        capitulo = numero;
+        modo = Modo::Capitulos;
+        trecho = Capitulos(numero);
+    }
+
+    if (trecho.versiculos)
+        PularParteDoVersiculo();
+    qint64 &fim = trecho.versiculos ? trecho.v2 : trecho.c2;
+    if (LerSeguintes(fim, fim)) {
+        trechos.append(trecho);
+        return;
+    }
+    // «1 Sm 30 - 2 Sm 1»: the number after the dash begins a book, not the end of a range.
+    if (ComecaIntervalo() && !ComecaLivro(EhSinal(0, u'-') ? Repetidos(u'-') : 1)) {
+        m_pos += EhSinal(0, u'-') ? Repetidos(u'-') : 1;
+        const qint64 ate = ExigirNumero();
+        if (SeparadorCapitulo(false)) {
+            // Across chapters: «Jo 3:36-4:2», «Gn 1-2:3», «Is 52,13–53,12».
+            MarcarSeparador(F()->sinal);
+            ++m_pos;
+            if (!trecho.versiculos) {
+                trecho.versiculos = true;
+                trecho.v1 = 1;
+            }
+            trecho.c2 = ate;
+            trecho.v2 = ExigirNumero();
+            capitulo = ate;
+            modo = Modo::Versiculos;
+        } else if (!trecho.versiculos) {
+            trecho.c2 = ate;
+            capitulo = ate;
+        } else {
+            trecho.v2 = ate;
+        }
+        if (trecho.versiculos)
+            PularParteDoVersiculo();
+    }
+    trechos.append(trecho);
+}
+
+// The numbers after a book, up to what ends the piece. Read in the notation of the piece
+// (m_catolica): the Catholic one lists verses with «.» and no «,» after them.
+QList<Trecho> Leitor::LerCorpo(bool umCapitulo)
+{
+    QList<Trecho> trechos;
+    if (!ComecaElemento(0))
+        return trechos;
+    // «versículo 8 de Marcos 16»: the chapter came after the book.
+    Modo modo = m_capituloDado > 0 ? Modo::Versiculos : Modo::Capitulos;
+    qint64 capitulo = m_capituloDado;
+    LerElemento(trechos, modo, capitulo, umCapitulo);
+    while (true) {
+        bool itemDeLista = false;
+        bool opcional = false;
+        const qsizetype virgulas = Repetidos(u',');
+        if (m_catolica && EhSinal(0, u'.') && modo == Modo::Versiculos && EhNumero(1)) {
+            ++m_pos;   // «Ex 3,1-8.13-15»
+            itemDeLista = true;
+        } else if (modo == Modo::Versiculos && EhSinal(virgulas, u'(') && EhNumero(virgulas + 1)) {
+            m_pos += virgulas + 1;   // verses that may be read too: «Sl 80:1-7, (17-19)», «Is 9:1-4 [5-7]»
+            opcional = true;
+        } else if (modo == Modo::Capitulos && EhSinal(0, u'(') && EhPalavraAntesDeNumero(1, PALAVRAS_VERSICULO)) {
+            ++m_pos;   // «Sl 23 (v. 4)», «Sl 23 (vv. 1-4)»: the verses of the chapter just read
+            opcional = true;
+        } else if (!EhNumero(0) && ComecaElemento(0)) {
+            // «Mt 3:4 cap. 6», «Êx 1:1 vv. 3»: the word says what the number is.
+        } else if (EhSinal(0, u',') && (!m_catolica || modo == Modo::Capitulos) && ComecaElemento(Repetidos(u','))
+                   && !ComecaLivro(Repetidos(u','))) {
+            m_pos += Repetidos(u',');   // «Jo 3:16,,17» is a slip for «Jo 3:16,17»
+        } else if (EhPalavra(0, {u"E"}) && EhPalavra(1, PALAVRAS_SEGUINTES)) {
+            m_pos += 2;
+            PularPonto();
+            Trecho &ultimo = trechos.last();
+            (ultimo.versiculos ? ultimo.v2 : ultimo.c2) = FIM;
+            continue;
+        } else if (EhPalavra(0, PALAVRAS_E) && ComecaElemento(1) && !ComecaLivro(1)
+                   && !(m_varrendo && EhNumero(1) && F(1)->porExtenso && !m_salmo)) {
+            ++m_pos;   // «Sl 23:1 e 4» is verse 4 of the same psalm; «Sl 23 e 24» two psalms
+        } else {
+            break;
+        }
+        LerElemento(trechos, modo, capitulo, umCapitulo, itemDeLista);
+        if (opcional) {
+            if (!EhSinal(0, u')'))
+                NaoEntendi();
+            ++m_pos;
+        }
+    }
+    return trechos;
+}
+
+} // namespace leitor
