@@ -11,7 +11,7 @@ shift || true
 pacotes=(
     build-essential cmake ninja-build pkg-config git
     qt6-base-dev qt6-translations-l10n libxcb1-dev libqt6svg6 libsqlite3-dev sqlite3 mdbtools-dev libglib2.0-dev
-    libsword-dev unzip groff-base xz-utils appstream dpkg-dev lintian
+    libsword-dev libzip-dev libpoppler-cpp-dev unzip groff-base xz-utils appstream dpkg-dev lintian
     xvfb xauth xdotool xclip x11-utils imagemagick fonts-liberation2 desktop-file-utils
     clang libclang-rt-14-dev llvm valgrind libbenchmark-dev hyperfine diatheke
     sword-text-web libsword-utils libreoffice-writer-nogui

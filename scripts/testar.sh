@@ -73,15 +73,16 @@ if [ -n "$(ls -A "$relatorios")" ]; then
 fi
 [ "$falhou" -eq 0 ] || { echo "testar.sh: falhas na compilação com sanitizadores" >&2; exit 1; }
 
-alvos=(referencia padrao_jet palavras formatador linha_comando opcoes clipboard marcacao tsv csv osis zefania access sword)
+alvos=(referencia padrao_jet palavras formatador linha_comando opcoes clipboard marcacao tsv csv osis zefania access sword documento)
 etapa "fuzzing: ${segundos} s por alvo, $nucleos de cada vez"
 # New inputs go to a working corpus in the build folder; the checked-in seeds are only read.
 # A finding is saved in build-san/achados/ and fails the run.
 achados="$san/achados"
 mkdir -p "$achados"
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
-# Seeds kept outside the fuzz corpora: the Access reader also starts from the Access test files.
-declare -A sementes=([access]="$raiz/tests/dados/jet")
+# Seeds kept outside the fuzz corpora: the Access reader also starts from the Access test files,
+# the document reader from its test documents.
+declare -A sementes=([access]="$raiz/tests/dados/jet" [documento]="$raiz/tests/dados/documentos")
 falhas=()
 rodar_lote() {
     local -A processos=()

@@ -31,7 +31,7 @@ endforeach()
 
 set(erros "")
 foreach(arquivo IN LISTS arquivos)
-    if(arquivo MATCHES "\\.(xz|gz|zip|mdb|png|jpg|BBL|sqlite)$")
+    if(arquivo MATCHES "\\.(xz|gz|zip|mdb|png|jpg|BBL|sqlite|odt|docx|pdf)$")
         continue()
     endif()
     file(STRINGS ${RAIZ}/${arquivo} linhas REGEX "${padrao}")

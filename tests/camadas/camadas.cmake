@@ -1,7 +1,7 @@
 # cmake -DFONTES=<src> -P camadas.cmake
 # Fails when a file under src/<pasta>/ includes "<outra>/..." of a folder above its own, or of a
 # folder that is not a layer. The order is the one the README draws, from the ground up.
-set(camadas nucleo referencia banco pesquisa importacao leitor_sword linha_comando janelas gerar_associacao programa)
+set(camadas nucleo documentos referencia banco pesquisa importacao leitor_sword linha_comando janelas gerar_associacao programa)
 
 file(GLOB pastas RELATIVE ${FONTES} ${FONTES}/*)
 set(erros "")

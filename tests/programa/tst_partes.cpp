@@ -1,7 +1,8 @@
 // What each route of the real program loads, in the dynamic loader's own account (LD_DEBUG=files
 // lists every shared library a process opens, those it links and those it opens later): the
 // command line never loads Qt Widgets, Qt Gui or libsword; «--importar sword:» loads libsword and
-// the windows load Qt Widgets and Gui, which shows that the account would see them.
+// the windows load Qt Widgets and Gui, which shows that the account would see them. No route
+// loads the document reader, with libzip and poppler, without reading a document.
 #include "apoio/biblia_teste.h"
 #include "carga_programa.h"
 
@@ -31,8 +32,12 @@ bool Carregou(const Carga &carga, const QString &prefixo)
     return false;
 }
 
-const QStringList PROIBIDAS_SEM_JANELAS = {u"libQt6Widgets"_s, u"libQt6Gui"_s, u"libsword"_s, u"libquiltora_janelas"_s,
-                                           u"libquiltora_leitor_sword"_s};
+// The document reader's part and what it brings.
+const QStringList PARTE_DOCUMENTOS = {u"libquiltora_documentos"_s, u"libzip"_s, u"libpoppler"_s};
+
+const QStringList PROIBIDAS_SEM_JANELAS = QStringList{u"libQt6Widgets"_s, u"libQt6Gui"_s, u"libsword"_s,
+                                                      u"libquiltora_janelas"_s, u"libquiltora_leitor_sword"_s}
+    + PARTE_DOCUMENTOS;
 
 } // namespace
 
@@ -121,7 +126,7 @@ void TestePartes::swordCarregaSoOLeitor()
     QVERIFY2(carga.status == 0, qPrintable(carga.erros));
     QVERIFY(Carregou(carga, u"libquiltora_leitor_sword"_s));
     QVERIFY(Carregou(carga, u"libsword"_s));
-    for (const QString &proibida : {u"libQt6Widgets"_s, u"libQt6Gui"_s, u"libquiltora_janelas"_s})
+    for (const QString &proibida : QStringList{u"libQt6Widgets"_s, u"libQt6Gui"_s, u"libquiltora_janelas"_s} + PARTE_DOCUMENTOS)
         QVERIFY2(!Carregou(carga, proibida), qPrintable(proibida));
 }
 
@@ -135,6 +140,8 @@ void TestePartes::janelasCarregamWidgets()
     QVERIFY(Carregou(carga, u"libQt6Widgets"_s));
     QVERIFY(Carregou(carga, u"libQt6Gui"_s));
     QVERIFY(!Carregou(carga, u"libsword"_s));
+    for (const QString &proibida : PARTE_DOCUMENTOS)
+        QVERIFY2(!Carregou(carga, proibida), qPrintable(proibida));
 }
 
 QTEST_GUILESS_MAIN(TestePartes)
