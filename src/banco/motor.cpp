@@ -464,6 +464,7 @@ void BancoBiblia::Abrir(const QString &caminho)
     DefinirCancelamento(m_cancelar);
     m_informacoes = std::move(informacoes);
     m_capitulos.clear();
+    m_versiculos.clear();
     m_ordemCatolica = catolica;
 }
 
@@ -497,6 +498,31 @@ int BancoBiblia::CapitulosDoLivro(int livro)
     return capitulos;
 }
 
+int BancoBiblia::VersiculosDoCapitulo(int livro, int capitulo)
+{
+    if (!m_banco)
+        return 0;
+    if (const auto lembrado = m_versiculos.find({livro, capitulo}); lembrado != m_versiculos.end())
+        return lembrado->second;
+    int versiculos = 0;
+    Instrucao consulta;
+    m_selects = 0;
+    if (sqlite3_prepare_v2(m_banco,
+                           "SELECT [Versículo] FROM [Versículos] WHERE [Livro] = ? AND [Capítulo] = ? ORDER BY [Versículo] DESC LIMIT 1",
+                           -1, &consulta.stmt, nullptr)
+        == SQLITE_OK) {
+        sqlite3_bind_int(consulta.stmt, 1, livro);
+        sqlite3_bind_int(consulta.stmt, 2, capitulo);
+        const int passo = sqlite3_step(consulta.stmt);
+        if (passo == SQLITE_ROW)
+            versiculos = sqlite3_column_int(consulta.stmt, 0);
+        else if ((passo & 0xFF) == SQLITE_INTERRUPT)
+            throw ErroNumerado{Erros::Cancelada};
+    }
+    m_versiculos[{livro, capitulo}] = versiculos;
+    return versiculos;
+}
+
 // SQLite asks every thousand virtual machine steps (well under a millisecond) whether to go on.
 void BancoBiblia::DefinirCancelamento(const std::atomic<bool> *cancelar)
 {
@@ -520,6 +546,7 @@ void BancoBiblia::Fechar()
     m_banco = nullptr;
     m_informacoes.clear();
     m_capitulos.clear();
+    m_versiculos.clear();
     m_ordemCatolica = false;
 }
 

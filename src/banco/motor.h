@@ -106,6 +106,9 @@ public:
     // How many chapters the open Bible has of a book (its highest chapter number), 0 for a book
     // it does not have or with no file open. Asked of the file once per book and remembered.
     int CapitulosDoLivro(int livro);
+    // How many verses the open Bible has in a chapter (its highest verse number), 0 for a chapter it
+    // does not have. Asked of the file once per chapter and remembered.
+    int VersiculosDoCapitulo(int livro, int capitulo);
 
     // The open Bible holds books of Catholic Bibles (67 to 78): its results follow their order
     // (Tobias, Judite, Ester, I and II Macabeus after Neemias ...; referencia/nomes_usuais.h,
@@ -121,6 +124,7 @@ private:
     std::unique_ptr<Consulta> m_consultaAtual;
     std::vector<std::pair<QString, QString>> m_informacoes;
     std::map<int, int> m_capitulos;
+    std::map<std::pair<int, int>, int> m_versiculos;
     bool m_ordemCatolica = false;
     const std::atomic<bool> *m_cancelar = nullptr;
 

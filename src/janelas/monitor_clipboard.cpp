@@ -56,6 +56,9 @@ QString SituacaoNaoEntendida(const QString &texto, const EstadoPrograma &estado)
         return QString();
     const LeituraReferencia leitura =
         LerReferencia(texto, NotacaoDaOpcao(estado.OpcoesPesquisa.Catolica), estado.LivroPadrao);
+    // A paragraph that cites a verse is no request, and nothing to say.
+    if (leitura.Resultado == ResultadoLeitura::Entendida)
+        return QString();
     QString situacao = u"Monitor: não entendi "_s + Citado(texto);
     if (leitura.Resultado != ResultadoLeitura::Entendida && !leitura.Mensagem.isEmpty())
         situacao += u": "_s + leitura.Mensagem.simplified();

@@ -51,18 +51,24 @@ CriterioPalavras CriterioTexto(const QString &palavras, qint16 minuciosa, qint16
     return criterio;
 }
 
+BibliaAberta BibliaAbertaDoBanco(BancoBiblia *banco)
+{
+    BibliaAberta biblia;
+    if (banco && banco->Aberto()) {
+        biblia.Capitulos = [banco](int livro) { return banco->CapitulosDoLivro(livro); };
+        biblia.Versiculos = [banco](int livro, int capitulo) { return banco->VersiculosDoCapitulo(livro, capitulo); };
+        biblia.Salmos = NumeracaoDasInformacoes(banco->Informacoes());
+        biblia.Catolica = banco->OrdemCatolica();
+    }
+    return biblia;
+}
+
 Passagens CriterioReferencia(const QString &referencia, const Opcoes &opcoes, EstadoPrograma &estado, BancoBiblia *banco)
 {
     if (referencia.isEmpty())
         return {};
-    CapitulosDaBiblia capitulos;
-    NumeracaoSalmos salmos;
-    if (banco && banco->Aberto()) {
-        capitulos = [banco](int livro) { return banco->CapitulosDoLivro(livro); };
-        salmos = NumeracaoDasInformacoes(banco->Informacoes());
-    }
     const LeituraReferencia leitura
-        = LerReferencia(referencia, NotacaoDaOpcao(opcoes.Catolica), estado.LivroPadrao, capitulos, salmos);
+        = LerReferencia(referencia, NotacaoDaOpcao(opcoes.Catolica), estado.LivroPadrao, BibliaAbertaDoBanco(banco));
     if (leitura.Resultado == ResultadoLeitura::Recusada) {
         // A book of Catholic Bibles: say which Bible lacks it, by its name where it has one.
         if (!leitura.LivroForaDaBiblia.isEmpty() && banco && banco->Aberto())

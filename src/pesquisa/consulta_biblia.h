@@ -3,6 +3,7 @@
 #pragma once
 
 #include "pesquisa/contexto.h"
+#include "referencia/leitor_referencia.h"
 
 #include <QString>
 
@@ -25,6 +26,11 @@ CriterioPalavras CriterioTexto(const QString &palavras, qint16 minuciosa, qint16
 // with what was not understood in its Detalhe. With an open Bible, the chapters are checked
 // against the ones it has, and the psalms are found by its numbering (its Informações).
 class BancoBiblia;
+// What the reference reader asks of an open Bible: its chapters and verses, how it numbers the
+// psalms, whether it holds the books of Catholic Bibles. Empty (nothing checked against a Bible)
+// without one.
+BibliaAberta BibliaAbertaDoBanco(BancoBiblia *banco);
+
 Passagens CriterioReferencia(const QString &referencia, const Opcoes &opcoes, EstadoPrograma &estado,
                              BancoBiblia *banco = nullptr);
 

@@ -16,16 +16,13 @@ PedidoClipboard AvaliarTextoClipboard(const QString &textoLido, EstadoPrograma &
     if (novo.size() > 500 || novo.size() < 2)
         return PedidoClipboard::SemNovidade;
 
-    // The first word names a book for the catalogue («Jo», «Gn.»), or the text begins with a book
-    // as readers write it («Fp 4:13», «1 Sm 16:7», «Jo3:16», «(cf. Rm 5:8)»).
-    const QString primeiraPalavra = SubstituirTudo(Campo(novo, u" ", 1), u".", u"");
-    if (NumeroDoLivro(primeiraPalavra, estado.LivroPadrao) <= 0 && !ComecaComLivro(novo, estado.LivroPadrao))
-        return PedidoClipboard::NaoEReferencia;
-
-    // What the reader refuses is no request: the monitor stays silent, and the default book
-    // stays where it was.
+    // A reference, or one with a label or punctuation around it («Leitura: Is 55:6-9», «(cf. Rm
+    // 5:8).»): the first word names a book, or the reader finds references with at most a few words
+    // before them and nothing after but punctuation. A paragraph that cites a verse is no request,
+    // and neither is what the reader refuses: the monitor stays silent, and the default book stays
+    // where it was.
     const LeituraReferencia leitura = LerReferencia(novo, NotacaoDaOpcao(estado.OpcoesPesquisa.Catolica), estado.LivroPadrao);
-    if (leitura.Resultado == ResultadoLeitura::Recusada)
+    if (!EhReferenciaCopiada(leitura))
         return PedidoClipboard::NaoEReferencia;
     return PedidoClipboard::Pesquisar;
 }

@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace leitor {
@@ -87,12 +88,16 @@ int NumeroRomano(QStringView digitado);
 // Catholic notation reads («Rm 14,7-9», «Sl 22(23)», a refrain «(R. 1)», a liturgy label), those
 // only the Protestant one reads («Gn 12.1-3», «Jo 3:16»), and how it gives a psalm by both
 // numberings (the Greek number first, as the Brazilian lectionary does, or the Hebrew one).
+// Each is where it stands (its chapter's token), so a reference is read by the others' evidence.
 struct Evidencias {
-    int catolicas = 0;
-    int protestantes = 0;
-    int salmosGregoPrimeiro = 0;
-    int salmosHebraicoPrimeiro = 0;
+    QList<qsizetype> catolicas;
+    QList<qsizetype> protestantes;
+    QList<qsizetype> salmosGregoPrimeiro;
+    QList<qsizetype> salmosHebraicoPrimeiro;
     bool vulgata = false;   // «3 Reis», «4 Reis»: the Vulgate's names, in which I and II Reis are Samuel
+
+    // How many stand elsewhere than at token `aqui`.
+    static qsizetype Fora(const QList<qsizetype> &lista, qsizetype aqui) { return lista.size() - lista.count(aqui); }
 };
 
 class Leitor {
@@ -177,6 +182,14 @@ private:
     bool ComecaIntervalo() const;
     bool EhPalavraAntesDeNumero(qsizetype k, Lista lista) const;
     bool ComecaElemento(qsizetype k) const;
+    bool NumerosAteOFim() const;
+    // «16a» at token k: a part letter glued to a verse.
+    bool PularParteLetra(qsizetype k) const
+    {
+        return EhPalavra(k) && F(k)->colada && F(k)->dobrada.size() <= 4
+               && std::all_of(F(k)->dobrada.cbegin(), F(k)->dobrada.cend(), [](QChar c) { return QStringView(u"ABCDE").contains(c); });
+    }
+    bool ContextoGrego() const;
     void LerElemento(QList<Trecho> &trechos, Modo &modo, qint64 &capitulo, bool umCapitulo, bool itemDeLista = false);
     QList<Trecho> LerCorpo(bool umCapitulo);
     void MarcarSeparador(QChar sinal) { m_marcas += sinal; }
@@ -245,6 +258,7 @@ private:
     QList<TrechoDeixado> m_deixados;
     QString m_livroForaDaBiblia;
     qsizetype m_inicioCitacao = 0;
+    qsizetype m_inicioReferencia = 0;   // where the piece in hand begins, after its label
     qint64 m_capituloDado = 0;      // «versículo 8 de Marcos 16»: the chapter read after the book
     // The last piece written, which «Ec 12;13» may turn out to have been the chapter of.
     qsizetype m_inicioUltimaPeca = -1;

@@ -357,11 +357,20 @@ bool Leitor::LivroCitado(qsizetype inicio, const Livros &livros, bool emLista)
         || (EhSinal(0, u':') && EhNumero(1) && (EhSinal(2, u':') || EhSinal(2, u'.')) && EhNumero(3));
     const bool numeros = EhNumero(0) || (EhSinal(0, u',') && (EhNumero(1) || EhPalavraAntesDeNumero(1, PALAVRAS_CAPITULO)))
                          || EhPalavraAntesDeNumero(0, PALAVRAS_CAPITULO) || (EhSinal(0, u'(') && EhNumero(1))
+                         || ((EhSinal(0, u'(') || EhSinal(0, u'-')) && EhPalavraAntesDeNumero(1, PALAVRAS_CAPITULO))
+                         || (EhSinal(0, u',') && F(1) && F(1)->tipo == TipoFicha::Quebra && EhNumero(2))
                          || (EhSinal(0, u':') && EhNumero(1));
-    if (!numeros)
-        return emLista && (EhSeparadorPecas(0) || EhSinal(0, u')') || EhSinal(0, u','));
-    // Numbers written out: only of a psalm.
-    const qsizetype primeiroNumero = EhNumero(0) ? 0 : EhNumero(1) ? 1 : -1;
+    if (!numeros) {
+        // «II Crônicas - Livro Completo»: a whole book, said to be whole. («O livro de Jonas está em
+        // prosa» names the book and cites nothing.)
+        const qsizetype traco = EhSinal(0, u'-') || EhSinal(0, u'(') ? 1 : 0;
+        const bool inteiro = (EhPalavra(traco, {u"LIVRO"}) && EhPalavra(traco + 1, PALAVRAS_INTEIRO))
+                             || (traco == 0 && EhPalavra(0, PALAVRAS_INTEIRO) && !EhPalavra(1));
+        return (emLista && (EhSeparadorPecas(0) || EhSinal(0, u')') || EhSinal(0, u','))) || inteiro;
+    }
+    // Numbers written out right after a name: only of a psalm («o salmo doze»; «capítulo três»
+    // says itself what it is).
+    const qsizetype primeiroNumero = EhNumero(0) ? 0 : EhSinal(0, u',') && EhNumero(1) ? 1 : -1;
     if (primeiroNumero >= 0 && F(primeiroNumero)->porExtenso && livros.primeiro != 19)
         return false;
     // «Lucas, 12 anos»: a person's age; «Lucas, 2º, 1 ao 7» and «Lucas, 15.» are chapters.

@@ -2,6 +2,8 @@
 // in hand (m_catolica), lists, ranges, «ss», parts of a verse, and words for chapter and verse.
 #include "referencia/leitor_interno.h"
 
+using namespace Qt::StringLiterals;
+
 namespace leitor {
 
 // Between chapter and verse: ":" always; "." the Protestant way, "," the Catholic one, where "."
@@ -20,12 +22,8 @@ bool Leitor::SeparadorCapitulo(bool) const
 // «16a», «11ab», «12bcd»: parts of a verse; the whole verse is given.
 void Leitor::PularParteDoVersiculo()
 {
-    if (!EhPalavra(0) || !F()->colada || F()->dobrada.size() > 4)
-        return;
-    for (const QChar letra : F()->dobrada)
-        if (!QStringView(u"ABCDE").contains(letra))
-            return;
-    ++m_pos;
+    if (PularParteLetra(0))
+        ++m_pos;
 }
 
 // «s» after a number: it and the next; «ss», «seg.»: to the end.
@@ -53,7 +51,10 @@ bool Leitor::ComecaIntervalo() const
 
 bool Leitor::EhPalavraAntesDeNumero(qsizetype k, Lista lista) const
 {
-    return EhPalavra(k, lista) && (EhNumero(k + 1) || (EhSinal(k + 1, u'.') && EhNumero(k + 2)));
+    if (!EhPalavra(k, lista))
+        return false;
+    const qsizetype numero = EhSinal(k + 1, u'.') ? k + 2 : k + 1;
+    return EhNumero(numero) || (EhPalavra(numero, {u"DE"}) && EhNumero(numero + 1));   // «v. de 1 a 7»
 }
 
 bool Leitor::ComecaElemento(qsizetype k) const
@@ -84,6 +85,8 @@ void Leitor::LerElemento(QList<Trecho> &trechos, Modo &modo, qint64 &capitulo, b
         }
         ++m_pos;
         PularPonto();
+        if (EhPalavra(0, {u"DE"}) && EhNumero(1))
+            ++m_pos;   // «v. de 1 a 7»
         forcaVersiculo = true;
         modo = Modo::Versiculos;
     }
@@ -104,7 +107,13 @@ void Leitor::LerElemento(QList<Trecho> &trechos, Modo &modo, qint64 &capitulo, b
         capituloOrdinal = true;
     }
     Trecho trecho;
-    if (!forcaVersiculo && !capituloOrdinal && SeparadorCapitulo(!itemDeLista)) {
+    // «Sl 22 (23) 1-3a»: after the psalm's two numbers, the verses without a mark.
+    const bool versiculosDoDuplo = m_salmoDuplo && EhNumero(0) && EhSinal(-1, u')');
+    if (versiculosDoDuplo) {
+        capitulo = numero;
+        trecho = Versiculo(numero, ExigirNumero());
+        modo = Modo::Versiculos;
+    } else if (!forcaVersiculo && !capituloOrdinal && SeparadorCapitulo(!itemDeLista)) {
         MarcarSeparador(F()->sinal);
         ++m_pos;
         capitulo = numero;
@@ -117,12 +126,14 @@ void Leitor::LerElemento(QList<Trecho> &trechos, Modo &modo, qint64 &capitulo, b
         modo = Modo::Versiculos;
     } else if (!forcaVersiculo && (forcaCapitulo || modo == Modo::Capitulos)
                && (EhPalavraAntesDeNumero(0, PALAVRAS_VERSICULO)
-                   || (EhSinal(0, u',') && EhPalavraAntesDeNumero(1, PALAVRAS_VERSICULO)))) {
-        // «João capítulo 3 versículo 16», «Sl 23 vv. 1-4», «Salmo 23, versículo 4».
-        if (EhSinal(0, u','))
+                   || ((EhSinal(0, u',') || (EhSinal(0, u'.') && forcaCapitulo)) && EhPalavraAntesDeNumero(1, PALAVRAS_VERSICULO)))) {
+        // «João capítulo 3 versículo 16», «Sl 23 vv. 1-4», «Salmo 23, versículo 4», «cap. V. v. 3».
+        if (EhSinal(0, u',') || EhSinal(0, u'.'))
             ++m_pos;
         ++m_pos;
         PularPonto();
+        if (EhPalavra(0, {u"DE"}) && EhNumero(1))
+            ++m_pos;
         capitulo = numero;
         trecho = Versiculo(numero, ExigirNumero());
         modo = Modo::Versiculos;
@@ -173,6 +184,19 @@ void Leitor::LerElemento(QList<Trecho> &trechos, Modo &modo, qint64 &capitulo, b
     trechos.append(trecho);
 }
 
+// A number, or a range, and then the end of the piece: «13 1-8», «13 1-8.».
+bool Leitor::NumerosAteOFim() const
+{
+    qsizetype k = 1;
+    if ((EhSinal(k, u'-') || EhPalavra(k, PALAVRAS_INTERVALO)) && EhNumero(k + 1))
+        k += 2;
+    if (PularParteLetra(k))
+        ++k;
+    if (!F(k) || EhSeparadorPecas(k) || EhSinal(k, u')'))
+        return true;
+    return (EhSinal(k, u'.') || EhSinal(k, u',')) && (!F(k + 1) || EhSeparadorPecas(k + 1) || EhPalavra(k + 1));
+}
+
 // The numbers after a book, up to what ends the piece. Read in the notation of the piece
 // (m_catolica): the Catholic one lists verses with «.» and no «,» after them.
 QList<Trecho> Leitor::LerCorpo(bool umCapitulo)
@@ -187,6 +211,7 @@ QList<Trecho> Leitor::LerCorpo(bool umCapitulo)
     while (true) {
         bool itemDeLista = false;
         bool opcional = false;
+        bool refrao = false;
         const qsizetype virgulas = Repetidos(u',');
         if (m_catolica && EhSinal(0, u'.') && modo == Modo::Versiculos && EhNumero(1)) {
             ++m_pos;   // «Ex 3,1-8.13-15»
@@ -194,6 +219,34 @@ QList<Trecho> Leitor::LerCorpo(bool umCapitulo)
         } else if (modo == Modo::Versiculos && EhSinal(virgulas, u'(') && EhNumero(virgulas + 1)) {
             m_pos += virgulas + 1;   // verses that may be read too: «Sl 80:1-7, (17-19)», «Is 9:1-4 [5-7]»
             opcional = true;
+        } else if (EhSinal(0, u'(') && EhPalavra(1, {u"R", u"REFRAO"}) && m_salmo) {
+            // A psalm's refrain, one of its verses: «Sl 22,1-3 (R. 1)», «(R/. 2a)», «(R.30)».
+            qsizetype k = 2;
+            while (EhSinal(k, u'.') || EhSinal(k, u':') || TextoFicha(k) == u"/")
+                ++k;
+            if (!EhNumero(k))
+                break;
+            if (modo != Modo::Versiculos) {
+                // Of a whole psalm, the refrain adds nothing.
+                while (F() && !EhSinal(0, u')') && !EhSeparadorPecas(0))
+                    ++m_pos;
+                if (EhSinal(0, u')'))
+                    ++m_pos;
+                continue;
+            }
+            m_pos += k;
+            itemDeLista = true;
+            opcional = true;
+            refrao = true;
+        } else if (modo == Modo::Capitulos && trechos.size() == 1 && !trechos.first().versiculos
+                   && trechos.first().c1 == trechos.first().c2 && trechos.first().c1 != FIM && EhNumero(0) && !F()->porExtenso
+                   && !F()->colada && NumerosAteOFim()) {
+            // «1ª Cor 13 1-8»: a chapter and, after a blank, the verses, with nothing after them.
+            capitulo = trechos.takeFirst().c1;
+            modo = Modo::Versiculos;
+            Anotar(u"Em «%1», o número depois do capítulo %2 foi lido como versículo."_s.arg(
+                Encurtado(Texto(m_inicioPeca, m_pos + (EhNumero(2) ? 2 : 0)).toString()))
+                       .arg(capitulo));
         } else if (modo == Modo::Capitulos && EhSinal(0, u'(') && EhPalavraAntesDeNumero(1, PALAVRAS_VERSICULO)) {
             ++m_pos;   // «Sl 23 (v. 4)», «Sl 23 (vv. 1-4)»: the verses of the chapter just read
             opcional = true;
@@ -214,7 +267,19 @@ QList<Trecho> Leitor::LerCorpo(bool umCapitulo)
         } else {
             break;
         }
+        const qsizetype antes = trechos.size();
         LerElemento(trechos, modo, capitulo, umCapitulo, itemDeLista);
+        // A refrain that is one of the verses read is not repeated.
+        if (refrao && trechos.size() == antes + 1 && trechos.last().versiculos && trechos.last().c1 == trechos.last().c2) {
+            const Trecho novo = trechos.last();
+            for (qsizetype i = 0; i < antes; ++i) {
+                const Trecho &t = trechos[i];
+                if (t.versiculos && t.c1 == novo.c1 && t.c2 == novo.c1 && t.v1 <= novo.v1 && (t.v2 == FIM || (novo.v2 != FIM && t.v2 >= novo.v2))) {
+                    trechos.removeLast();
+                    break;
+                }
+            }
+        }
         if (opcional) {
             if (!EhSinal(0, u')'))
                 NaoEntendi();

@@ -52,6 +52,12 @@ void Leitor::PularAbertura()
             ++m_pos;
         } else if (PularRotulo()) {
             continue;
+        } else if (EhPalavra(0, {u"R", u"REFRAO"}) && (EhSinal(1, u'.') || EhSinal(1, u':') || TextoFicha(1) == u"/")
+                   && EhSinal(-1, u'(')) {
+            // A refrain that is a verse of another book: «Sl 18 (19), 8-11 (R. Jo 6, 68c)».
+            m_pos += 2;
+            while (EhSinal(0, u'.') || EhSinal(0, u':') || TextoFicha() == u"/")
+                ++m_pos;
         } else if (EhPalavra(0, PALAVRAS_REMISSAO) && F(1) && (!EhNumero(1) || ComecaLivro(1))) {
             ++m_pos;
             PularPonto();
@@ -128,6 +134,10 @@ void Leitor::PularRefrao()
     if (!EhSinal(0, u'(') || !EhPalavra(1) || (F(1)->dobrada != u"R" && F(1)->dobrada != u"REFRAO"))
         return;
     qsizetype k = 2;
+    while (EhSinal(k, u'.') || EhSinal(k, u':') || TextoFicha(k) == u"/")
+        ++k;
+    if (ComecaLivro(k))
+        return;   // «(R. Jo 6, 68c)»: a verse of another book, read as a piece of its own
     while (F(k) && !EhSinal(k, u')') && !EhSeparadorPecas(k) && k < 12)
         ++k;
     if (EhSinal(k, u')'))
@@ -140,7 +150,8 @@ void Leitor::PularInteiro()
 {
     qsizetype k = 0;
     const bool parentese = EhSinal(k, u'(');
-    if (parentese || (EhSinal(k, u',') && (EhPalavra(k + 1, PALAVRAS_INTEIRO) || EhPalavra(k + 1, {u"EM"}))))
+    if (parentese || ((EhSinal(k, u',') || EhSinal(k, u'-')) && (EhPalavra(k + 1, PALAVRAS_INTEIRO) || EhPalavra(k + 1, {u"EM"})
+                                                               || EhPalavra(k + 1, {u"LIVRO", u"CAPITULO", u"SALMO"}))))
         ++k;
     if (EhPalavra(k, {u"EM", u"NA"}))
         ++k;
@@ -153,6 +164,9 @@ void Leitor::PularInteiro()
             k += 2;
     } else if (EhPalavra(k, {u"O", u"A"}) && EhPalavra(k + 1, unidades) && EhPalavra(k + 2, PALAVRAS_INTEIRO)) {
         k += 3;
+        inteiro = true;
+    } else if (EhPalavra(k, unidades) && EhPalavra(k + 1, PALAVRAS_INTEIRO)) {
+        k += 2;   // «- Livro Completo», «capítulo inteiro»
         inteiro = true;
     } else if (EhPalavra(k, {u"INTEGRA"})) {
         ++k;
@@ -264,6 +278,9 @@ QChar Leitor::MarcaDoCapitulo() const
     for (const QChar sinal : {u':', u'.', u','})
         if (EhSinal(k, sinal) && EhNumero(k + 1))
             return sinal;
+    // «Sl 22 (23) 1-3a.3b-4»: the psalm's two numbers, then its verses, the Catholic way.
+    if (k == 4 && EhNumero(k))
+        return u',';
     return {};
 }
 
@@ -317,9 +334,18 @@ Leitor::Leitura Leitor::LerNumeros(const Livros &livros, bool umCapitulo, bool c
     for (qsizetype i = inicio; i < m_pos && i < m_fichas.size(); ++i)
         if (m_fichas[i].tipo == TipoFicha::Numero)
             ++leitura.numeros;
-    for (qsizetype i = 1; i < leitura.trechos.size(); ++i)
-        if (leitura.trechos[i].c1 != FIM && leitura.trechos[i - 1].c2 != FIM && leitura.trechos[i].c1 < leitura.trechos[i - 1].c2)
+    // Each item after the one before: chapters after the last chapter, verses of a chapter after
+    // the last verse («Gn 1, 1-2» is no list of chapters).
+    for (qsizetype i = 1; i < leitura.trechos.size(); ++i) {
+        const Trecho &antes = leitura.trechos[i - 1];
+        const Trecho &depois = leitura.trechos[i];
+        if (antes.c2 == FIM)
             leitura.crescente = false;
+        else if (depois.c1 < antes.c2 || (depois.c1 == antes.c2 && (!antes.versiculos || !depois.versiculos)))
+            leitura.crescente = false;
+        else if (depois.c1 == antes.c2 && (antes.v2 == FIM || depois.v1 <= antes.v2))
+            leitura.crescente = false;
+    }
     leitura.notas = m_notas.mid(notas);
     m_notas.resize(notas);
     m_pos = inicio;
@@ -370,7 +396,11 @@ QList<Trecho> Leitor::LerCorpoDaPeca(const Livros &livros, bool umCapitulo, bool
     Q_UNUSED(numerosSemLivro);
     const QChar marca = MarcaDoCapitulo();
     const bool duplo = m_salmo && EhNumero(0) && EhSinal(1, u'(') && EhNumero(2) && EhSinal(3, u')');
-    const bool soCatolicas = m_evidencias.catolicas > 0 && m_evidencias.protestantes == 0;
+    // The evidence of the rest of the text, not of this reference itself.
+    const qsizetype aqui = m_pos;
+    const qsizetype catolicas = Evidencias::Fora(m_evidencias.catolicas, aqui);
+    const qsizetype protestantes = Evidencias::Fora(m_evidencias.protestantes, aqui);
+    const bool soCatolicas = catolicas > 0 && protestantes == 0;
     // The psalm numbers and verses a Catholic reference may have been written in, the likeliest
     // first: the lectionary's (Greek number, Hebrew verses), unless the text gives its psalms
     // Hebrew number first, or is written the Protestant way.
@@ -379,9 +409,10 @@ QList<Trecho> Leitor::LerCorpoDaPeca(const Livros &livros, bool umCapitulo, bool
         modosCatolicos = {ModoSalmo::HebraicoMassoretico};
     else if (m_notacao == Notacao::Catolica)
         modosCatolicos = {ModoSalmo::Lecionario};
-    else if (m_evidencias.salmosHebraicoPrimeiro > 0 && m_evidencias.salmosGregoPrimeiro == 0)
+    else if (Evidencias::Fora(m_evidencias.salmosHebraicoPrimeiro, aqui) > 0
+             && Evidencias::Fora(m_evidencias.salmosGregoPrimeiro, aqui) == 0)
         modosCatolicos = {ModoSalmo::HebraicoMassoretico, ModoSalmo::Lecionario, ModoSalmo::Hebraico};
-    else if (m_evidencias.protestantes > 0 && m_evidencias.catolicas == 0)
+    else if (protestantes > 0 && catolicas == 0)
         modosCatolicos = {ModoSalmo::Hebraico, ModoSalmo::Lecionario, ModoSalmo::HebraicoMassoretico};
 
     struct Candidata {
@@ -391,6 +422,9 @@ QList<Trecho> Leitor::LerCorpoDaPeca(const Livros &livros, bool umCapitulo, bool
     QList<Candidata> candidatas;
     if (m_notacao == Notacao::Protestante || marca == u':' || marca == u'.') {
         candidatas << Candidata{false, ModoSalmo::Hebraico};
+        // «Sl 19:15», copied from a Bible that counts the titles: only if Almeida's count has no such verse.
+        if (m_salmo && !duplo && marca != QChar())
+            candidatas << Candidata{false, ModoSalmo::HebraicoMassoretico};
     } else if (marca == u',') {
         for (const ModoSalmo modo : std::as_const(modosCatolicos))
             candidatas << Candidata{true, modo};
@@ -400,7 +434,8 @@ QList<Trecho> Leitor::LerCorpoDaPeca(const Livros &livros, bool umCapitulo, bool
     } else {
         // No mark: the notation changes nothing but how a psalm alone is numbered, which the
         // text's evidence decides.
-        candidatas << Candidata{false, soCatolicas && !duplo ? ModoSalmo::Lecionario : ModoSalmo::Hebraico};
+        candidatas << Candidata{false, (soCatolicas || (m_salmo && ContextoGrego())) && !duplo ? ModoSalmo::Lecionario
+                                                                                             : ModoSalmo::Hebraico};
     }
 
     QList<Leitura> leituras;
@@ -428,8 +463,8 @@ QList<Trecho> Leitor::LerCorpoDaPeca(const Livros &livros, bool umCapitulo, bool
     if (leituras[escolhida].catolica) {
         for (qsizetype i = 0; i < leituras.size(); ++i) {
             const Leitura &lista = leituras[i];
-            if (!lista.catolica && igualmenteBoa(lista) && lista.crescente && lista.numeros >= 3
-                && m_evidencias.catolicas == 0 && m_notacao == Notacao::Automatica)
+            if (!lista.catolica && igualmenteBoa(lista) && lista.crescente && lista.numeros >= 3 && catolicas == 0
+                && m_notacao == Notacao::Automatica)
                 escolhida = i;
         }
     }
@@ -441,7 +476,7 @@ QList<Trecho> Leitor::LerCorpoDaPeca(const Livros &livros, bool umCapitulo, bool
 
     // Say how it was read where another reading names other verses the Bible has too.
     const QString peca = Encurtado(Texto(m_pos, leitura.fim - 1).toString());
-    const QString pecaComLivro = Encurtado(Texto(m_inicioPeca, leitura.fim - 1).toString());
+    const QString pecaComLivro = Encurtado(Texto(m_inicioReferencia, leitura.fim - 1).toString());
     bool notaSalmo = false;
     for (const Leitura &outra : std::as_const(leituras)) {
         if (&outra == &leitura || !igualmenteBoa(outra) || outra.trechos == leitura.trechos)
@@ -450,10 +485,10 @@ QList<Trecho> Leitor::LerCorpoDaPeca(const Livros &livros, bool umCapitulo, bool
             QString lista = peca;
             lista.replace(u","_s, u"; "_s);
             Anotar(u"«%1» foi lida na notação católica (capítulo,versículo); para uma lista de capítulos, separe-os com "
-                   "«;» (como em «%2»)."_s.arg(pecaComLivro, Texto(m_inicioPeca, m_pos - 1).toString().trimmed() + u' ' + lista));
+                   "«;» (como em «%2»)."_s.arg(pecaComLivro, Texto(m_inicioReferencia, m_pos - 1).toString().trimmed() + u' ' + lista));
         } else if (!leitura.catolica && outra.catolica) {
             Anotar(u"«%1» foi lida como uma lista de capítulos; para capítulo e versículo, escreva «%2 %3»."_s.arg(
-                pecaComLivro, Texto(m_inicioPeca, m_pos - 1).toString().trimmed(), VersiculosEscritos(outra.trechos)));
+                pecaComLivro, Texto(m_inicioReferencia, m_pos - 1).toString().trimmed(), VersiculosEscritos(outra.trechos)));
         } else if (leitura.catolica && outra.catolica && leitura.salmos == ModoSalmo::Lecionario && !leitura.trechos.isEmpty()) {
             const qint64 digitado = EhNumero(0) ? F()->numero : 0;
             const qint64 naBiblia = leitura.trechos.first().c1;
@@ -468,6 +503,11 @@ QList<Trecho> Leitor::LerCorpoDaPeca(const Livros &livros, bool umCapitulo, bool
                        .arg(NaNotacaoProtestante(pecaComLivro)));
             notaSalmo = true;
             break;
+        } else if (leitura.catolica && outra.catolica && leitura.salmos == ModoSalmo::Hebraico) {
+            Anotar(u"«%1» foi lida na numeração desta Bíblia, como as outras referências do texto; para o salmo do lecionário "
+                   "(numeração grega), escreva os dois números, como em «Sl 50(51),3-4»."_s.arg(pecaComLivro));
+            notaSalmo = true;
+            break;
         } else if (leitura.catolica && outra.catolica) {
             Anotar(u"«%1» foi lida com o número hebraico do salmo, como as outras referências do texto; para a numeração "
                    "grega do lecionário, escreva os dois números, como em «Sl 22(23),1»."_s.arg(pecaComLivro));
@@ -475,6 +515,9 @@ QList<Trecho> Leitor::LerCorpoDaPeca(const Livros &livros, bool umCapitulo, bool
             break;
         }
     }
+    if (!leitura.catolica && leitura.salmos == ModoSalmo::HebraicoMassoretico && !m_salmoDuplo)
+        Anotar(u"«%1» foi lida com os versículos contados como no texto hebraico, que conta o título do salmo: nesta "
+               "Bíblia o salmo não tem esse versículo."_s.arg(pecaComLivro));
     for (const QString &nota : leitura.notas)
         Anotar(nota);
     if (!notaSalmo)
@@ -492,9 +535,11 @@ QList<Trecho> Leitor::LerCorpoDaPeca(const Livros &livros, bool umCapitulo, bool
     if (!leitura.faltas.isEmpty()) {
         bool capitulo = false;
         QList<Trecho> existentes;
+        // A stretch stays when its first verse exists, or when it runs on into a later chapter.
         for (const Trecho &trecho : std::as_const(trechos))
-            if (VersiculosQueFaltam(livros, {Trecho{trecho.versiculos, trecho.c1, trecho.v1, trecho.c1, trecho.v1}}, capitulo)
-                    .isEmpty())
+            if (trecho.c2 != trecho.c1
+                || VersiculosQueFaltam(livros, {Trecho{trecho.versiculos, trecho.c1, trecho.v1, trecho.c1, trecho.v1}}, capitulo)
+                       .isEmpty())
                 existentes << trecho;
         if (existentes.isEmpty())
             Recusar(u"%1 (em «%2»)."_s.arg(leitura.faltas.first(), pecaComLivro));
@@ -632,6 +677,19 @@ bool Leitor::CorrigirPontoEVirgula(const Livros &livros)
     return true;
 }
 
+// «O Salmo 23 (ou, pela numeração da Septuaginta, o Salmo 22)»: a psalm named just after the
+// Greek numbering is named in it.
+bool Leitor::ContextoGrego() const
+{
+    for (qsizetype k = -1; k >= -15 && F(k); --k) {
+        if (F(k)->tipo == TipoFicha::Quebra || EhSinal(k, u';'))
+            return false;
+        if (EhPalavra(k, {u"SEPTUAGINTA", u"VULGATA", u"LXX", u"GREGA", u"GREGO", u"SETENTA"}))
+            return true;
+    }
+    return false;
+}
+
 // --- Pieces and citations ---------------------------------------------------------------------
 
 void Leitor::RegistrarReferencia(qsizetype de, qsizetype ate)
@@ -681,6 +739,7 @@ bool Leitor::LerPeca(Livros &livros, bool exigeLivro, bool primeira)
     m_marcas.clear();
     m_lidaNaPeca = Notacao::Protestante;
     const qsizetype inicioReferencia = m_pos;
+    m_inicioReferencia = m_pos;
     Livros nomeados;
     bool numerosSemLivro = false;
     bool semNumeros = false;   // a book named alone
@@ -719,8 +778,13 @@ bool Leitor::LerPeca(Livros &livros, bool exigeLivro, bool primeira)
         }
         // «Evangelho de Lucas (15,11-32)», «Primeira Carta de João, capítulo 4», «Lucas, 2º, 1 ao 7»,
         // «Mateus, 5».
-        if ((EhSinal(0, u'(') && EhNumero(1)) || (EhSinal(0, u',') && EhPalavraAntesDeNumero(1, PALAVRAS_CAPITULO))
+        if (EhSinal(0, u',') && F(1) && F(1)->tipo == TipoFicha::Quebra && EhNumero(2))
+            ++m_pos;   // «LUCAS,⏎4º, 14»: a line that wraps after the comma
+        if ((EhSinal(0, u'(') && (EhNumero(1) || EhPalavraAntesDeNumero(1, PALAVRAS_CAPITULO)))
+            || ((EhSinal(0, u',') || EhSinal(0, u'-')) && EhPalavraAntesDeNumero(1, PALAVRAS_CAPITULO))
             || (EhSinal(0, u',') && EhNumero(1) && !ComecaLivro(1)))
+            ++m_pos;
+        if (F() && F()->tipo == TipoFicha::Quebra && EhSinal(-1, u',') && EhNumero(1))
             ++m_pos;
         semNumeros = !ComecaElemento(0);
     } else if (EhNumero(0) && livros.Um() && !exigeLivro) {
@@ -774,7 +838,9 @@ bool Leitor::LerPeca(Livros &livros, bool exigeLivro, bool primeira)
     if (m_varrendo && !Fim()) {
         const bool numero = EhNumero(0) && !F()->porExtenso;
         const bool colado = F()->colada && F(1) && F(1)->colada && F(1)->tipo != TipoFicha::Quebra;
-        const bool pendente = (EhSinal(0, u':') && F()->colada && colado) || (EhSinal(0, u'-') && F()->colada && (!F(1) || colado));
+        const bool pendente = (EhSinal(0, u':') && F()->colada && colado) || (EhSinal(0, u'-') && F()->colada && (!F(1) || colado))
+                              || (F()->tipo == TipoFicha::Sinal && F()->colada && colado && !EhSinal(0, u'(') && !EhSinal(0, u')')
+                                  && !EhNumero(1) && !EhSinal(1, u'(') && !ComecaLivro(1) && !EhPalavra(1, PALAVRAS_E));
         const bool parentese = EhSinal(0, u'(') && F()->colada && m_texto[F()->inicio] == u'(' && EhNumero(1);
         if (numero || pendente || parentese)
             NaoEntendi();

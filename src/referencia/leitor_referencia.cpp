@@ -294,7 +294,7 @@ void Leitor::ContarEvidencias()
         if (ficha.tipo == TipoFicha::Palavra) {
             // «Evangelho:», «Salmo responsorial», «Aclamação ao Evangelho»: a liturgy's readings.
             if (Entre(ficha.dobrada, rotulosCatolicos) && (EhSinal(1, u':') || EhPalavra(1) || EhSinal(1, u'-')))
-                ++m_evidencias.catolicas;
+                m_evidencias.catolicas << m_pos;
             // The Vulgate's «3 Reis» and «4 Reis».
             if (ficha.dobrada == u"REIS" && EhNumero(-1) && (F(-1)->numero == 3 || F(-1)->numero == 4))
                 m_evidencias.vulgata = true;
@@ -302,25 +302,25 @@ void Leitor::ContarEvidencias()
         }
         // A refrain, «(R. 1)», «(R/. 2a)».
         if (EhSinal(0, u'(') && EhPalavra(1) && (F(1)->dobrada == u"R" || F(1)->dobrada == u"REFRAO"))
-            ++m_evidencias.catolicas;
+            m_evidencias.catolicas << m_pos;
         if (!EhNumero(0) || !LivroAntesDe(0))
             continue;
         if (EhSinal(1, u':') && EhNumero(2)) {
-            ++m_evidencias.protestantes;   // «Jo 3:16»
+            m_evidencias.protestantes << m_pos;   // «Jo 3:16»
         } else if (EhSinal(1, u'.') && EhNumero(2) && (EhSinal(3, u'-') || EhSinal(3, u','))) {
-            ++m_evidencias.protestantes;   // «Gn 12.1-3», «Mt 5.3, 16»
+            m_evidencias.protestantes << m_pos;   // «Gn 12.1-3», «Mt 5.3, 16»
         } else if (EhSinal(1, u',') && EhNumero(2) && (EhSinal(3, u'.') || EhSinal(3, u'-')) && EhNumero(4)) {
             // «Rm 14,7-9», «Jo 20,19.21»; not «Gn 1, 2-3», a list.
             if (EhSinal(3, u'.') || !F(1 + 1)->colada || EhSinal(5, u',') || EhSinal(5, u'.') || F(2)->numero > F(0)->numero
                 || F(4)->numero > F(2)->numero)
-                ++m_evidencias.catolicas;
+                m_evidencias.catolicas << m_pos;
         } else if (EhSinal(1, u'(') && EhNumero(2) && EhSinal(3, u')')) {
             // A psalm by both numberings, the first one given first.
-            ++m_evidencias.catolicas;
+            m_evidencias.catolicas << m_pos;
             if (F(0)->numero < F(2)->numero)
-                ++m_evidencias.salmosGregoPrimeiro;
+                m_evidencias.salmosGregoPrimeiro << m_pos;
             else if (F(0)->numero > F(2)->numero)
-                ++m_evidencias.salmosHebraicoPrimeiro;
+                m_evidencias.salmosHebraicoPrimeiro << m_pos;
         }
     }
 }
@@ -394,9 +394,14 @@ void Leitor::FecharDeixado(qsizetype de, qsizetype ate, TrechoDeixado::Lugar ond
             break;
         case TipoFicha::Numero:
             ++trecho.Palavras;
-            notavel = true;
-            if (numero < 0)
-                numero = ficha.numero;
+            // A number written out («uma novela») is a word like any other.
+            if (!ficha.porExtenso) {
+                notavel = true;
+                if (numero < 0)
+                    numero = ficha.numero;
+            } else if (!Entre(ficha.dobrada, vazias)) {
+                notavel = true;
+            }
             break;
         case TipoFicha::Outro: {
             // A footnote's superscript, a bullet or an ampersand are no words; other symbols are.
@@ -409,12 +414,18 @@ void Leitor::FecharDeixado(qsizetype de, qsizetype ate, TrechoDeixado::Lugar ond
             break;
         }
     }
-    // Shown without the punctuation at its ends: «, não vos conformeis» is «não vos conformeis».
+    // Shown without the punctuation and «e» or «ou» at its ends: «, não vos conformeis» is «não vos
+    // conformeis», «, e 5» is «5».
+    const auto margem = [&](qsizetype i) {
+        const Ficha &ficha = m_fichas[i];
+        return ficha.tipo == TipoFicha::Sinal || ficha.tipo == TipoFicha::Quebra
+               || (ficha.tipo == TipoFicha::Palavra && Entre(ficha.dobrada, PALAVRAS_E));
+    };
     qsizetype primeira = de;
     qsizetype ultima = ate;
-    while (primeira < ultima && (m_fichas[primeira].tipo == TipoFicha::Sinal || m_fichas[primeira].tipo == TipoFicha::Quebra))
+    while (primeira < ultima && margem(primeira))
         ++primeira;
-    while (ultima > primeira && (m_fichas[ultima].tipo == TipoFicha::Sinal || m_fichas[ultima].tipo == TipoFicha::Quebra))
+    while (ultima > primeira && margem(ultima))
         --ultima;
     trecho.Texto = Encurtado(
         QStringView(m_texto).sliced(m_fichas[primeira].inicio, m_fichas[ultima].fim - m_fichas[primeira].inicio).toString());
@@ -426,9 +437,13 @@ void Leitor::FecharDeixado(qsizetype de, qsizetype ate, TrechoDeixado::Lugar ond
     m_deixados << trecho;
     if (trecho.SoLigacao)
         return;
-    if (!palavraDesconhecida.isEmpty() && !LivroParecido(0, Dobrar(palavraDesconhecida)).isEmpty())
+    // A word before a number that looks like a book's name or abbreviation, «Xyz 3», «Mateis 5».
+    const QString parecido = palavraDesconhecida.isEmpty() ? QString() : LivroParecido(0, Dobrar(palavraDesconhecida));
+    if (!parecido.isEmpty())
         Anotar(u"Deixei de lado «%1»: não conheço nenhum livro da Bíblia chamado «%2». Você quis dizer «%3»?"_s.arg(
-            trecho.Texto, palavraDesconhecida, LivroParecido(0, Dobrar(palavraDesconhecida))));
+            trecho.Texto, palavraDesconhecida, parecido));
+    else if (!palavraDesconhecida.isEmpty() && palavraDesconhecida.size() <= 4 && palavraDesconhecida.front().isUpper())
+        Anotar(u"Deixei de lado «%1»: não conheço nenhum livro da Bíblia chamado «%2»."_s.arg(trecho.Texto, palavraDesconhecida));
     else if (numero >= 0)
         Anotar(u"Deixei de lado «%1»: o número %2 não é de nenhum livro citado."_s.arg(trecho.Texto).arg(numero));
     else
@@ -566,7 +581,11 @@ bool ComecaComLivro(const QString &texto, qint16 livroPadrao)
 
 bool EhReferenciaCopiada(const LeituraReferencia &leitura)
 {
-    if (leitura.Resultado != ResultadoLeitura::Entendida)
+    if (leitura.Resultado != ResultadoLeitura::Entendida || leitura.Referencias.isEmpty())
+        return false;
+    // It begins with a book: the testaments, groups of books and the whole Bible are no copied
+    // reference («NT», «Bíblia»).
+    if (!ComecaComLivro(leitura.Referencias.first().Texto, leitura.LivroPadrao))
         return false;
     if (leitura.SoReferencias)
         return true;

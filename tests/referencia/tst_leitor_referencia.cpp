@@ -5,6 +5,7 @@
 #include "apoio/canonica_teste.h"
 #include "referencia/leitor_referencia.h"
 #include "referencia/nomes_usuais.h"
+#include "referencia/versos_salmos.h"
 
 #include <QTest>
 
@@ -37,6 +38,16 @@ private Q_SLOTS:
     void aliasesCanonicos();
     void livroPadraoAcompanhaAsPecas();
     void entradasHostis();
+    void emTexto_data();
+    void emTexto();
+    void umaNotacaoPorReferencia_data();
+    void umaNotacaoPorReferencia();
+    void naoCitam_data();
+    void naoCitam();
+    void referenciaCopiada_data();
+    void referenciaCopiada();
+    void versiculosQueABibliaNaoTem_data();
+    void versiculosQueABibliaNaoTem();
 };
 
 namespace {
@@ -343,6 +354,14 @@ void TesteLeitorReferencia::automatica_data()
         return u"«%1» foi lida na notação católica (capítulo,versículo); para uma lista de capítulos, separe-os com "
                "«;» (como em «%2»)."_s.arg(QString::fromUtf16(peca), QString::fromUtf16(lista));
     };
+    const auto lecionario = [](const char16_t *peca, int grego, int hebraico, const char16_t *outra) {
+        return u"«%1» foi lida como no lecionário: o salmo %2 da numeração grega, que é o %3 desta Bíblia, com os "
+               "versículos contados como no texto hebraico; para o salmo %2 desta Bíblia, escreva «%4»."_s
+            .arg(QString::fromUtf16(peca))
+            .arg(grego)
+            .arg(hebraico)
+            .arg(QString::fromUtf16(outra));
+    };
     const struct { const char16_t *digitado; const char16_t *esperada; QString nota; } casos[] = {
         // Shapes that only make sense one way: read so, in silence.
         {u"Rm 14,7-9", u"ROMANOS 14:7-9", {}},
@@ -358,11 +377,15 @@ void TesteLeitorReferencia::automatica_data()
         {u"Sl 22(23),1-3", u"SALMOS 23:1-3", {}},
         {u"Sl 50(51),3", u"SALMOS 51:1", {}},
         // The psalm number stays this Bible's; the verses are counted with the title.
-        {u"Sl 51,3", u"SALMOS 51:1", nota(u"Sl 51,3", u"Sl 51; 3")},
+        // A psalm in a Catholic reference is the lectionary's: the Greek number, the verses as the
+        // Hebrew text counts them (once «Sl 51,3» here was this Bible's 51, with the verses counted
+        // with the title: no one's meaning).
+        {u"Sl 51,3", u"SALMOS 52:1", lecionario(u"Sl 51,3", 51, 52, u"Sl 51:3")},
         {u"Sl 23(22)", u"SALMOS 23", {}},
         {u"Mt 5,7", u"MATEUS 5:7", nota(u"Mt 5,7", u"Mt 5; 7")},
-        {u"2 Cor 5,17", u"2CORÍNTIOS 5:17", nota(u"2 Cor 5,17", u"2 Cor 5; 17")},
-        {u"Leitura: Sl 23,1", u"SALMOS 23:1", nota(u"Sl 23,1", u"Sl 23; 1")},
+        // II Coríntios has no chapter 17: the list of chapters is no reading to mention.
+        {u"2 Cor 5,17", u"2CORÍNTIOS 5:17", {}},
+        {u"Leitura: Sl 23,1", u"SALMOS 24:1", lecionario(u"Sl 23,1", 23, 24, u"Sl 23:1")},
     };
     for (const auto &caso : casos)
         QTest::addRow("%s", qPrintable(QString::fromUtf16(caso.digitado)))
@@ -391,12 +414,9 @@ void TesteLeitorReferencia::recusas_data()
         {u"Xyz 3", false, u"Não conheço nenhum livro da Bíblia chamado «Xyz»."},
         {u"Sl 50,1", true, u"Em «Sl 50,1», o versículo 1 é o título do salmo, que esta Bíblia não numera."},
         {u"Sl 51,1-2", true, u"Em «Sl 51,1-2», o versículo 2 é o título do salmo, que esta Bíblia não numera."},
-        {u"Jo 3:16; Xyz 3", false, u"Não conheço nenhum livro da Bíblia chamado «Xyz»."},
-        {u"Jo 3:16 e Xyz", false, u"Não conheço nenhum livro da Bíblia chamado «Xyz»."},
         {u"Jd 2:3", false, u"Judas tem um só capítulo: não existe o capítulo 2 (em «Jd 2:3»)."},
         {u"Sl 200", false, u"Salmos tem 150 capítulos: não existe o capítulo 200 (em «Sl 200»)."},
         {u"Gn 51:1", false, u"Gênesis tem 50 capítulos: não existe o capítulo 51 (em «Gn 51:1»)."},
-        {u"Gn 1; Gn 60", false, u"Gênesis tem 50 capítulos: não existe o capítulo 60 (em «Gn 60»)."},
         {u"Gn 5-3", false, u"O trecho em «Gn 5-3» vai do número maior para o menor: escreva primeiro o menor."},
         {u"Jo 3:18-16", false, u"O trecho em «Jo 3:18-16» vai do número maior para o menor: escreva primeiro o menor."},
         {u"Dt-Gn", false, u"O trecho «Dt-Gn» vai de um livro a outro que vem antes dele: escreva primeiro o que vem antes na Bíblia."},
@@ -414,10 +434,7 @@ void TesteLeitorReferencia::recusas_data()
         {u"Caps 3", false, u"«Caps» quer dizer os capítulos do último livro pesquisado, mas ainda não há um."},
         {u"Gn 99999999999", false, u"O número «99999999999» em «Gn 99999999999» é grande demais para um capítulo ou versículo."},
         // Anything else not understood is refused, not guessed.
-        {u"Gn 1 1", false, u"Não entendi «1» em «Gn 1 1». Para capítulo e versículo, escreva dois-pontos entre eles (como em «Jo 3:16»)."},
         {u"Gn 1:a", false, u"Não entendi «:a» em «Gn 1:a»."},
-        {u"Jo 3:16 bla", false, u"Não entendi «bla» em «Jo 3:16 bla»."},
-        {u"Jo 3:16 Rm 5:8", false, u"Não entendi «Rm» em «Jo 3:16 Rm»."},
         // A range glued to nothing, and bare numbers as a range: the builder's readings of these
         // (Gênesis to João; I Samuel to III João) were wrong answers given in silence.
         {u"Gn-", false, u"A referência «Gn-» terminou antes do esperado."},
@@ -439,14 +456,8 @@ void TesteLeitorReferencia::recusas_data()
         {u"Sl 23(22),1", false, u"Não entendi «22» em «Sl 23(22»."},
         {u"Atos de coragem", false, u"Não entendi «de» em «Atos de»."},
         {u"O Senhor é o meu pastor", false, u"Não entendi «Senhor» em «O Senhor»."},
-        {u"Gn 1:1 @", false, u"Não entendi «@» em «Gn 1:1 @»."},
-        {u"Gn 1:1 OR 1=1", false, u"Não entendi «OR» em «Gn 1:1 OR»."},
         {u"NT 5; 6", false, u"Não está claro de que livro são os números em «6»: escreva o nome do livro antes deles."},
-        {u"Jo 3:16, e 5", false, u"Não entendi «e» em «Jo 3:16, e»."},
-        {u"Sl 23 (v. 4)", false, u"Não entendi «v» em «Sl 23 (v»."},
-        {u"Jo 3:16 e T 2", false, u"Não entendi «T» em «Jo 3:16 e T»."},
         // With the Catholic notation the builder's reading of «,» would be wrong: refused, not guessed.
-        {u"Jo 3,16 bla", true, u"Não entendi «bla» em «Jo 3,16 bla»."},
         {u"Mt 5,1 12", true, u"Não entendi «12» em «Mt 5,1 12». Para capítulo e versículo, escreva uma vírgula entre eles (como em «Jo 3,16»)."},
     };
     for (const auto &caso : casos)
@@ -565,8 +576,7 @@ void TesteLeitorReferencia::livrosCatolicosNumaBibliaSemEles_data()
     QTest::newRow("Sabedoria") << u"Sabedoria 1"_s << u"«Sabedoria» (Sabedoria) não está nesta Bíblia."_s + dica
                                << u"Sabedoria"_s;
     QTest::newRow("1 Mc") << u"1 Mc 2"_s << u"«1 Mc» (I Macabeus) não está nesta Bíblia."_s + dica << u"I Macabeus"_s;
-    QTest::newRow("depois de outro livro") << u"Jo 3:16; Br 1"_s << u"«Br» (Baruc) não está nesta Bíblia."_s + dica
-                                           << u"Baruc"_s;
+
     QTest::newRow("fim de um trecho entre livros") << u"Gn 50 - Tb 1"_s
                                                    << u"«Tb» (Tobias) não está nesta Bíblia."_s + dica << u"Tobias"_s;
     QTest::newRow("capítulo antes do livro") << u"capítulo 3 de Judite"_s
@@ -583,6 +593,11 @@ void TesteLeitorReferencia::livrosCatolicosNumaBibliaSemEles()
     QCOMPARE(int(leitura.Resultado), int(ResultadoLeitura::Recusada));
     QCOMPARE(leitura.Mensagem, mensagem);
     QCOMPARE(leitura.LivroForaDaBiblia, livro);
+    // After another reference the one read stands, and the book the Bible lacks is said.
+    const LeituraReferencia depois = LerReferencia(u"Jo 3:16; "_s + digitado, Notacao::Protestante, 0, protestante);
+    QCOMPARE(Canonica(depois.Passagens), u"JOÃO 3:16"_s);
+    QCOMPARE(depois.LivroForaDaBiblia, livro);
+    QVERIFY2(depois.Nota.contains(mensagem), qPrintable(depois.Nota));
     // The testaments and the whole Bible are asked for as always: what the Bible lacks, it lacks.
     QCOMPARE(int(LerReferencia(u"VT; Bíblia"_s, Notacao::Protestante, 0, protestante).Resultado),
              int(ResultadoLeitura::Entendida));
@@ -695,6 +710,293 @@ void TesteLeitorReferencia::entradasHostis()
                                     u"Gn 1:1 OR 1=1"_s, u"Gn 1:1'; DROP TABLE x"_s, u"e\u0301xodo 3"_s})
         LerReferencia(estranha, false, 0);
     QCOMPARE(Canonica(LerReferencia(u"e\u0301xodo 3"_s, false, 0).Passagens), u"ÊXODO 3"_s);
+}
+
+namespace {
+
+// The shipped Bibles' chapters and verses (the usual numbering: psalm titles not counted).
+BibliaAberta BibliaComum()
+{
+    BibliaAberta biblia;
+    biblia.Capitulos = [](int livro) { return livro <= 66 ? CapitulosDoLivro(livro) : 0; };
+    biblia.Versiculos = [](int livro, int capitulo) {
+        // The Hebrew text's count of the psalms is not this Bible's: the titles are no verses here.
+        if (livro == 19)
+            return VersosDoSalmo(ContagemSalmos::SemTitulos, capitulo);
+        return livro <= 66 ? VersiculosDoCapitulo(livro, capitulo) : 0;
+    };
+    return biblia;
+}
+
+void Linhas(std::initializer_list<std::tuple<const char16_t *, const char16_t *, QStringList>> casos)
+{
+    for (const auto &[texto, esperada, notas] : casos)
+        QTest::addRow("%s", qPrintable(QString::fromUtf16(texto))) << QString::fromUtf16(texto) << QString::fromUtf16(esperada)
+                                                                   << notas;
+}
+
+} // namespace
+
+// References where they stand in a text, each kind as people write it; the words left aside are
+// noted, except those that only join references, and never refuse the rest.
+void TesteLeitorReferencia::emTexto_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("esperada");
+    QTest::addColumn<QStringList>("notas");
+    // Words around the reference.
+    Linhas({
+        {u"Como Paulo diz em Romanos 12:2, não vos conformeis com este mundo", u"ROMANOS 12:2",
+         {u"Deixei de lado «Como Paulo diz em»."_s, u"Deixei de lado «não vos conformeis com este mundo»."_s}},
+        {u"(veja o contexto - Ef 6:10-18)", u"EFÉSIOS 6:10-18", {u"Deixei de lado «veja o contexto»."_s}},
+        {u"Estudo 7 – Gálatas 5.22-23", u"GÁLATAS 5:22-23",
+         {u"Deixei de lado «Estudo 7»: o número 7 não é de nenhum livro citado."_s}},
+        {u"Jo 15:5.[3]", u"JOÃO 15:5", {}},
+        {u"Jo 15:5¹", u"JOÃO 15:5", {}},
+        {u"conforme 1 Co 10:13:", u"1CORÍNTIOS 10:13", {}},
+        {u"Leia Fp 4:13 e depois ore.", u"FILIPENSES 4:13", {u"Deixei de lado «depois ore»."_s}},
+        {u"Texto base: Jo 3:16\nOutros textos: Rm 5:8 e 1 Jo 4:8", u"JOÃO 3:16;ROMANOS 5:8;1JOÃO 4:8", {}},
+        {u"Jo 3:16 Rm 5:8", u"JOÃO 3:16;ROMANOS 5:8", {}},
+        {u"Jo 3:16 bla", u"JOÃO 3:16", {u"Deixei de lado «bla»."_s}},
+        {u"Jo 3:16 e Xyz", u"JOÃO 3:16", {u"Deixei de lado «Xyz»."_s}},
+        {u"Jo 3:16; Xyz 3", u"JOÃO 3:16", {u"Deixei de lado «Xyz 3»: não conheço nenhum livro da Bíblia chamado «Xyz»."_s}},
+        {u"Jo 3:16; Mateis 5", u"JOÃO 3:16",
+         {u"Deixei de lado «Mateis 5»: não conheço nenhum livro da Bíblia chamado «Mateis». Você quis dizer «Mateus»?"_s}},
+        {u"Jo 3:16, e 5", u"JOÃO 3:16", {u"Deixei de lado «5»: o número 5 não é de nenhum livro citado."_s}},
+        {u"Gn 1:1 @", u"GÊNESIS 1:1", {u"Deixei de lado «@»."_s}},
+        {u"Gn 1; Gn 60", u"GÊNESIS 1",
+         {u"Não li «Gn 60»: Gênesis tem 50 capítulos: não existe o capítulo 60 (em «Gn 60»)."_s}},
+    });
+    // Older and Spiritist chapter forms, Roman numerals.
+    Linhas({
+        {u"Mateus, cap. V, v. 8", u"MATEUS 5:8", {}},
+        {u"(São Mateus, cap. V. v. 3)", u"MATEUS 5:3", {}},
+        {u"S. Lucas, cap. XV, vv. 11 a 32", u"LUCAS 15:11-32", {}},
+        {u"(São Mateus, cap. XXII, v. de 34 a 40).", u"MATEUS 22:34-40", {}},
+        {u"Lucas, 2º, 1 ao 7", u"LUCAS 2:1-7", {}},
+        {u"MARCOS,\n1º, 14 ao 15", u"MARCOS 1:14-15", {}},
+        {u"SALMO XXIII", u"SALMOS 23", {}},
+        {u"Evangelho segundo Mateus - cap. 9", u"MATEUS 9", {}},
+        {u"MATEUS ( capítulo 5)", u"MATEUS 5", {}},
+    });
+    // Names of other traditions and of Portugal.
+    Linhas({
+        {u"Revelação 21:4", u"APOCALIPSE 21:4", {}},
+        {u"(Lucas 4:16-21, NM)", u"LUCAS 4:16-21", {}},
+        {u"Lc 4.16-21, TNM", u"LUCAS 4:16-21", {}},
+        {u"3 Reis 2:1", u"1REIS 2:1", {}},
+        {u"4 Reis 2:11", u"2REIS 2:11", {}},
+        {u"1 Paralipômenos 29:11", u"1CRÔNICAS 29:11", {}},
+        {u"Esdras II 8", u"NEEMIAS 8", {}},
+        {u"II Esdras 8", u"NEEMIAS 8", {}},
+        {u"Jb 38:7", u"JÓ 38:7", {}},
+        {u"Actos 2:38", u"ATOS 2:38", {}},
+        {u"1.ª Coríntios 13", u"1CORÍNTIOS 13", {}},
+        {u"II Peter 1:20-21", u"2PEDRO 1:20-21", {}},
+    });
+    // Words that join a list.
+    Linhas({
+        {u"Mt 5:3 com Lc 6:20", u"MATEUS 5:3;LUCAS 6:20", {}},
+        {u"Mt 5:3 comparado com Lc 6:20", u"MATEUS 5:3;LUCAS 6:20", {}},
+        {u"Jo 3:16 & Rm 5:8", u"JOÃO 3:16;ROMANOS 5:8", {}},
+        {u"Jo 3:16 * Rm 5:8", u"JOÃO 3:16;ROMANOS 5:8", {}},
+        {u"Jo 3:16 ;Rm 5:8", u"JOÃO 3:16;ROMANOS 5:8", {}},
+        {u"Sl 1; Salmos; 8", u"SALMOS 1;SALMOS 8", {}},
+    });
+    // Whole chapters and books in words, and verses before the book.
+    Linhas({
+        {u"Sl 119 inteiro", u"SALMOS 119", {}},
+        {u"Rm 8 (todo o capítulo)", u"ROMANOS 8", {}},
+        {u"Mt 5, em todo", u"MATEUS 5", {}},
+        {u"II Crônicas - Livro Completo", u"2CRÔNICAS", {}},
+        {u"capítulos 5, 6 e 7 de Mateus", u"MATEUS 5;MATEUS 6;MATEUS 7", {}},
+        {u"o capítulo 15 de Marcos", u"MARCOS 15", {}},
+        {u"versículo 8 de Marcos 16", u"MARCOS 16:8", {}},
+        {u"registrado em Gênesis capítulo três, ressaltam-se", u"GÊNESIS 3",
+         {u"Deixei de lado «registrado em»."_s, u"Deixei de lado «ressaltam-se»."_s}},
+    });
+    // Slips a reader resolves, said in a note.
+    Linhas({
+        {u"Ec 12;13", u"ECLESIASTES 12:13", {u"«Ec 12;13» foi lida como Eclesiastes 12:13: Eclesiastes não tem o capítulo 13."_s}},
+        {u"Jó:38:7", u"JÓ 38:7", {u"«Jó:38:7» foi lida como «Jó 38:7»."_s}},
+        {u"1ª Cor 13 1-8", u"1CORÍNTIOS 13:1-8", {u"Em «1ª Cor 13 1-8», o número depois do capítulo 13 foi lido como versículo."_s}},
+        {u"Gn 1 1", u"GÊNESIS 1:1", {u"Em «Gn 1 1», o número depois do capítulo 1 foi lido como versículo."_s}},
+        {u"Sl 23 (v. 4)", u"SALMOS 23:4", {}},
+    });
+    // Numbers written out; words before a reference.
+    Linhas({
+        {u"o salmo doze", u"SALMOS 12", {}},
+        {u"no Salmo vinte e três", u"SALMOS 23", {}},
+        {u"cfr. Jo 3:16", u"JOÃO 3:16", {}},
+        {u"ver também Rm 5:8", u"ROMANOS 5:8", {}},
+        {u"veja também Gl 2:20", u"GÁLATAS 2:20", {}},
+    });
+    // The psalms: the lectionary's in a Catholic reference, the Greek number where the text says so,
+    // a refrain that is a verse.
+    Linhas({
+        {u"Sl 49(50),23", u"SALMOS 50:23", {}},
+        {u"Sl 22 (23) 1-3a.3b-4.5.6", u"SALMOS 23:1-3,3-4,5,6", {}},
+        // Psalm 103 of this Bible has no verse 30: the lectionary's reading is the only one.
+        {u"Sl 103,1-2a.5-6 (R.30)", u"SALMOS 104:1-2,5-6,30",
+         {u"O salmo 103 foi lido na numeração grega (da Vulgata), como nos textos católicos; para o número hebraico, o "
+          "desta Bíblia, escreva os dois, como em «Sl 22(23)»."_s}},
+        {u"Sl 18 (19), 8. 9. 10. 11 (R. Jo 6, 68c)", u"SALMOS 19:7,8,9,10;JOÃO 6:68", {}},
+        {u"O Salmo 23 (ou, pela numeração da Septuaginta, o Salmo 22)", u"SALMOS 23;SALMOS 23",
+         {u"Deixei de lado «pela numeração da Septuaginta, o»."_s,
+          u"O salmo 22 foi lido na numeração grega (da Vulgata), como nos textos católicos; para o número hebraico, o desta "
+          "Bíblia, escreva os dois, como em «Sl 22(23)»."_s}},
+        {u"(Sl 19:15) Amém.", u"SALMOS 19:14",
+         {u"«Sl 19:15» foi lida com os versículos contados como no texto hebraico, que conta o título do salmo: nesta Bíblia "
+          "o salmo não tem esse versículo."_s, u"Deixei de lado «Amém»."_s}},
+    });
+}
+
+void TesteLeitorReferencia::emTexto()
+{
+    QFETCH(QString, texto);
+    QFETCH(QString, esperada);
+    QFETCH(QStringList, notas);
+    texto.replace(u"\\n"_s, u"\n"_s);
+    const LeituraReferencia leitura = LerReferencia(texto, Notacao::Automatica, 0, BibliaComum());
+    QCOMPARE(leitura.Mensagem, QString());
+    QCOMPARE(Canonica(leitura.Passagens), esperada);
+    QCOMPARE(leitura.Notas, notas);
+}
+
+// The mark after a reference's chapter decides how it is read, from its start to its end; where
+// both ways stay possible, the reading that names what the Bible has, then the rest of the text,
+// decides, and a note says which.
+void TesteLeitorReferencia::umaNotacaoPorReferencia_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("esperada");
+    QTest::addColumn<QStringList>("notas");
+    const auto lista = [](const char16_t *peca, const char16_t *outra) {
+        return u"«%1» foi lida como uma lista de capítulos; para capítulo e versículo, escreva «%2»."_s.arg(
+            QString::fromUtf16(peca), QString::fromUtf16(outra));
+    };
+    Linhas({
+        // Once «Jo 3.16-17, 21» was John 3:16 to 17:21 and «Mt 5.3-12, 16» Matthew 5:3 to 12:16.
+        {u"Jo 3.16-17, 21", u"JOÃO 3:16-17,21", {}},
+        {u"Mt 5.3-12, 16", u"MATEUS 5:3-12,16", {}},
+        {u"Mt 5.3-12, 16, 28.19", u"MATEUS 5:3-12,16;MATEUS 28:19", {}},
+        {u"Gn 12.1-3, 7", u"GÊNESIS 12:1-3,7", {}},
+        {u"Jo 3:16-18, 21", u"JOÃO 3:16-18,21", {}},
+        {u"Rm 14,7-9", u"ROMANOS 14:7-9", {}},
+        {u"Is 52,13–53,12", u"ISAÍAS 52:13-200;ISAÍAS 53:1-12", {}},
+        // A list of chapters that the Catholic reading cannot read, or that names verses the
+        // Bible lacks: once Êx 20:21-22, and nothing for «Sl 2, 110».
+        {u"Êx 20, 21, 22", u"ÊXODO 20;ÊXODO 21;ÊXODO 22", {}},
+        {u"Sl 2, 110", u"SALMOS 2;SALMOS 110", {}},
+        {u"Mt 5, 6 e 7", u"MATEUS 5;MATEUS 6;MATEUS 7", {lista(u"Mt 5, 6 e 7", u"Mt 5:6,7")}},
+        // In a Catholic text it is chapter and verse.
+        {u"Rm 14,7-9; Mt 5, 6 e 7", u"ROMANOS 14:7-9;MATEUS 5:6,7",
+         {u"«Mt 5, 6 e 7» foi lida na notação católica (capítulo,versículo); para uma lista de capítulos, separe-os com «;» "
+          "(como em «Mt 5;  6 e 7»)."_s}},
+        // Each reference by its own mark.
+        {u"Jo 3,16; Rm 5:8,10", u"JOÃO 3:16;ROMANOS 5:8,10",
+         {u"«Jo 3,16» foi lida na notação católica (capítulo,versículo); para uma lista de capítulos, separe-os com «;» "
+          "(como em «Jo 3; 16»)."_s}},
+        // A psalm by the lectionary; once «Sl 50,3-4» gave Psalm 50, verses 2-3.
+        {u"Sl 50,3-4", u"SALMOS 51:1-2",
+         {u"«Sl 50,3-4» foi lida como no lecionário: o salmo 50 da numeração grega, que é o 51 desta Bíblia, com os "
+          "versículos contados como no texto hebraico; para o salmo 50 desta Bíblia, escreva «Sl 50:3-4»."_s}},
+        // In a text that writes the Protestant way, the numbers are this Bible's.
+        {u"Jo 3:16; Sl 50,3-4", u"JOÃO 3:16;SALMOS 50:3-4",
+         {u"«Sl 50,3-4» foi lida na numeração desta Bíblia, como as outras referências do texto; para o salmo do lecionário "
+          "(numeração grega), escreva os dois números, como em «Sl 50(51),3-4»."_s}},
+        // In a text that gives the Hebrew number first, so is a psalm given alone.
+        {u"Sl 23(22),1; Sl 51,3", u"SALMOS 23:1;SALMOS 51:1",
+         {u"«Sl 51,3» foi lida com o número hebraico do salmo, como as outras referências do texto; para a numeração grega "
+          "do lecionário, escreva os dois números, como em «Sl 22(23),1»."_s}},
+    });
+}
+
+void TesteLeitorReferencia::umaNotacaoPorReferencia()
+{
+    QFETCH(QString, texto);
+    QFETCH(QString, esperada);
+    QFETCH(QStringList, notas);
+    const LeituraReferencia leitura = LerReferencia(texto, Notacao::Automatica, 0, BibliaComum());
+    QCOMPARE(leitura.Mensagem, QString());
+    QCOMPARE(Canonica(leitura.Passagens), esperada);
+    QCOMPARE(leitura.Notas, notas);
+    for (const ReferenciaLida &referencia : leitura.Referencias) {
+        const QString outras = referencia.Lida == Notacao::Catolica ? u":."_s : u","_s;
+        for (const QChar marca : referencia.Marcas)
+            QVERIFY2(!outras.contains(marca), qPrintable(referencia.Texto + u" "_s + referencia.Marcas));
+    }
+}
+
+// Nothing is found where nothing is cited: words that are also abbreviations, names of people,
+// numbers in prose.
+void TesteLeitorReferencia::naoCitam_data()
+{
+    QTest::addColumn<QString>("texto");
+    for (const char16_t *texto : {u"os 12 apóstolos", u"Os 12 apóstolos foram chamados", u"Lucas, 12 anos",
+                                  u"João XXIII convocou o concílio", u"Atos de coragem", u"de 3 a 5 anos",
+                                  u"Missa às 10:30 na matriz", u"Os 3 reis magos", u"ap. 302, bloco B",
+                                  u"2. ed. São Paulo: Paulus, 2005", u"Ex. 3 pessoas", u"Judá, 12 mil",
+                                  u"No Evangelho de João, Jesus fala do amor", u"os números 5 e 6 da revista",
+                                  u"E disse Deus: Haja luz"})
+        QTest::addRow("%s", qPrintable(QString::fromUtf16(texto))) << QString::fromUtf16(texto);
+}
+
+void TesteLeitorReferencia::naoCitam()
+{
+    QFETCH(QString, texto);
+    const LeituraReferencia leitura = LerReferencia(texto, Notacao::Automatica, 0, BibliaComum());
+    QCOMPARE(int(leitura.Resultado), int(ResultadoLeitura::Recusada));
+    QCOMPARE(Canonica(leitura.Passagens), QString());
+}
+
+// What the clipboard monitor answers: a reference, with a label or punctuation around it; not a
+// paragraph that cites one, nor a testament.
+void TesteLeitorReferencia::referenciaCopiada_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("copiada");
+    const std::pair<const char16_t *, bool> casos[] = {
+        {u"Jo 3:16", true}, {u"Leitura: Is 55:6-9", true}, {u"(cf. Rm 5:8).", true}, {u"Texto base – Gl 5.22-23", true},
+        {u"Leitura do dia: Mt 5:1-12", true}, {u"Jo 3:16 (NVI)", true}, {u"Mt 5:3 com Lc 6:20", true},
+        {u"Jo 15:5.[3]", true}, {u"Salmos", true},
+        {u"Como Paulo diz em Romanos 12:2, não vos conformeis", false}, {u"Jo 3:16 diz que Deus amou o mundo", false},
+        {u"NT 5", false}, {u"Bíblia", false}, {u"Novo Testamento", false}, {u"O Senhor é o meu pastor", false},
+        {u"Jo 3:16; Gn 60", false}, {u"Um texto com muitas palavras antes de Jo 3:16", false},
+    };
+    for (const auto &[texto, copiada] : casos)
+        QTest::addRow("%s", qPrintable(QString::fromUtf16(texto))) << QString::fromUtf16(texto) << copiada;
+}
+
+void TesteLeitorReferencia::referenciaCopiada()
+{
+    QFETCH(QString, texto);
+    QFETCH(bool, copiada);
+    QCOMPARE(EhReferenciaCopiada(LerReferencia(texto, Notacao::Automatica, 0, BibliaComum())), copiada);
+}
+
+// A verse past the chapter's end: what exists is read and what does not is said; nothing that
+// exists, a refusal that says why.
+void TesteLeitorReferencia::versiculosQueABibliaNaoTem_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("esperada");
+    QTest::addColumn<QString>("nota");
+    QTest::newRow("passa do fim") << u"Jo 3:35-40"_s << u"JOÃO 3:35-40"_s << u"Em «Jo 3:35-40»: João 3 tem 36 versículos."_s;
+    QTest::newRow("um da lista não existe") << u"Jo 3:16,40"_s << u"JOÃO 3:16"_s << u"Em «Jo 3:16,40»: João 3 tem 36 versículos."_s;
+    QTest::newRow("nada existe") << u"Jo 3:40"_s << QString() << u"João 3 tem 36 versículos (em «Jo 3:40»)."_s;
+    QTest::newRow("começa no título") << u"Sl 3,1-2"_s << u"SALMOS 3:1"_s
+                                      << u"Em «Sl 3,1-2», o versículo 1 é o título do salmo, que esta Bíblia não numera."_s;
+}
+
+void TesteLeitorReferencia::versiculosQueABibliaNaoTem()
+{
+    QFETCH(QString, texto);
+    QFETCH(QString, esperada);
+    QFETCH(QString, nota);
+    const LeituraReferencia leitura = LerReferencia(texto, Notacao::Catolica, 0, BibliaComum());
+    QCOMPARE(Canonica(leitura.Passagens), esperada);
+    QCOMPARE(esperada.isEmpty() ? leitura.Mensagem : leitura.Nota, nota);
 }
 
 QTEST_APPLESS_MAIN(TesteLeitorReferencia)
