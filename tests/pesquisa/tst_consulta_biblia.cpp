@@ -232,9 +232,15 @@ void TesteConsultaBiblia::consultaRecusada()
     QCOMPARE(ambiente.mensagens.Lista[0].Titulo, u"Quiltora - Versão 3.0 Free"_s);
     QCOMPARE(ambiente.andamento.Status.last(), u"Quiltora - Versão 3.0 Free"_s);
     // Parameters typed into a reference are refused too, never run with NULL bound.
-    for (const QString &referencia : {u"Gn ?"_s, u"Gn 1,:x"_s, u"Gn 1:@a"_s, u"Gn 1 OR 1=1) --"_s})
+    for (const QString &referencia : {u"Gn ?"_s, u"Gn 1,:x"_s, u"Gn 1:@a"_s})
         AbrirConsulta(ambiente.contexto, opcoes, referencia, QString());
-    QCOMPARE(ambiente.mensagens.Lista.size(), 5);
+    QCOMPARE(ambiente.mensagens.Lista.size(), 4);
+    // After a reference, they are words left aside, with a note; only the reference is looked up.
+    ambiente.estado.ErroNaConsulta = 0;
+    AbrirConsulta(ambiente.contexto, opcoes, u"Gn 1 OR 1=1) --"_s, QString());
+    QCOMPARE(ambiente.mensagens.Lista.size(), 4);
+    QCOMPARE(ambiente.estado.ErroNaConsulta, qint16(0));
+    QVERIFY2(ambiente.estado.NotaDaLeitura.contains(u"«OR 1=1"_s), qPrintable(ambiente.estado.NotaDaLeitura));
 }
 
 // A malformed pattern among the words is refused with 3075 in both kinds of search; between the

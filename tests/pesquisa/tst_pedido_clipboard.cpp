@@ -41,9 +41,15 @@ void TestePedidoClipboard::avaliar_data()
     QTest::newRow("A casa de Davi") << u"A casa de Davi"_s << N << u"A casa de Davi"_s;
     QTest::newRow("E disse") << u"E disse"_s << N << u"E disse"_s;
     QTest::newRow("vazio") << QString() << S << QString();
-    QTest::newRow("referência que nada acha ainda é pedido") << u"Jo 3:99"_s << P << u"Jo 3:99"_s;
-    // A chapter the book does not have, or SQL after the verse: the reader refuses them.
+    // A verse or chapter no Bible has: the reader refuses them (a verse once went to the query).
+    QTest::newRow("versículo que nenhuma Bíblia tem") << u"Jo 3:99"_s << N << u"Jo 3:99"_s;
     QTest::newRow("capítulo que o livro não tem") << u"Ap 99"_s << N << u"Ap 99"_s;
+    // A label before the reference, punctuation after it: still a request. Words after it: a
+    // sentence, no request.
+    QTest::newRow("rótulo antes") << u"Leitura: Is 55:6-9"_s << P << u"Leitura: Is 55:6-9"_s;
+    QTest::newRow("entre parênteses, com ponto") << u"(cf. Rm 5:8)."_s << P << u"(cf. Rm 5:8)."_s;
+    QTest::newRow("frase que cita um versículo") << u"Jo 3:16 diz que Deus amou o mundo"_s << N
+                                                  << u"Jo 3:16 diz que Deus amou o mundo"_s;
     QTest::newRow("SQL depois da referência") << u"Gn 1:1 OR 1=1"_s << N << u"Gn 1:1 OR 1=1"_s;
     QTest::newRow("SQL recusado") << u"Gn 1:1 OR abs(1)"_s << N << u"Gn 1:1 OR abs(1)"_s;
 }

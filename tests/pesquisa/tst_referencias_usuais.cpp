@@ -71,6 +71,10 @@ private Q_SLOTS:
     void formasDoConstrutorInalteradas();
     void naoEntendidas_data();
     void naoEntendidas();
+    void emTexto_data();
+    void emTexto();
+    void numeracaoDaBiblia_data();
+    void numeracaoDaBiblia() { Conferir(); }
     void monitor_data();
     void monitor();
 
@@ -387,15 +391,11 @@ void TesteReferenciasUsuais::naoEntendidas_data()
     QTest::addColumn<QString>("explicacao");
     const struct { const char16_t *referencia; bool catolica; const char16_t *explicacao; } casos[] = {
         {u"Xyz 3", false, u"Não conheço nenhum livro da Bíblia chamado «Xyz»."},
-        {u"Jo 3:16; Xyz 3", false, u"Não conheço nenhum livro da Bíblia chamado «Xyz»."},
         {u"Jd 2:3", false, u"Judas tem um só capítulo: não existe o capítulo 2 (em «Jd 2:3»)."},
         {u"Gn 51", false, u"Gênesis tem 50 capítulos: não existe o capítulo 51 (em «Gn 51»)."},
         {u"Tb 1:1", false, u"«Tb» (Tobias) não está nesta Bíblia. Para pesquisar nele, importe uma Bíblia católica: "
                            "quiltora --importar ARQUIVO DESTINO.BBL"},
         {u"Coríntios 13", false, u"Falta o número do livro em «Coríntios»: I Coríntios ou II Coríntios?"},
-        {u"Gn 1 1", false, u"Não entendi «1» em «Gn 1 1». Para capítulo e versículo, escreva dois-pontos entre eles (como em «Jo 3:16»)."},
-        {u"Jo 3:16 bla", false, u"Não entendi «bla» em «Jo 3:16 bla»."},
-        {u"Jo 3,16 xyz", true, u"Não entendi «xyz» em «Jo 3,16 xyz»."},
         {u"Sl 23(22),1", false, u"Não entendi «22» em «Sl 23(22»."},
         // The builder's readings of these were wrong answers given in silence (Gênesis to João;
         // I Samuel to III João; nothing found): now refused.
@@ -431,6 +431,66 @@ void TesteReferenciasUsuais::naoEntendidas()
     QCOMPARE(ambiente.mensagens.Lista.first().Tipo, u"erro"_s);
     QVERIFY2(texto.contains(u"3075"_s), qPrintable(texto));
     QVERIFY2(texto.endsWith(u"\r\n"_s + explicacao), qPrintable(texto));
+}
+
+// References where they stand in a text, end to end: the verses found, the query made, what was
+// left aside in the reading's note; and the cases where the first words once decided a whole
+// reading (Jo 3.16-17, 21 was John 3:16 to 17:21).
+void TesteReferenciasUsuais::emTexto_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("esperados");
+    QTest::addColumn<QString>("nota");
+    const struct { const char16_t *texto; const char16_t *esperados; const char16_t *nota; } casos[] = {
+        {u"Como Paulo diz em Romanos 12:2, não vos conformeis", u"45:12:2", u"Deixei de lado «Como Paulo diz em»."},
+        {u"Jo 3:16 bla", u"43:3:16", u"Deixei de lado «bla»."},
+        {u"Jo 3:16; Xyz 3", u"43:3:16", u"Deixei de lado «Xyz 3»: não conheço nenhum livro da Bíblia chamado «Xyz»."},
+        {u"Gn 1 1", u"1:1:1", u"Em «Gn 1 1», o número depois do capítulo 1 foi lido como versículo."},
+        {u"Jo 3.16-17, 21", u"43:3:16-17; 43:3:21", u""},
+        {u"Mt 5.3-12, 16", u"40:5:3-12; 40:5:16", u""},
+        {u"Gn 12.1-3, 7", u"1:12:1-3; 1:12:7", u""},
+        {u"Lc 4.16-21, NM", u"42:4:16-21", u""},
+        {u"Êx 20, 21, 22", u"2:20-22", u""},
+        {u"Sl 2, 110", u"19:2; 19:110", u""},
+        {u"Sl 49(50),23", u"19:50:23", u""},
+        {u"Sl 50,3-4", u"19:51:1-2", u"«Sl 50,3-4» foi lida como no lecionário"},
+        {u"Sl 19:15", u"19:19:14", u"«Sl 19:15» foi lida com os versículos contados como no texto hebraico"},
+        {u"Jo 3:35-40", u"43:3:35-36", u"Em «Jo 3:35-40»: João 3 tem 36 versículos."},
+        {u"Jo 15:5.[3]", u"43:15:5", u""},
+    };
+    for (const auto &caso : casos)
+        QTest::addRow("%s", qPrintable(QString::fromUtf16(caso.texto)))
+            << QString::fromUtf16(caso.texto) << QString::fromUtf16(caso.esperados) << QString::fromUtf16(caso.nota);
+}
+
+void TesteReferenciasUsuais::emTexto()
+{
+    QFETCH(QString, texto);
+    QFETCH(QString, esperados);
+    QFETCH(QString, nota);
+    AmbientePesquisa ambiente;
+    ambiente.estado.OpcoesPesquisa.Catolica = 2;
+    const QList<Versiculo> lidos = Lidos(ambiente, texto);
+    QVERIFY2(ambiente.mensagens.Lista.isEmpty(), qPrintable(ambiente.mensagens.Lista.value(0).Texto));
+    QCOMPARE(ambiente.estado.ErroNaConsulta, qint16(0));
+    QCOMPARE(lidos, Esperados(esperados));
+    if (nota.isEmpty())
+        QCOMPARE(ambiente.estado.NotaDaLeitura, QString());
+    else
+        QVERIFY2(ambiente.estado.NotaDaLeitura.startsWith(nota), qPrintable(ambiente.estado.NotaDaLeitura));
+}
+
+// The Catholic numbering of a psalm (Greek number, Hebrew verses) in the Bíblia Livre's, and the
+// Hebrew count, where a psalm's title is a verse: Psalm 13 has six verses in both and is shifted
+// still, Psalms 50 and 101 are not.
+void TesteReferenciasUsuais::numeracaoDaBiblia_data()
+{
+    Colunas();
+    Casos({
+        {u"Sl 12(13),2-5", u"19:13:1-4"}, {u"Sl 12(13),6", u"19:13:5-6"}, {u"Sl 49(50),1", u"19:50:1"},
+        {u"Sl 100(101),8", u"19:101:8"}, {u"Sl 50(51),3", u"19:51:1"}, {u"Sl 50(51),21", u"19:51:19"},
+        {u"Sl 17(18),51", u"19:18:50"}, {u"Sl 50,3-4", u"19:51:1-2"}, {u"Sl 22,1-3", u"19:23:1-3"},
+    }, true);
 }
 
 // The clipboard monitor takes the new forms for requests, and stays silent on what cannot be read.

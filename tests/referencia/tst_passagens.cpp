@@ -141,11 +141,13 @@ void TestePassagens::passagens_data()
         {u"--", 0, u"recusada", 0},
         {u"Xyz 3", 7, u"recusada", 7},
         {u"Gn 1:a", 0, u"recusada", 0},
-        {u"Gn 1 1", 0, u"recusada", 0},
         {u"Gn 5-3", 0, u"recusada", 0},
         {u"Dt-Gn", 0, u"recusada", 0},
-        {u"Gn 1:1 OR 1=1", 0, u"recusada", 0},
-        {u"Gn 1:1'; DROP TABLE x", 0, u"recusada", 0},
+        // Read in part, the rest left aside with a note (once refused whole): a chapter and a
+        // number after a blank, a reference with words after it.
+        {u"Gn 1 1", 0, u"1 1:1", 1},
+        {u"Gn 1:1 OR 1=1", 0, u"1 1:1", 1},
+        {u"Gn 1:1'; DROP TABLE x", 0, u"1 1:1", 1},
 
         {u"iiii jo", 0, u"recusada", 0},
         // Signs that name nothing: once nothing found, or SQL the engine refused.
