@@ -56,12 +56,12 @@ QString SituacaoNaoEntendida(const QString &texto, const EstadoPrograma &estado)
         return QString();
     const LeituraReferencia leitura =
         LerReferencia(texto, NotacaoDaOpcao(estado.OpcoesPesquisa.Catolica), estado.LivroPadrao);
-    // A paragraph that cites a verse is no request, and nothing to say.
-    if (leitura.Resultado == ResultadoLeitura::Entendida)
-        return QString();
+    // Read in part (words after the reference): what was left aside says why it is no request.
     QString situacao = u"Monitor: não entendi "_s + Citado(texto);
     if (leitura.Resultado != ResultadoLeitura::Entendida && !leitura.Mensagem.isEmpty())
         situacao += u": "_s + leitura.Mensagem.simplified();
+    else if (leitura.Resultado == ResultadoLeitura::Entendida && !leitura.Notas.isEmpty())
+        situacao += u": "_s + leitura.Notas.last().simplified();
     return situacao;
 }
 

@@ -120,9 +120,18 @@ ResultadoParalelo PesquisarEmParalelo(const std::vector<BancoBiblia *> &bancos, 
                 outro.Passagens << passagem;
             }
         } else {
-            EstadoPrograma leitura = estado;   // the first reading's note stays
+            // The reference is read once, against the first Bible: the others show the same
+            // passages, and say so where they lack a verse. Only a Bible that numbers the psalms
+            // otherwise reads it again, to find them by its own numbers.
             outro = pedido;
-            outro.Passagens = CriterioReferencia(referencia, opcoes, leitura, bancos[i]);
+            if (!(NumeracaoDasInformacoes(bancos[i]->Informacoes()) == NumeracaoDasInformacoes(bancos.front()->Informacoes()))) {
+                EstadoPrograma leitura = estado;   // the first reading's note stays
+                try {
+                    outro.Passagens = CriterioReferencia(referencia, opcoes, leitura, bancos[i]);
+                } catch (const ErroNumerado &) {
+                    // What this Bible cannot read, it shows as lacking.
+                }
+            }
         }
         versiculos.push_back(Pesquisar(*bancos[i], outro));
     }

@@ -212,6 +212,7 @@ private:
     struct Leitura {
         bool catolica = false;
         ModoSalmo salmos = ModoSalmo::Hebraico;
+        bool original = false;           // numbered as the Hebrew and Greek texts number it
         QList<Trecho> trechos;
         qsizetype fim = 0;
         bool falhou = false;
@@ -224,7 +225,7 @@ private:
         int numeros = 0;                 // numbers read
         bool crescente = true;           // each item after the one before
     };
-    Leitura LerNumeros(const Livros &livros, bool umCapitulo, bool catolica, ModoSalmo salmos);
+    Leitura LerNumeros(const Livros &livros, bool umCapitulo, bool catolica, ModoSalmo salmos, bool original);
     QList<Trecho> LerCorpoDaPeca(const Livros &livros, bool umCapitulo, bool numerosSemLivro);
     void Validar(const Livros &livros, const QList<Trecho> &trechos) const;
     QStringList VersiculosQueFaltam(const Livros &livros, const QList<Trecho> &trechos, bool &capituloQueFalta) const;

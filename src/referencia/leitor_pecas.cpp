@@ -5,6 +5,7 @@
 #include "referencia/leitor_interno.h"
 
 #include "referencia/nomes_usuais.h"
+#include "referencia/versificacao.h"
 
 #include <QScopeGuard>
 
@@ -284,11 +285,49 @@ QChar Leitor::MarcaDoCapitulo() const
     return {};
 }
 
-Leitor::Leitura Leitor::LerNumeros(const Livros &livros, bool umCapitulo, bool catolica, ModoSalmo salmos)
+namespace {
+
+// Stretches numbered as the Hebrew and Greek texts number them («Jl 3,1-5» of the lectionary), in
+// the numbering of Almeida and the KJV (Joel 2:28-32). Whole chapters stay whole where they are
+// whole in both; what cannot be converted stays as typed, for the checks that follow to name.
+QList<Trecho> NaNumeracaoInglesa(int livro, const QList<Trecho> &trechos)
+{
+    QList<Trecho> convertidos;
+    for (const Trecho &trecho : trechos) {
+        const bool numerado = trecho.c1 >= 1 && trecho.c2 >= 1 && trecho.c1 <= 1000 && trecho.c2 <= 1000
+                              && (!trecho.versiculos || (trecho.v1 >= 1 && trecho.v1 <= 1000 && (trecho.v2 == FIM || (trecho.v2 >= 1 && trecho.v2 <= 1000))));
+        if (!numerado || !(VersificacaoDifere(livro, int(trecho.c1)) || VersificacaoDifere(livro, int(trecho.c2)))) {
+            convertidos << trecho;
+            continue;
+        }
+        const int v1 = trecho.versiculos ? int(trecho.v1) : 1;
+        const int v2 = trecho.versiculos && trecho.v2 != FIM ? int(trecho.v2)
+                                                               : UltimoVersiculo(Versificacao::Original, livro, int(trecho.c2));
+        const FaixaBiblica inicio = ConverterVersiculo(Versificacao::Original, Versificacao::Inglesa, livro, int(trecho.c1), v1);
+        const FaixaBiblica fim = ConverterVersiculo(Versificacao::Original, Versificacao::Inglesa, livro, int(trecho.c2), v2);
+        if (v2 == 0 || inicio.primeiro.capitulo == 0 || fim.ultimo.capitulo == 0) {
+            convertidos << trecho;
+            continue;
+        }
+        Trecho novo{true, inicio.primeiro.capitulo, inicio.primeiro.versiculo, fim.ultimo.capitulo, fim.ultimo.versiculo};
+        const bool ateOFim = novo.v2 == UltimoVersiculo(Versificacao::Inglesa, livro, int(novo.c2));
+        if (!trecho.versiculos && novo.v1 == 1 && ateOFim)
+            novo = Trecho{false, novo.c1, 0, novo.c2, 0};
+        else if (trecho.versiculos && trecho.v2 == FIM && ateOFim)
+            novo.v2 = FIM;
+        convertidos << novo;
+    }
+    return convertidos;
+}
+
+} // namespace
+
+Leitor::Leitura Leitor::LerNumeros(const Livros &livros, bool umCapitulo, bool catolica, ModoSalmo salmos, bool original)
 {
     Leitura leitura;
     leitura.catolica = catolica;
     leitura.salmos = salmos;
+    leitura.original = original;
     const qsizetype inicio = m_pos;
     const qsizetype notas = m_notas.size();
     m_catolica = catolica;
@@ -296,6 +335,8 @@ Leitor::Leitura Leitor::LerNumeros(const Livros &livros, bool umCapitulo, bool c
     m_marcas.clear();
     try {
         QList<Trecho> trechos = LerCorpo(umCapitulo);
+        if (original && livros.Um())
+            trechos = NaNumeracaoInglesa(livros.primeiro, trechos);
         if (m_salmo) {
             QList<qint64> soTitulo;
             QList<qint64> mudados;
@@ -415,32 +456,50 @@ QList<Trecho> Leitor::LerCorpoDaPeca(const Livros &livros, bool umCapitulo, bool
     else if (protestantes > 0 && catolicas == 0)
         modosCatolicos = {ModoSalmo::Hebraico, ModoSalmo::Lecionario, ModoSalmo::HebraicoMassoretico};
 
+    // The books whose verses the Hebrew and Greek texts (and Catholic Bibles) number otherwise than
+    // Almeida, in a Bible numbered like Almeida: a Catholic reference is numbered the Catholic way
+    // («Jl 3,1-5» is Joel 2:28-32 here), unless the text writes the Protestant way.
+    const bool outraVersificacao = !m_salmo && livros.Um() && livros.primeiro <= 66
+                                   && VersificacaoDifere(livros.primeiro, 0) && m_biblia.Salmos == NumeracaoSalmos{};
+    const QList<bool> numeracoesCatolicas = !outraVersificacao ? QList<bool>{false}
+                                            : protestantes > 0 && catolicas == 0 ? QList<bool>{false, true}
+                                                                                  : QList<bool>{true, false};
     struct Candidata {
         bool catolica;
         ModoSalmo salmos;
+        bool original = false;
     };
     QList<Candidata> candidatas;
     if (m_notacao == Notacao::Protestante || marca == u':' || marca == u'.') {
         candidatas << Candidata{false, ModoSalmo::Hebraico};
-        // «Sl 19:15», copied from a Bible that counts the titles: only if Almeida's count has no such verse.
+        // «Sl 19:15», «Ml 3:19», copied from a Bible numbered as the Hebrew text: only if this
+        // Bible has no such verse.
         if (m_salmo && !duplo && marca != QChar())
             candidatas << Candidata{false, ModoSalmo::HebraicoMassoretico};
+        if (outraVersificacao && m_notacao != Notacao::Protestante)
+            candidatas << Candidata{false, ModoSalmo::Hebraico, true};
     } else if (marca == u',') {
         for (const ModoSalmo modo : std::as_const(modosCatolicos))
-            candidatas << Candidata{true, modo};
+            for (const bool original : numeracoesCatolicas)
+                candidatas << Candidata{true, modo, original};
         candidatas << Candidata{false, ModoSalmo::Hebraico};   // a list of chapters
     } else if (m_notacao == Notacao::Catolica) {
-        candidatas << Candidata{true, duplo ? ModoSalmo::HebraicoMassoretico : ModoSalmo::Lecionario};
+        candidatas << Candidata{true, duplo ? ModoSalmo::HebraicoMassoretico : ModoSalmo::Lecionario, outraVersificacao};
+        if (outraVersificacao)
+            candidatas << Candidata{true, ModoSalmo::Hebraico, false};
     } else {
-        // No mark: the notation changes nothing but how a psalm alone is numbered, which the
-        // text's evidence decides.
-        candidatas << Candidata{false, (soCatolicas || (m_salmo && ContextoGrego())) && !duplo ? ModoSalmo::Lecionario
-                                                                                             : ModoSalmo::Hebraico};
+        // No mark: the notation changes nothing but how a psalm alone, or a chapter the Catholic
+        // Bibles number otherwise, is numbered, which the text's evidence decides.
+        candidatas << Candidata{false,
+                                (soCatolicas || (m_salmo && ContextoGrego())) && !duplo ? ModoSalmo::Lecionario : ModoSalmo::Hebraico,
+                                outraVersificacao && soCatolicas};
+        if (outraVersificacao && soCatolicas)
+            candidatas << Candidata{false, ModoSalmo::Hebraico, false};
     }
 
     QList<Leitura> leituras;
     for (const Candidata &candidata : std::as_const(candidatas))
-        leituras << LerNumeros(livros, umCapitulo, candidata.catolica, candidata.salmos);
+        leituras << LerNumeros(livros, umCapitulo, candidata.catolica, candidata.salmos, candidata.original);
 
     // The best reading: one that reads; a list of chapters only when it runs forward; the one that
     // reads furthest; then one that names only chapters and verses the open Bible has; then the
@@ -481,6 +540,9 @@ QList<Trecho> Leitor::LerCorpoDaPeca(const Livros &livros, bool umCapitulo, bool
     for (const Leitura &outra : std::as_const(leituras)) {
         if (&outra == &leitura || !igualmenteBoa(outra) || outra.trechos == leitura.trechos)
             continue;
+        // The Catholic numbering of the other books is said below; the psalms' here.
+        if (outra.catolica && leitura.catolica && (outra.original != leitura.original || !m_salmo))
+            continue;
         if (leitura.catolica && !outra.catolica && outra.crescente && m_notacao == Notacao::Automatica) {
             QString lista = peca;
             lista.replace(u","_s, u"; "_s);
@@ -514,6 +576,17 @@ QList<Trecho> Leitor::LerCorpoDaPeca(const Livros &livros, bool umCapitulo, bool
             notaSalmo = true;
             break;
         }
+    }
+    // Numbered as the Hebrew and Greek texts number it, where that numbering names other verses.
+    if (leitura.original) {
+        bool outraLeitura = false;
+        for (const Leitura &outra : std::as_const(leituras))
+            outraLeitura = outraLeitura
+                           || (&outra != &leitura && !outra.original && outra.catolica == leitura.catolica
+                               && outra.salmos == leitura.salmos && !outra.falhou && outra.trechos != leitura.trechos);
+        if (outraLeitura && !leitura.trechos.isEmpty())
+            Anotar(u"«%1» foi lida na numeração das Bíblias católicas, a dos textos hebraico e grego: nesta Bíblia é "
+                   "«%2 %3»."_s.arg(pecaComLivro, NomeDoLivro(livros.primeiro), VersiculosEscritos(leitura.trechos)));
     }
     if (!leitura.catolica && leitura.salmos == ModoSalmo::HebraicoMassoretico && !m_salmoDuplo)
         Anotar(u"«%1» foi lida com os versículos contados como no texto hebraico, que conta o título do salmo: nesta "
@@ -782,7 +855,7 @@ bool Leitor::LerPeca(Livros &livros, bool exigeLivro, bool primeira)
             ++m_pos;   // «LUCAS,⏎4º, 14»: a line that wraps after the comma
         if ((EhSinal(0, u'(') && (EhNumero(1) || EhPalavraAntesDeNumero(1, PALAVRAS_CAPITULO)))
             || ((EhSinal(0, u',') || EhSinal(0, u'-')) && EhPalavraAntesDeNumero(1, PALAVRAS_CAPITULO))
-            || (EhSinal(0, u',') && EhNumero(1) && !ComecaLivro(1)))
+            || (EhSinal(0, u',') && F()->colada && !F(1)->colada && EhNumero(1) && !ComecaLivro(1)))
             ++m_pos;
         if (F() && F()->tipo == TipoFicha::Quebra && EhSinal(-1, u',') && EhNumero(1))
             ++m_pos;

@@ -189,7 +189,8 @@ void TesteMonitorClipboard::referenciaSemVersiculos()
 {
     AmbienteJanelas ambiente(m_config);
     auto janela = Abrir(ambiente);
-    Clipboard()->setText(u"Jo 3:99"_s);
+    // A book this small Bible does not have: the reader takes the reference, the search finds nothing.
+    Clipboard()->setText(u"Rm 5:8"_s);
     janela->Monitor().Verificar();
     QVERIFY(EsperarPesquisa(*janela));
     // No box waits for an OK: the result window says it, and the monitor goes on.
@@ -197,11 +198,11 @@ void TesteMonitorClipboard::referenciaSemVersiculos()
     VisuRap *resultado = janela->Resultado().Existente();
     QVERIFY(resultado && resultado->isVisible());
     QCOMPARE(resultado->Controle().Texto(), QString());
-    QCOMPARE(resultado->Aviso(), u"«Jo 3:99»: Nenhum versículo foi encontrado em «teste.BBL»!"_s);
+    QCOMPARE(resultado->Aviso(), u"«Rm 5:8»: Nenhum versículo foi encontrado em «teste.BBL»!"_s);
     QVERIFY(resultado->windowTitle().startsWith(u"Resultado da Quiltora..."_s));
     QVERIFY(resultado->windowTitle().contains(u"Nenhum versículo foi encontrado em «teste.BBL»!"_s));
     QCOMPARE(resultado->CaixaTexto()->placeholderText(), resultado->Aviso());
-    QCOMPARE(Clipboard()->text(), u"Jo 3:99"_s);
+    QCOMPARE(Clipboard()->text(), u"Rm 5:8"_s);
     QVERIFY(janela->TemporizadorMonitor()->isActive());
     janela->Monitor().Verificar();
     QVERIFY(EsperarPesquisa(*janela));
@@ -288,14 +289,19 @@ void TesteMonitorClipboard::situacao_data()
     QTest::addColumn<QString>("copiado");
     QTest::addColumn<QString>("esperada");
     QTest::newRow("referência atendida") << u"Jo 3:16"_s << SituacaoPesquisa(u"Jo 3:16"_s, QString());
-    QTest::newRow("nada encontrado") << u"Jo 3:99"_s << u"Monitor: «Jo 3:99»: Nenhum versículo foi encontrado em «teste.BBL»!"_s;
+    QTest::newRow("nada encontrado") << u"Rm 5:8"_s << u"Monitor: «Rm 5:8»: Nenhum versículo foi encontrado em «teste.BBL»!"_s;
+    // A verse past the chapter's end is refused by the reader, with the reason.
+    QTest::newRow("versículo que o capítulo não tem") << u"Jo 3:99"_s
+        << u"Monitor: não entendi «Jo 3:99»: "_s + LerReferencia(u"Jo 3:99"_s, Notacao::Automatica, 0).Mensagem.simplified();
     QTest::newRow("capítulo que o livro não tem") << u"Ap 99"_s
         << u"Monitor: não entendi «Ap 99»: "_s + LerReferencia(u"Ap 99"_s, Notacao::Automatica, 0).Mensagem.simplified();
     QTest::newRow("frase que não é referência") << u"Bom dia a todos"_s << SituacaoLigado();
     const QString longa = u"Gn 1:1 "_s + QString(60, u'x');
+    // Read in part: the reference with a word after it is a sentence, no request; the note says
+    // what was left aside.
     QTest::newRow("longa, citada até o 40º caractere") << longa
         << u"Monitor: não entendi «Gn 1:1 "_s + QString(33, u'x') + u"…»: "_s
-               + LerReferencia(longa, Notacao::Automatica, 0).Mensagem.simplified();
+               + LerReferencia(longa, Notacao::Automatica, 0).Notas.last().simplified();
 }
 
 // The status line, and its tip whole, after the monitor saw a text: what the lookup gave, or why
