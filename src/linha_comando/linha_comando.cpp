@@ -17,8 +17,10 @@
 #include "pesquisa/controle_memoria.h"
 #include "pesquisa/execucao.h"
 #include "pesquisa/servicos_sem_janela.h"
+#include "documentos/texto_documento.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <cstdio>
 #include <memory>
@@ -84,8 +86,10 @@ int UsoIncorreto(QTextStream &erros, const QString &motivo)
     return ImpressaoUsoIncorreto;
 }
 
-// Reads the arguments after --imprimir; nullopt after reporting a usage error.
-std::optional<PedidoImpressao> LerPedido(const QStringList &argumentos, QTextStream &erros, int &status)
+// Reads the arguments after --imprimir (or after --extrair's file, with textoDado: then no text
+// comes among them); nullopt after reporting a usage error.
+std::optional<PedidoImpressao> LerPedido(const QStringList &argumentos, QTextStream &erros, int &status,
+                                         bool textoDado = false)
 {
     PedidoImpressao pedido;
     bool soTextos = false;
@@ -140,7 +144,11 @@ std::optional<PedidoImpressao> LerPedido(const QStringList &argumentos, QTextStr
         }
         pedido.opcoes.append({opcao->campo, qint16(numero)});
     }
-    if (pedido.textos.isEmpty()) {
+    if (textoDado && !pedido.textos.isEmpty()) {
+        status = UsoIncorreto(erros, u"argumentos demais: %1"_s.arg(pedido.textos.join(u' ')));
+        return std::nullopt;
+    }
+    if (!textoDado && pedido.textos.isEmpty()) {
         status = UsoIncorreto(erros, u"falta o texto da pesquisa («REFERÊNCIA@PALAVRAS»)."_s);
         return std::nullopt;
     }
@@ -153,9 +161,22 @@ std::optional<PedidoImpressao> LerPedido(const QStringList &argumentos, QTextStr
     return pedido;
 }
 
+// The reading's notes on standard error, one a line: how a reference was read, what was left
+// aside. A long text may leave much aside: the first 20, then how many more.
+constexpr qsizetype MAXIMO_NOTAS = 20;
+void EscreverNotas(const EstadoPrograma &estado, QTextStream &erros)
+{
+    const QStringList &notas = estado.NotasDaLeitura;
+    for (qsizetype i = 0; i < notas.size() && i < MAXIMO_NOTAS; ++i)
+        erros << "quiltora: " << notas[i] << "\n";
+    if (notas.size() > MAXIMO_NOTAS)
+        erros << "quiltora: … e mais " << notas.size() - MAXIMO_NOTAS << " avisos como estes.\n";
+    erros.flush();
+}
+
 // --imprimir with several Bibles: the verses side by side, the first Bible answering the words.
-int ImprimirEmParalelo(const PedidoImpressao &pedido, const QStringList &arquivos, EstadoPrograma &estado,
-                       QTextStream &saida, QTextStream &erros)
+int ImprimirEmParalelo(const QString &referencia, const QString &palavras, const QStringList &arquivos,
+                       EstadoPrograma &estado, QTextStream &saida, QTextStream &erros)
 {
     std::vector<std::unique_ptr<BancoBiblia>> abertos;
     std::vector<BancoBiblia *> bancos;
@@ -171,9 +192,6 @@ int ImprimirEmParalelo(const PedidoImpressao &pedido, const QStringList &arquivo
         bancos.push_back(banco.get());
         abertos.push_back(std::move(banco));
     }
-    const QString texto = pedido.textos.join(u' ');
-    const QString referencia = Aparar(Campo(texto, u"@", 1));
-    const QString palavras = texto.contains(u'@') ? Aparar(Campo(texto, u"@", 2)) : QString();
     const auto mensagem = [&](const QString &linha) {
         erros << QString(linha).replace(u"\r\n"_s, u"\n"_s) << '\n';
         erros.flush();
@@ -198,8 +216,7 @@ int ImprimirEmParalelo(const PedidoImpressao &pedido, const QStringList &arquivo
         mensagem(MensagemErroGeral(erro));
         return ImpressaoErroNumerado;
     }
-    if (!estado.NotaDaLeitura.isEmpty())
-        erros << "quiltora: " << estado.NotaDaLeitura << "\n";
+    EscreverNotas(estado, erros);
     return ImpressaoConcluida;
 }
 
@@ -285,6 +302,8 @@ int ExecutarSemJanela(const QStringList &argumentos, QTextStream &saida, QTextSt
     const QString rota = argumentos.value(0);
     if (rota == u"--imprimir"_s)
         return ExecutarImpressao(argumentos.mid(1), saida, erros);
+    if (rota == u"--extrair"_s)
+        return ExecutarExtracao(argumentos.mid(1), saida, erros);
     if (rota == u"--importar"_s)
         return ExecutarImportacao(argumentos.mid(1), saida, erros);
     if (rota == u"--listar-biblias"_s)
@@ -305,12 +324,58 @@ int QuiltoraExecutarSemJanela(int *argc, char **argv)
     return ExecutarSemJanela(argumentos, saida, erros);
 }
 
+int ExecutarExtracao(const QStringList &argumentos, QTextStream &saida, QTextStream &erros)
+{
+    if (argumentos.isEmpty() || argumentos.first().startsWith(u"--"_s)) {
+        erros << "quiltora: falta o ARQUIVO de --extrair.\n"
+              << "Uso: quiltora --extrair ARQUIVO [--biblia NOME|ARQUIVO]... [opções de --imprimir]\n"
+              << "Veja: quiltora --help\n";
+        erros.flush();
+        return ImpressaoUsoIncorreto;
+    }
+    QString falha;
+    const FuncaoLerDocumento lerDocumento = CarregarLeitorDocumento(falha);
+    if (!lerDocumento) {
+        erros << "quiltora: " << falha << "\n";
+        erros.flush();
+        return STATUS_PARTE_AUSENTE;
+    }
+    TextoDocumento documento;
+    lerDocumento(argumentos.first(), documento);
+    if (!documento.Erro.isEmpty()) {
+        erros << "quiltora: " << documento.Erro << "\n";
+        erros.flush();
+        // What was read before a fault is still read; a document with nothing read is an error.
+        if (documento.Texto.trimmed().isEmpty())
+            return ImpressaoErroNumerado;
+    }
+    return ExecutarImpressaoDoTexto(argumentos.mid(1), documento.Texto, saida, erros);
+}
+
 int ExecutarImpressao(const QStringList &argumentos, QTextStream &saida, QTextStream &erros)
 {
+    return ExecutarImpressaoDoTexto(argumentos, std::nullopt, saida, erros);
+}
+
+int ExecutarImpressaoDoTexto(const QStringList &argumentos, const std::optional<QString> &textoDado, QTextStream &saida,
+                             QTextStream &erros)
+{
     int status = ImpressaoConcluida;
-    const std::optional<PedidoImpressao> pedido = LerPedido(argumentos, erros, status);
+    const std::optional<PedidoImpressao> pedido = LerPedido(argumentos, erros, status, textoDado.has_value());
     if (!pedido)
         return status;
+    // A whole text to read: a document's, or standard input's with «-». Every reference it cites is
+    // read (an «@» in it is no mark of words), in the order cited, each verse once.
+    std::optional<QString> textoInteiro = textoDado;
+    if (!textoInteiro && pedido->textos == QStringList{u"-"_s}) {
+        QFile entrada;
+        if (!entrada.open(stdin, QIODevice::ReadOnly)) {
+            erros << "quiltora: não foi possível ler a entrada padrão.\n";
+            erros.flush();
+            return ImpressaoErroNumerado;
+        }
+        textoInteiro = QString::fromUtf8(entrada.readAll());
+    }
 
     EstadoPrograma estado;
     // One read of the settings file; nothing is ever saved from here.
@@ -324,6 +389,18 @@ int ExecutarImpressao(const QStringList &argumentos, QTextStream &saida, QTextSt
     Opcoes &opcoes = estado.OpcoesPesquisa;
     for (const auto &[campo, valor] : pedido->opcoes)
         opcoes.*campo = valor;
+    if (textoInteiro)
+        opcoes.OrdemDigitada = 1;
+    const QString texto = textoInteiro ? *textoInteiro : pedido->textos.join(u' ');
+    // The text before the first «@» is the reference, after it the words; a whole text is all
+    // reference.
+    const QString referencia = textoInteiro ? texto : Campo(texto, u"@", 1);
+    const QString palavras = !textoInteiro && texto.contains(u'@') ? Campo(texto, u"@", 2) : QString();
+    if (textoInteiro && referencia.trimmed().isEmpty()) {
+        erros << "quiltora: o texto está vazio: não há referências para ler.\n";
+        erros.flush();
+        return ImpressaoErroNumerado;
+    }
     // A name is looked up in the Bible library; a path is taken as it is.
     QStringList arquivos;
     if (!pedido->biblias.isEmpty()) {
@@ -342,7 +419,8 @@ int ExecutarImpressao(const QStringList &argumentos, QTextStream &saida, QTextSt
         opcoes.Arquivo = CaminhoBibliaPadrao();
     }
     if (arquivos.size() > 1)
-        return ImprimirEmParalelo(*pedido, arquivos, estado, saida, erros);
+        return ImprimirEmParalelo(textoInteiro ? referencia : Aparar(referencia), Aparar(palavras), arquivos, estado, saida,
+                                  erros);
 
     BancoBiblia banco;
     MensagensTerminal mensagens(erros);
@@ -357,9 +435,6 @@ int ExecutarImpressao(const QStringList &argumentos, QTextStream &saida, QTextSt
     ContextoPesquisa contexto{estado, banco, mensagens, andamento, clipboard, relogio};
     ControleResultadoSaida saidaResultado(saida);
 
-    const QString texto = pedido->textos.join(u' ');
-    const QString referencia = Campo(texto, u"@", 1);
-    const QString palavras = texto.contains(u'@') ? Campo(texto, u"@", 2) : QString();
     if (opcoes.Estatisticas != 0) {
         // Marking, counting and the statistics read the whole text back: it is gathered first.
         ControleResultadoMemoria controle;
@@ -373,8 +448,7 @@ int ExecutarImpressao(const QStringList &argumentos, QTextStream &saida, QTextSt
     }
 
     const bool algumTexto = saidaResultado.Concluir();
-    if (!estado.NotaDaLeitura.isEmpty())
-        erros << "quiltora: " << estado.NotaDaLeitura << "\n";
+    EscreverNotas(estado, erros);
     if (mensagens.Status() != ImpressaoConcluida)
         return mensagens.Status();
     return algumTexto ? ImpressaoConcluida : ImpressaoNadaEncontrado;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 // Text shown as the title of every message box of the search routines and as the main window's
@@ -30,7 +31,8 @@ struct EstadoPrograma {
     QString TituloPrograma = QString::fromUtf16(TITULO_PROGRAMA);
     Opcoes OpcoesPesquisa;
     qint16 LivroPadrao = 0;          // book last named by letters in a reference
-    QString NotaDaLeitura;           // how the last reference was read when it could be read two ways
+    QString NotaDaLeitura;           // how the last reference was read, what was left aside: the notes joined
+    QStringList NotasDaLeitura;      // the same notes, one each
     qint16 PesquisaCancelada = 0;    // -1 once the user asked to stop the running search
     qint16 ErroNaConsulta = 0;       // -1 when the engine refused the last query
     QString UltimoTextoClipboard;    // our own last clipboard text, so the monitor ignores it

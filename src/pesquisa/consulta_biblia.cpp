@@ -80,6 +80,7 @@ Passagens CriterioReferencia(const QString &referencia, const Opcoes &opcoes, Es
         throw ErroNumerado{Erros::ConsultaInvalida, leitura.Mensagem};
     }
     estado.NotaDaLeitura = leitura.Nota;
+    estado.NotasDaLeitura = leitura.Notas;
     estado.LivroPadrao = leitura.LivroPadrao;
     return leitura.Passagens;
 }
@@ -88,6 +89,7 @@ void AbrirConsulta(ContextoPesquisa &contexto, Opcoes &opcoes, QString referenci
 {
     EstadoPrograma &estado = contexto.Estado;
     estado.NotaDaLeitura.clear();
+    estado.NotasDaLeitura.clear();
     try {
         PedidoPesquisa pedido;
         pedido.Passagens = CriterioReferencia(referencia, opcoes, estado, &contexto.Banco);

@@ -204,6 +204,7 @@ void TrazerEstado(EstadoPrograma &janela, const FimPesquisa &fim)
     const EstadoPrograma &pesquisa = fim.Estado;
     janela.LivroPadrao = pesquisa.LivroPadrao;
     janela.NotaDaLeitura = pesquisa.NotaDaLeitura;
+    janela.NotasDaLeitura = pesquisa.NotasDaLeitura;
     janela.PesquisaCancelada = pesquisa.PesquisaCancelada;
     janela.ErroNaConsulta = pesquisa.ErroNaConsulta;
     janela.UltimoTextoClipboard = pesquisa.UltimoTextoClipboard;

@@ -1,5 +1,5 @@
 // Entry point. The program itself links no more than QtCore and the ground layer: it answers
-// --version alone, and loads the part a route needs, the command line (--imprimir, --importar,
+// --version alone, and loads the part a route needs, the command line (--imprimir, --extrair, --importar,
 // --listar-biblias, --help) or the windows (everything else), so that neither pays for the other's libraries.
 #include "nucleo/partes.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 bool RotaSemJanela(const char *primeiro)
 {
-    for (const char *opcao : {"--imprimir", "--importar", "--listar-biblias", "--help", "-h"})
+    for (const char *opcao : {"--imprimir", "--extrair", "--importar", "--listar-biblias", "--help", "-h"})
         if (std::strcmp(primeiro, opcao) == 0)
             return true;
     return false;

@@ -359,7 +359,8 @@ bool Leitor::LivroCitado(qsizetype inicio, const Livros &livros, bool emLista)
                          || EhPalavraAntesDeNumero(0, PALAVRAS_CAPITULO) || (EhSinal(0, u'(') && EhNumero(1))
                          || ((EhSinal(0, u'(') || EhSinal(0, u'-')) && EhPalavraAntesDeNumero(1, PALAVRAS_CAPITULO))
                          || (EhSinal(0, u',') && F(1) && F(1)->tipo == TipoFicha::Quebra && EhNumero(2))
-                         || (EhSinal(0, u':') && EhNumero(1));
+                         || (EhSinal(0, u':') && EhNumero(1) && !F(1)->porExtenso && (EhSinal(2, u':') || EhSinal(2, u'.'))
+                             && EhNumero(3));
     if (!numeros) {
         // «II Crônicas - Livro Completo»: a whole book, said to be whole. («O livro de Jonas está em
         // prosa» names the book and cites nothing.)

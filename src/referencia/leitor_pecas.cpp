@@ -500,6 +500,13 @@ QList<Trecho> Leitor::LerCorpoDaPeca(const Livros &livros, bool umCapitulo, bool
     QList<Leitura> leituras;
     for (const Candidata &candidata : std::as_const(candidatas))
         leituras << LerNumeros(livros, umCapitulo, candidata.catolica, candidata.salmos, candidata.original);
+    // After a chapter and a comma, the Protestant reading is a list of chapters, nothing else
+    // («Lc 3, 4.6» is no Lucas 3 and 4:6).
+    if (marca == u',')
+        for (Leitura &leitura : leituras)
+            if (!leitura.catolica
+                && std::any_of(leitura.trechos.cbegin(), leitura.trechos.cend(), [](const Trecho &t) { return t.versiculos; }))
+                leitura.crescente = false;
 
     // The best reading: one that reads; a list of chapters only when it runs forward; the one that
     // reads furthest; then one that names only chapters and verses the open Bible has; then the
@@ -517,12 +524,12 @@ QList<Trecho> Leitor::LerCorpoDaPeca(const Livros &livros, bool umCapitulo, bool
     const auto igualmenteBoa = [&](const Leitura &l) {
         return !l.falhou && !melhor(leituras[escolhida], l) && !melhor(l, leituras[escolhida]);
     };
-    // «Êx 20, 21, 22», «Mt 5, 6 e 7»: three numbers or more, running forward, in a text that
+    // «Êx 20, 21, 22», «Mt 5, 6 e 7»: three chapters or more, running forward, in a text that
     // shows no Catholic reference, are a list of chapters.
     if (leituras[escolhida].catolica) {
         for (qsizetype i = 0; i < leituras.size(); ++i) {
             const Leitura &lista = leituras[i];
-            if (!lista.catolica && igualmenteBoa(lista) && lista.crescente && lista.numeros >= 3 && catolicas == 0
+            if (!lista.catolica && igualmenteBoa(lista) && lista.crescente && lista.trechos.size() >= 3 && catolicas == 0
                 && m_notacao == Notacao::Automatica)
                 escolhida = i;
         }

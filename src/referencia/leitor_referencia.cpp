@@ -434,6 +434,8 @@ void Leitor::FecharDeixado(qsizetype de, qsizetype ate, TrechoDeixado::Lugar ond
     if (onde != TrechoDeixado::Lugar::Antes && numero >= 0 && trecho.Palavras == 1 && m_fichas[de].colada
         && (EhSinalNa(de, u'(') || EhSinalNa(de, u'.')))
         trecho.SoLigacao = true;
+    if (trecho.Texto.trimmed().isEmpty())
+        trecho.SoLigacao = true;
     m_deixados << trecho;
     if (trecho.SoLigacao)
         return;
