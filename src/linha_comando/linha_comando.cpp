@@ -247,6 +247,10 @@ QString TextoAjudaLinhaComando()
            u"                                   pesquisa uma vez e escreve o resultado na saída padrão\n"
            u"  quiltora --imprimir 'REFERÊNCIA@PALAVRAS' --biblia B1 --biblia B2 [--biblia B3 [--biblia B4]]\n"
            u"                                   as mesmas passagens em até quatro Bíblias, lado a lado\n"
+           u"  quiltora --imprimir - [opções]   lê um texto da entrada padrão e escreve os versículos de\n"
+           u"                                   todas as referências que ele cita\n"
+           u"  quiltora --extrair ARQUIVO [opções]\n"
+           u"                                   o mesmo com um documento: texto, ODT, DOCX ou PDF\n"
            u"  quiltora --importar ORIGEM DESTINO.BBL [--substituir]\n"
            u"                                   cria um arquivo da Bíblia a partir de TSV, CSV, OSIS, Zefania,\n"
            u"                                   Access ou de um módulo SWORD instalado (sword:NOME); um\n"
@@ -259,6 +263,9 @@ QString TextoAjudaLinhaComando()
            u"A pesquisa: o texto antes do primeiro «@» é a referência e o texto depois dele são as\n"
            u"palavras a procurar, separadas por «;». Sem «@», o texto todo é a referência.\n"
            u"Exemplos: 'Jo 3:16'   '1 Jo 2; Sl 23'   'Gn 1:1-5,7'   'NT@amor;fé'   '@graça'\n"
+           u"As referências são achadas onde estiverem no texto ('Como diz Romanos 12:2, ...'); o que fica\n"
+           u"de fora é dito na saída de erros. Com --imprimir - e --extrair, o texto todo é referências (um\n"
+           u"«@» ali é texto), os versículos vêm na ordem citada, cada um uma vez, e os avisos, no máximo 20.\n"
            u"\n"
            u"Opções de --imprimir (sem elas valem as opções gravadas pelo programa):\n"
            u"  --biblia NOME|ARQUIVO   a Bíblia a usar (sem ela: o arquivo lembrado, ou BIBLIA.BBL): o caminho\n"
@@ -294,7 +301,8 @@ QString TextoAjudaLinhaComando()
            u"\n"
            u"Saída: 0 quando encontra versículos; 1 quando nenhum versículo é encontrado; 2 para um erro\n"
            u"numerado (referência que não forma uma consulta válida, nenhuma Bíblia aberta ou com o nome\n"
-           u"dado); 64 para opções erradas. --imprimir não grava nenhuma configuração.\n"_s;
+           u"dado, documento que não pode ser lido); 64 para opções erradas; 69 quando falta uma parte do\n"
+           u"programa. Um texto lido só em parte termina com 0. --imprimir não grava nenhuma configuração.\n"_s;
 }
 
 int ExecutarSemJanela(const QStringList &argumentos, QTextStream &saida, QTextStream &erros)
