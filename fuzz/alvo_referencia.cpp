@@ -1,9 +1,11 @@
 // The reference path as the program takes it, from the text to the verses: any text, any default
 // book left by an earlier reference, any notation. Every input is either refused with a message
-// or gives passages the engine runs on a small Bible. Input: LivroPadrao (2 bytes), a mode byte
-// (bit 0: UTF-16, bits 1-2: the notation, Protestant, Catholic, automatic; bit 3: the order
-// typed; bits 4-5: how the open Bible numbers the psalms, Greek chapters and titles counted), the
-// reference.
+// or gives passages the engine runs on a small Bible, with its notes and the references not read
+// each with its reason; no reference reads a range whose ends are in two notations (its chapter-
+// verse marks are all «:»/«.» or all «,», as it was read). Input: LivroPadrao (2 bytes), a mode
+// byte (bit 0: UTF-16, bits 1-2: the notation, Protestant, Catholic, automatic; bit 3: the order
+// typed; bits 4-5: how the open Bible numbers the psalms, Greek chapters and titles counted; bit
+// 6: the Bible's verse counts are asked too), the text.
 #include "biblia_fuzz.h"
 
 #include "banco/motor.h"
@@ -60,9 +62,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
 
     const NumeracaoSalmos salmos{(modo & 16) != 0, (modo & 32) != 0};
 
-    const LeituraReferencia leitura = LerReferencia(referencia, notacao, livroPadrao,
-                                                    [](int livro) { return AmbienteUnico().banco.CapitulosDoLivro(livro); },
-                                                    salmos);
+    BibliaAberta biblia;
+    biblia.Capitulos = [](int livro) { return AmbienteUnico().banco.CapitulosDoLivro(livro); };
+    if (modo & 64)
+        biblia.Versiculos = [](int livro, int capitulo) { return AmbienteUnico().banco.VersiculosDoCapitulo(livro, capitulo); };
+    biblia.Salmos = salmos;
+    const LeituraReferencia leitura = LerReferencia(referencia, notacao, livroPadrao, biblia);
+    // Each reference read in one notation from its start to its end.
+    for (const ReferenciaLida &lida : leitura.Referencias) {
+        if (lida.Recusada) {
+            Exigir(!lida.Motivo.isEmpty(), "a referência que não foi lida diz por quê");
+            continue;
+        }
+        const QString outras = lida.Lida == Notacao::Catolica ? QStringLiteral(":.") : QStringLiteral(",");
+        for (const QChar marca : lida.Marcas)
+            Exigir(!outras.contains(marca), "uma referência lida numa notação só, do começo ao fim");
+    }
+    for (const QString &nota : leitura.Notas)
+        Exigir(!nota.trimmed().isEmpty(), "cada aviso diz alguma coisa");
+    Exigir(leitura.Nota == leitura.Notas.join(QLatin1Char(' ')), "a nota junta os avisos");
     if (leitura.Resultado == ResultadoLeitura::Recusada) {
         Exigir(!leitura.Mensagem.isEmpty() && leitura.Passagens.isEmpty(), "a recusa diz o que não entendeu");
     } else {
@@ -81,8 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
         }
         Exigir(ambiente.banco.ConsultaAtual() != nullptr, "a consulta dá um conjunto de resultados");
     }
-    // The clipboard monitor's first-word test on the same text.
+    // The clipboard monitor's tests on the same text.
     static_cast<void>(ComecaComLivro(referencia, livroPadrao));
+    static_cast<void>(EhReferenciaCopiada(leitura));
     ambiente.biblia.ExigirIntacta();
     return 0;
 }
