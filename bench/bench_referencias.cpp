@@ -1,8 +1,12 @@
 // The reader of references: its cost for a long list of references as readers write them, from
-// the text to passages, against cutting the same list into tokens (the baseline of the same run).
-// Read the figures as ratios.
+// the text to passages, against cutting the same list into tokens (the baseline of the same run);
+// and for a text of 1 MB that cites 10,000 references among its words, against cutting that text
+// into tokens. Read the figures as ratios.
 #include "referencia/fichas_referencia.h"
 #include "referencia/leitor_referencia.h"
+
+#include "apoio/biblia_teste.h"
+#include "apoio/dados_teste.h"
 
 #include <QStringList>
 
@@ -63,6 +67,45 @@ void ListaLonga(benchmark::State &estado)
         benchmark::DoNotOptimize(LerReferencia(longa, false, 0));
 }
 BENCHMARK(ListaLonga)->Unit(benchmark::kMicrosecond);
+
+// About 1 MB of the Bíblia Livre's text with a reference after every third verse or so, 10,000 in
+// all: a long study, as --extrair reads one.
+const QString &TextoComReferencias()
+{
+    static const QString texto = [] {
+        const QList<VersiculoImportado> versiculos = biblia_teste::LerTsv(dados_teste::Texto(u"biblia-livre.tsv"_s));
+        QString resultado;
+        resultado.reserve(1 << 20);
+        int citadas = 0;
+        for (qsizetype i = 0; citadas < 10000; ++i) {
+            const QString &verso = versiculos[i % versiculos.size()].Texto;
+            resultado += verso.left(95) + u" ("_s + Referencias()[citadas % Referencias().size()] + u").\n"_s;
+            ++citadas;
+        }
+        return resultado;
+    }();
+    return texto;
+}
+
+// Baseline: cutting the whole text into tokens.
+void FichasDoTexto(benchmark::State &estado)
+{
+    for (auto _ : estado)
+        benchmark::DoNotOptimize(DividirEmFichas(PrepararReferencia(TextoComReferencias())).size());
+    estado.counters["bytes"] = double(TextoComReferencias().size() * 2);
+}
+BENCHMARK(FichasDoTexto)->Unit(benchmark::kMillisecond);
+
+// The reader finding and reading every reference of the text.
+void TextoInteiro(benchmark::State &estado)
+{
+    for (auto _ : estado) {
+        const LeituraReferencia leitura = LerReferencia(TextoComReferencias(), Notacao::Automatica, 0);
+        benchmark::DoNotOptimize(leitura.Passagens.size());
+    }
+    estado.counters["referencias"] = double(LerReferencia(TextoComReferencias(), Notacao::Automatica, 0).Referencias.size());
+}
+BENCHMARK(TextoInteiro)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -16,6 +16,7 @@
 #include "referencia/trechos_referencia.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -42,7 +43,8 @@ struct Recusa {
     bool soSinaisDepois = false;
 };
 
-using Lista = std::initializer_list<const char16_t *>;
+// Word lists: views, whose lengths are known at compile time, so a comparison that fails fails at once.
+using Lista = std::initializer_list<QStringView>;
 
 inline const Lista PALAVRAS_CAPITULO = {u"CAPITULO", u"CAPITULOS", u"CAP", u"CAPS"};
 inline const Lista PALAVRAS_VERSICULO = {u"VERSICULO", u"VERSICULOS", u"VERSO", u"VERSOS", u"VERS", u"VS", u"V",
@@ -109,6 +111,8 @@ public:
     LeituraReferencia LerTudo();
     // The references where they stand in the text; the rest left aside.
     LeituraReferencia Varrer();
+    // Back to the state before a reading, the tokens kept: LerTudo and then Varrer on one text.
+    void Reiniciar();
     bool ComecaComLivro();
 
 private:
@@ -144,9 +148,16 @@ private:
             ++m_pos;
     }
     void Anotar(const QString &nota);
+    // Takes back the notes after the first `quantas` (a reading given up).
+    void VoltarNotas(qsizetype quantas)
+    {
+        while (m_notas.size() > quantas)
+            m_notasDadas.remove(m_notas.takeLast());
+    }
 
     // --- Evidence and finding citations (leitor_referencia.cpp) --------------------------------
-    void ContarEvidencias();
+    // What the text shows of its notation, counted the first time a reading asks.
+    const Evidencias &Evidencia();
     bool LivroAntesDe(qsizetype k) const;
     bool ComecaCitacao();
     void FecharDeixado(qsizetype de, qsizetype ate, TrechoDeixado::Lugar onde);
@@ -236,14 +247,18 @@ private:
     bool CorrigirPontoEVirgula(const Livros &livros);
 
     // --- The state -----------------------------------------------------------------------------
-    QString m_texto;
-    QList<Ficha> m_fichas;
+    // Read only once made: copies of the reader share them, and no access copies them.
+    const QString m_texto;
+    const QList<Ficha> m_fichas;
     BibliaAberta m_biblia;
     Notacao m_notacao;
     QStringList m_notas;
+    QSet<QString> m_notasDadas;   // each note once
     Evidencias m_evidencias;
+    bool m_evidenciasContadas = false;
     bool m_catolica;        // the notation of the piece in hand
     qint16 m_livroPadrao;
+    const qint16 m_livroPadraoDado;
     qint64 m_capituloUnico = 1;   // the chapter of a bare verse number in a book of one chapter
     qsizetype m_pos = 0;
     qsizetype m_inicioPeca = 0;

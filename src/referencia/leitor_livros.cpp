@@ -229,7 +229,7 @@ bool Leitor::LerLivroNumerado(Livros &livros, int ordinal, qsizetype inicio, boo
     const bool reis = numerado.Familia && (ProcurarLivroNumerado(1, nome).Livro == 11);
     if (reis && (ordinal == 3 || ordinal == 4)) {
         livro = ordinal == 3 ? 11 : 12;   // the Vulgate's «3 Reis» and «4 Reis»: I and II Reis
-    } else if (reis && m_evidencias.vulgata && livro != 0) {
+    } else if (reis && livro != 0 && Evidencia().vulgata) {
         // Where the text names the Vulgate's «3 Reis» too, its «1 Reis» and «2 Reis» are Samuel.
         livro = ordinal == 1 ? 9 : 10;
         Anotar(u"«%1» foi lido como %2: o texto segue os nomes da Vulgata («3 Reis» é I Reis)."_s.arg(
@@ -268,7 +268,7 @@ bool Leitor::ComecaLivro(qsizetype k)
 {
     const qsizetype inicio = m_pos;
     const qsizetype notas = m_notas.size();
-    const auto voltar = qScopeGuard([&] { m_notas.resize(notas); });
+    const auto voltar = qScopeGuard([&] { VoltarNotas(notas); });
     m_pos += k;
     Livros livros;
     bool livro = false;

@@ -118,7 +118,7 @@ void Leitor::PularComentario()
         referencia = true;
     }
     m_pos = inicio;
-    m_notas.resize(notas);
+    VoltarNotas(notas);
     if (referencia)
         return;
     qsizetype k = 1;
@@ -388,7 +388,7 @@ Leitor::Leitura Leitor::LerNumeros(const Livros &livros, bool umCapitulo, bool c
             leitura.crescente = false;
     }
     leitura.notas = m_notas.mid(notas);
-    m_notas.resize(notas);
+    VoltarNotas(notas);
     m_pos = inicio;
     return leitura;
 }
@@ -437,10 +437,17 @@ QList<Trecho> Leitor::LerCorpoDaPeca(const Livros &livros, bool umCapitulo, bool
     Q_UNUSED(numerosSemLivro);
     const QChar marca = MarcaDoCapitulo();
     const bool duplo = m_salmo && EhNumero(0) && EhSinal(1, u'(') && EhNumero(2) && EhSinal(3, u')');
-    // The evidence of the rest of the text, not of this reference itself.
+    // The evidence of the rest of the text, not of this reference itself; asked only where it can
+    // decide something.
     const qsizetype aqui = m_pos;
-    const qsizetype catolicas = Evidencias::Fora(m_evidencias.catolicas, aqui);
-    const qsizetype protestantes = Evidencias::Fora(m_evidencias.protestantes, aqui);
+    const bool outraVersificacaoPossivel = !m_salmo && livros.Um() && livros.primeiro <= 66 && VersificacaoDifere(livros.primeiro, 0);
+    static const Evidencias nenhuma;
+    const Evidencias &evidencia = m_notacao == Notacao::Automatica
+                                          && (marca == u',' || (marca.isNull() && (m_salmo || outraVersificacaoPossivel)))
+                                      ? Evidencia()
+                                      : nenhuma;
+    const qsizetype catolicas = Evidencias::Fora(evidencia.catolicas, aqui);
+    const qsizetype protestantes = Evidencias::Fora(evidencia.protestantes, aqui);
     const bool soCatolicas = catolicas > 0 && protestantes == 0;
     // The psalm numbers and verses a Catholic reference may have been written in, the likeliest
     // first: the lectionary's (Greek number, Hebrew verses), unless the text gives its psalms
@@ -450,8 +457,8 @@ QList<Trecho> Leitor::LerCorpoDaPeca(const Livros &livros, bool umCapitulo, bool
         modosCatolicos = {ModoSalmo::HebraicoMassoretico};
     else if (m_notacao == Notacao::Catolica)
         modosCatolicos = {ModoSalmo::Lecionario};
-    else if (Evidencias::Fora(m_evidencias.salmosHebraicoPrimeiro, aqui) > 0
-             && Evidencias::Fora(m_evidencias.salmosGregoPrimeiro, aqui) == 0)
+    else if (Evidencias::Fora(evidencia.salmosHebraicoPrimeiro, aqui) > 0
+             && Evidencias::Fora(evidencia.salmosGregoPrimeiro, aqui) == 0)
         modosCatolicos = {ModoSalmo::HebraicoMassoretico, ModoSalmo::Lecionario, ModoSalmo::Hebraico};
     else if (protestantes > 0 && catolicas == 0)
         modosCatolicos = {ModoSalmo::Hebraico, ModoSalmo::Lecionario, ModoSalmo::HebraicoMassoretico};
@@ -459,8 +466,7 @@ QList<Trecho> Leitor::LerCorpoDaPeca(const Livros &livros, bool umCapitulo, bool
     // The books whose verses the Hebrew and Greek texts (and Catholic Bibles) number otherwise than
     // Almeida, in a Bible numbered like Almeida: a Catholic reference is numbered the Catholic way
     // («Jl 3,1-5» is Joel 2:28-32 here), unless the text writes the Protestant way.
-    const bool outraVersificacao = !m_salmo && livros.Um() && livros.primeiro <= 66
-                                   && VersificacaoDifere(livros.primeiro, 0) && m_biblia.Salmos == NumeracaoSalmos{};
+    const bool outraVersificacao = outraVersificacaoPossivel && m_biblia.Salmos == NumeracaoSalmos{};
     const QList<bool> numeracoesCatolicas = !outraVersificacao ? QList<bool>{false}
                                             : protestantes > 0 && catolicas == 0 ? QList<bool>{false, true}
                                                                                   : QList<bool>{true, false};
@@ -468,6 +474,7 @@ QList<Trecho> Leitor::LerCorpoDaPeca(const Livros &livros, bool umCapitulo, bool
         bool catolica;
         ModoSalmo salmos;
         bool original = false;
+        bool reserva = false;   // read only when the readings before it name what the Bible lacks
     };
     QList<Candidata> candidatas;
     if (m_notacao == Notacao::Protestante || marca == u':' || marca == u'.') {
@@ -475,9 +482,9 @@ QList<Trecho> Leitor::LerCorpoDaPeca(const Livros &livros, bool umCapitulo, bool
         // «Sl 19:15», «Ml 3:19», copied from a Bible numbered as the Hebrew text: only if this
         // Bible has no such verse.
         if (m_salmo && !duplo && marca != QChar())
-            candidatas << Candidata{false, ModoSalmo::HebraicoMassoretico};
+            candidatas << Candidata{false, ModoSalmo::HebraicoMassoretico, false, true};
         if (outraVersificacao && m_notacao != Notacao::Protestante)
-            candidatas << Candidata{false, ModoSalmo::Hebraico, true};
+            candidatas << Candidata{false, ModoSalmo::Hebraico, true, true};
     } else if (marca == u',') {
         for (const ModoSalmo modo : std::as_const(modosCatolicos))
             for (const bool original : numeracoesCatolicas)
@@ -498,8 +505,14 @@ QList<Trecho> Leitor::LerCorpoDaPeca(const Livros &livros, bool umCapitulo, bool
     }
 
     QList<Leitura> leituras;
-    for (const Candidata &candidata : std::as_const(candidatas))
+    for (const Candidata &candidata : std::as_const(candidatas)) {
+        const bool algumaBoa = std::any_of(leituras.cbegin(), leituras.cend(), [](const Leitura &l) {
+            return !l.falhou && !l.capituloQueFalta && l.faltas.isEmpty();
+        });
+        if (candidata.reserva && algumaBoa)
+            continue;
         leituras << LerNumeros(livros, umCapitulo, candidata.catolica, candidata.salmos, candidata.original);
+    }
     // After a chapter and a comma, the Protestant reading is a list of chapters, nothing else
     // («Lc 3, 4.6» is no Lucas 3 and 4:6).
     if (marca == u',')
@@ -982,7 +995,7 @@ void Leitor::LerCitacao()
                 throw;
             const qsizetype falha = qMin(qMax(m_pos, inicioPeca + 1), m_fichas.size());
             m_passagens.resize(passagens);
-            m_notas.resize(notas);
+            VoltarNotas(notas);
             m_referencias.resize(referencias);
             m_livroPadrao = livroPadrao;
             livros = livrosAntes;

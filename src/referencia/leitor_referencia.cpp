@@ -16,14 +16,17 @@ namespace leitor {
 
 bool Entre(QStringView palavra, Lista lista)
 {
-    for (const char16_t *item : lista)
-        if (palavra == QStringView(item))
+    for (const QStringView item : lista)
+        if (palavra.size() == item.size() && palavra == item)
             return true;
     return false;
 }
 
 int NumeroPorExtenso(QStringView dobrado)
 {
+    // Most words are none: no lookup for them (the number words are 2 to 9 letters, and begin so).
+    if (dobrado.size() < 2 || dobrado.size() > 9 || !QStringView(u"UDTQCSONV").contains(dobrado.front()))
+        return 0;
     static const QHash<QString, int> numeros = [] {
         QHash<QString, int> tabela;
         const std::pair<const char16_t *, int> lista[] = {
@@ -115,7 +118,7 @@ QList<Ficha> JuntarNumerosPorExtenso(QList<Ficha> fichas)
 
 // Chapters in Roman numerals, where older and Spiritist texts write them: after a word for
 // chapter («cap. XV») and after the name of the Psalms («SALMO XXIII»).
-void LerNumerosRomanos(QList<Ficha> &fichas, const QString &texto)
+QList<Ficha> LerNumerosRomanos(QList<Ficha> fichas, const QString &texto)
 {
     const Lista salmos = {u"SALMO", u"SALMOS", u"SL", u"SAL"};
     for (qsizetype i = 0; i + 1 < fichas.size(); ++i) {
@@ -140,16 +143,37 @@ void LerNumerosRomanos(QList<Ficha> &fichas, const QString &texto)
             numero.dobrada.clear();
         }
     }
+    return fichas;
 }
 
 } // namespace
 
 Leitor::Leitor(const QString &texto, Notacao notacao, qint16 livroPadrao, const BibliaAberta &biblia)
-    : m_texto(PrepararReferencia(texto)), m_fichas(JuntarNumerosPorExtenso(DividirEmFichas(m_texto))),
-      m_biblia(biblia), m_notacao(notacao), m_catolica(notacao == Notacao::Catolica), m_livroPadrao(livroPadrao)
+    : m_texto(PrepararReferencia(texto)),
+      m_fichas(LerNumerosRomanos(JuntarNumerosPorExtenso(DividirEmFichas(m_texto)), m_texto)), m_biblia(biblia),
+      m_notacao(notacao), m_catolica(notacao == Notacao::Catolica), m_livroPadrao(livroPadrao), m_livroPadraoDado(livroPadrao)
 {
-    LerNumerosRomanos(m_fichas, m_texto);
-    ContarEvidencias();
+}
+
+void Leitor::Reiniciar()
+{
+    m_notas.clear();
+    m_notasDadas.clear();
+    m_catolica = m_notacao == Notacao::Catolica;
+    m_livroPadrao = m_livroPadraoDado;
+    m_capituloUnico = 1;
+    m_pos = m_inicioPeca = m_inicioTrecho = m_fimLido = m_inicioCitacao = m_inicioReferencia = 0;
+    m_salmo = m_salmoDuplo = m_varrendo = false;
+    m_marcas.clear();
+    m_passagens.clear();
+    m_referencias.clear();
+    m_deixados.clear();
+    m_livroForaDaBiblia.clear();
+    m_capituloDado = 0;
+    m_inicioUltimaPeca = -1;
+    m_inicioUltimaPecaFicha = 0;
+    m_ultimosLivros = {};
+    m_ultimosTrechos.clear();
 }
 
 // --- Tokens ---------------------------------------------------------------------------------
@@ -196,7 +220,10 @@ QStringView Leitor::Texto(qsizetype de, qsizetype ate) const
 
 QString Leitor::Encurtado(QString texto, qsizetype maximo)
 {
-    texto = texto.simplified();
+    // Most texts are short and of single blanks: nothing to do for them.
+    if (texto.contains(u"  "_s) || texto.contains(u'\n') || texto.contains(u'\t') || texto.contains(u'\r')
+        || (!texto.isEmpty() && (texto.front().isSpace() || texto.back().isSpace())))
+        texto = texto.simplified();
     if (texto.size() > maximo)
         texto = texto.left(maximo - 3) + u"..."_s;
     return texto;
@@ -265,8 +292,10 @@ qint64 Leitor::ExigirNumero()
 
 void Leitor::Anotar(const QString &nota)
 {
-    if (!nota.isEmpty() && !m_notas.contains(nota))
-        m_notas << nota;
+    if (nota.isEmpty() || m_notasDadas.contains(nota))
+        return;
+    m_notasDadas.insert(nota);
+    m_notas << nota;
 }
 
 // --- What the text shows of its notation ----------------------------------------------------
@@ -284,8 +313,11 @@ bool Leitor::LivroAntesDe(qsizetype k) const
            || ProcurarLivroNumerado(1, F(palavra)->dobrada).Familia;
 }
 
-void Leitor::ContarEvidencias()
+const Evidencias &Leitor::Evidencia()
 {
+    if (m_evidenciasContadas)
+        return m_evidencias;
+    m_evidenciasContadas = true;
     const qsizetype inicio = m_pos;
     const auto voltar = qScopeGuard([&] { m_pos = inicio; });
     const Lista rotulosCatolicos = {u"EVANGELHO", u"ACLAMACAO", u"RESPONSORIAL", u"ANTIFONA"};
@@ -323,6 +355,7 @@ void Leitor::ContarEvidencias()
                 m_evidencias.salmosHebraicoPrimeiro << m_pos;
         }
     }
+    return m_evidencias;
 }
 
 // --- Finding citations ----------------------------------------------------------------------
@@ -351,7 +384,7 @@ bool Leitor::ComecaCitacao()
     const qsizetype notas = m_notas.size();
     const auto voltar = qScopeGuard([&] {
         m_pos = inicio;
-        m_notas.resize(notas);
+        VoltarNotas(notas);
     });
     try {
         if (CapituloAntesDoLivro() > 0)
@@ -548,12 +581,15 @@ Notacao NotacaoDaOpcao(qint16 catolica)
 
 LeituraReferencia LerReferencia(const QString &texto, Notacao notacao, qint16 livroPadrao, const BibliaAberta &biblia)
 {
-    LeituraReferencia inteira = leitor::Leitor(texto, notacao, livroPadrao, biblia).LerTudo();
+    // The text is cut into tokens once, for both readings.
+    leitor::Leitor leitor(texto, notacao, livroPadrao, biblia);
+    LeituraReferencia inteira = leitor.LerTudo();
     if (inteira.Resultado == ResultadoLeitura::Entendida)
         return inteira;
     // Not all of it is references: the ones it cites, where they stand. A text that cites none
     // is refused with the reason the first thing in it was not read.
-    LeituraReferencia achadas = leitor::Leitor(texto, notacao, livroPadrao, biblia).Varrer();
+    leitor.Reiniciar();
+    LeituraReferencia achadas = leitor.Varrer();
     if (achadas.Resultado != ResultadoLeitura::Entendida)
         return inteira;
     // A book the open Bible lacks, named where the text is read, is said whatever else is read.

@@ -326,9 +326,9 @@ LivroNumerado ProcurarLivroNumerado(int ordinal, QStringView dobrado)
     for (const Familia &familia : FAMILIAS) {
         bool serve = false;
         for (const char16_t *abreviacao : familia.abreviacoes)
-            serve = serve || dobrado == QStringView(abreviacao);
+            serve = serve || (abreviacao[0] == dobrado.front().unicode() && dobrado == QStringView(abreviacao));
         for (const char16_t *nome : familia.nomes)
-            serve = serve || QStringView(nome).startsWith(dobrado);
+            serve = serve || (nome[0] == dobrado.front().unicode() && QStringView(nome).startsWith(dobrado));
         if (!serve)
             continue;
         if (achada)
@@ -413,6 +413,8 @@ QString LivroParecido(int ordinal, QStringView dobrado)
 
 int OrdinalPorExtenso(QStringView dobrado)
 {
+    if (dobrado.isEmpty() || (dobrado.front() != u'I' && dobrado.front() != u'P' && dobrado.front() != u'S' && dobrado.front() != u'T'))
+        return 0;
     if (dobrado == u"I" || dobrado == u"PRIMEIRO" || dobrado == u"PRIMEIRA")
         return 1;
     if (dobrado == u"II" || dobrado == u"SEGUNDO" || dobrado == u"SEGUNDA")
@@ -428,12 +430,17 @@ int NumeroDoLivro(QStringView texto, qint16 livroPadrao)
     const QStringView digitado(maiusculo);
     if (digitado.isEmpty())
         return 0;   // the beginning of every name, and so of none
-    for (const LinhaAliases &linha : TABELA_ALIASES) {
-        for (const char16_t *alias : linha.aliases) {
-            if (QStringView(alias).startsWith(digitado))
-                return linha.livro == LIVRO_PADRAO ? livroPadrao : linha.livro;
-        }
-    }
+    // The aliases in the table's order, their lengths known once.
+    static const std::vector<std::pair<QStringView, int>> aliases = [] {
+        std::vector<std::pair<QStringView, int>> lista;
+        for (const LinhaAliases &linha : TABELA_ALIASES)
+            for (const char16_t *alias : linha.aliases)
+                lista.emplace_back(QStringView(alias), linha.livro);
+        return lista;
+    }();
+    for (const auto &[alias, livro] : aliases)
+        if (alias.size() >= digitado.size() && alias.startsWith(digitado))
+            return livro == LIVRO_PADRAO ? livroPadrao : livro;
     return 0;
 }
 
@@ -534,7 +541,7 @@ int VersiculosDoCapitulo(int livro, qint64 capitulo)
     return capitulo <= qint64(capitulos.size()) ? capitulos.begin()[capitulo - 1] : 0;
 }
 
-bool NomeDeLivroExato(QStringView dobrado)
+bool NomeDeLivroExato(const QString &dobrado)
 {
     static const QSet<QString> exatos = [] {
         QSet<QString> nomes;
@@ -549,10 +556,10 @@ bool NomeDeLivroExato(QStringView dobrado)
                         nomes.insert(Dobrar(QStringView(alias)));
         return nomes;
     }();
-    return exatos.contains(dobrado.toString());
+    return exatos.contains(dobrado);
 }
 
-bool PodeComecarNomeDeLivro(QStringView dobrado)
+bool PodeComecarNomeDeLivro(const QString &dobrado)
 {
     // The first words of every name, of the catalogue's aliases, of the numbered families, and
     // the ordinals and titles that may come before a name.
@@ -580,7 +587,7 @@ bool PodeComecarNomeDeLivro(QStringView dobrado)
             palavras.insert(QString::fromUtf16(palavra));
         return palavras;
     }();
-    return primeiras.contains(dobrado.toString());
+    return primeiras.contains(dobrado);
 }
 
 bool LivroConhecido(qint64 livro)

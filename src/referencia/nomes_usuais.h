@@ -99,10 +99,10 @@ int VersiculosDoCapitulo(int livro, qint64 capitulo);
 
 // Is the folded word a name or an abbreviation of one book as it stands, not only the beginning of
 // one («GN», «JO», «GENESIS», «FILEMOM»; not «GE», «JUDA», «DEUTERON»)?
-bool NomeDeLivroExato(QStringView dobrado);
+bool NomeDeLivroExato(const QString &dobrado);
 // Can a name of a book (or the ordinal or title before one) begin with this folded word, in
 // full or as the beginning of a name? A quick test before reading a book where a text may cite one.
-bool PodeComecarNomeDeLivro(QStringView dobrado);
+bool PodeComecarNomeDeLivro(const QString &dobrado);
 
 // Obadias, Filemom, II João, III João and Judas; and the Letter of Jeremiah, the Song of the Three
 // Young Men, Susana and Bel as books of their own.

@@ -167,18 +167,19 @@ void TesteXvfb::monitorEntreProgramas()
     }
 }
 
-// A copied reference that finds nothing is said in the result window, with no box waiting for an
-// OK over the program the user is in; the next reference copied is answered.
+// A copied reference that finds nothing (a book this small Bible lacks) is said in the result
+// window, with no box waiting for an OK over the program the user is in; the next reference copied
+// is answered.
 void TesteXvfb::monitorNaoBloqueia()
 {
     IniciarPrograma(true);
     QVERIFY2(!EsperarJanela(u"Quiltora - Vers"_s).isEmpty(), "a janela principal não apareceu");
     QTest::qWait(1000);
-    auto dono = std::make_unique<DonoDoClipboard>(u"Jo 3:99"_s, m_x.Tela());
+    auto dono = std::make_unique<DonoDoClipboard>(u"Rm 5:8"_s, m_x.Tela());
     QVERIFY(!EsperarJanela(u"Nenhum vers"_s).isEmpty());
     QTest::qWait(1000);
     QCOMPARE(JanelasVisiveis(u"Quiltora - Vers"_s), 1);   // the main window, and no message box
-    QCOMPARE(Clipboard(), u"Jo 3:99"_s);
+    QCOMPARE(Clipboard(), u"Rm 5:8"_s);
 
     dono = std::make_unique<DonoDoClipboard>(u"Jo 3:16"_s, m_x.Tela());
     QTRY_COMPARE_WITH_TIMEOUT(Clipboard(), JOAO_3_16, 60000);
