@@ -33,6 +33,10 @@ struct EstadoPrograma {
     qint16 LivroPadrao = 0;          // book last named by letters in a reference
     QString NotaDaLeitura;           // how the last reference was read, what was left aside: the notes joined
     QStringList NotasDaLeitura;      // the same notes, one each
+    // The references a text cited, as they stand in it, joined by «; »: what a result names as its
+    // reference when the text was more than references («Romanos 12:2» for «Como Paulo diz em
+    // Romanos 12:2, …»); "" when the text was all references.
+    QString ReferenciasDoTexto;
     qint16 PesquisaCancelada = 0;    // -1 once the user asked to stop the running search
     qint16 ErroNaConsulta = 0;       // -1 when the engine refused the last query
     QString UltimoTextoClipboard;    // our own last clipboard text, so the monitor ignores it

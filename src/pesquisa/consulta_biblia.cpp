@@ -81,6 +81,14 @@ Passagens CriterioReferencia(const QString &referencia, const Opcoes &opcoes, Es
     }
     estado.NotaDaLeitura = leitura.Nota;
     estado.NotasDaLeitura = leitura.Notas;
+    estado.ReferenciasDoTexto.clear();
+    if (!leitura.SoReferencias) {
+        QStringList lidas;
+        for (const ReferenciaLida &referencia : leitura.Referencias)
+            if (!referencia.Recusada)
+                lidas << referencia.Texto;
+        estado.ReferenciasDoTexto = lidas.join(u"; "_s);
+    }
     estado.LivroPadrao = leitura.LivroPadrao;
     return leitura.Passagens;
 }
@@ -90,6 +98,7 @@ void AbrirConsulta(ContextoPesquisa &contexto, Opcoes &opcoes, QString referenci
     EstadoPrograma &estado = contexto.Estado;
     estado.NotaDaLeitura.clear();
     estado.NotasDaLeitura.clear();
+    estado.ReferenciasDoTexto.clear();
     try {
         PedidoPesquisa pedido;
         pedido.Passagens = CriterioReferencia(referencia, opcoes, estado, &contexto.Banco);

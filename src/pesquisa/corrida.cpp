@@ -116,7 +116,9 @@ void CorrerPesquisa(ContextoPesquisa &contexto, ControleResultado &controle, Opc
             consultaPronta = contexto.Tempo.Agora();
         mostrarStatus(u"Transferindo..."_s);
 
-        TransferirRegistros(contexto, controle, *consulta, opcoes, referencia, variante.MostrarAndamento);
+        // A text that was more than references is named by the references it cited.
+        const QString rotulo = estado.ReferenciasDoTexto.isEmpty() ? referencia : estado.ReferenciasDoTexto;
+        TransferirRegistros(contexto, controle, *consulta, opcoes, rotulo, variante.MostrarAndamento);
         if (variante.MostrarAndamento)
             andamento.IniciarMarcador(-1);
         // The verses close naming their Bible, in the copy too (the buffer still holds the end of
@@ -133,7 +135,7 @@ void CorrerPesquisa(ContextoPesquisa &contexto, ControleResultado &controle, Opc
             transferencia = contexto.Tempo.Agora();
 
         if (variante.Analisar)
-            AnalisarResultado(contexto, controle, opcoes, referencia, palavras, fecho, *consulta, variante.PorLivro,
+            AnalisarResultado(contexto, controle, opcoes, rotulo, palavras, fecho, *consulta, variante.PorLivro,
                               inicio, consultaPronta, transferencia);
         else
             controle.Acrescentar(fecho);

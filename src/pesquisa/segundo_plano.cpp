@@ -205,6 +205,7 @@ void TrazerEstado(EstadoPrograma &janela, const FimPesquisa &fim)
     janela.LivroPadrao = pesquisa.LivroPadrao;
     janela.NotaDaLeitura = pesquisa.NotaDaLeitura;
     janela.NotasDaLeitura = pesquisa.NotasDaLeitura;
+    janela.ReferenciasDoTexto = pesquisa.ReferenciasDoTexto;
     janela.PesquisaCancelada = pesquisa.PesquisaCancelada;
     janela.ErroNaConsulta = pesquisa.ErroNaConsulta;
     janela.UltimoTextoClipboard = pesquisa.UltimoTextoClipboard;

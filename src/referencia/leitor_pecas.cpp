@@ -395,9 +395,11 @@ Leitor::Leitura Leitor::LerNumeros(const Livros &livros, bool umCapitulo, bool c
 
 namespace {
 
-// «Sl 50,3-4» as the Protestant notation writes it: «Sl 50:3-4».
+// «Sl 50,3-4» as the Protestant notation writes it: «Sl 50:3-4» (a refrain after it left out).
 QString NaNotacaoProtestante(QString peca)
 {
+    if (const qsizetype refrao = peca.indexOf(u"(R"_s); refrao > 0)
+        peca = peca.left(refrao).trimmed();
     const qsizetype virgula = peca.indexOf(u',');
     if (virgula < 0)
         return peca;
@@ -875,7 +877,7 @@ bool Leitor::LerPeca(Livros &livros, bool exigeLivro, bool primeira)
             ++m_pos;   // «LUCAS,⏎4º, 14»: a line that wraps after the comma
         if ((EhSinal(0, u'(') && (EhNumero(1) || EhPalavraAntesDeNumero(1, PALAVRAS_CAPITULO)))
             || ((EhSinal(0, u',') || EhSinal(0, u'-')) && EhPalavraAntesDeNumero(1, PALAVRAS_CAPITULO))
-            || (EhSinal(0, u',') && F()->colada && !F(1)->colada && EhNumero(1) && !ComecaLivro(1)))
+            || (EhSinal(0, u',') && F()->colada && EhNumero(1) && !F(1)->colada && !ComecaLivro(1)))
             ++m_pos;
         if (F() && F()->tipo == TipoFicha::Quebra && EhSinal(-1, u',') && EhNumero(1))
             ++m_pos;
