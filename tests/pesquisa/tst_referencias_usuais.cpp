@@ -6,6 +6,7 @@
 #include "apoio/biblia_teste.h"
 #include "pesquisa/consulta_biblia.h"
 #include "pesquisa/pedido_clipboard.h"
+#include "referencia/leitor_referencia.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -75,6 +76,7 @@ private Q_SLOTS:
     void emTexto();
     void numeracaoDaBiblia_data();
     void numeracaoDaBiblia() { Conferir(); }
+    void aBibliaNaoCitaNada();
     void monitor_data();
     void monitor();
 
@@ -491,6 +493,26 @@ void TesteReferenciasUsuais::numeracaoDaBiblia_data()
         {u"Sl 100(101),8", u"19:101:8"}, {u"Sl 50(51),3", u"19:51:1"}, {u"Sl 50(51),21", u"19:51:19"},
         {u"Sl 17(18),51", u"19:18:50"}, {u"Sl 50,3-4", u"19:51:1-2"}, {u"Sl 22,1-3", u"19:23:1-3"},
     }, true);
+}
+
+// Nothing is found where nothing is cited: the whole text of the Bíblia Livre, read as a text that
+// may cite references, names Jó, Daniel, João and Lucas, numbers of people and of years, «os», «a»
+// and «em» on every page, and cites nothing.
+void TesteReferenciasUsuais::aBibliaNaoCitaNada()
+{
+    PedidoPesquisa tudo;
+    m_banco.Pesquisar(tudo);
+    Consulta consulta = *m_banco.ConsultaAtual();
+    QString texto;
+    for (consulta.MoverParaPrimeiro(); !consulta.NoFim(); consulta.MoverParaProximo())
+        texto += consulta.Valor(u"Texto"_s).toString() + u'\n';
+    QVERIFY(texto.size() > 3000000);
+    const LeituraReferencia leitura = LerReferencia(texto, Notacao::Automatica, 0, BibliaAbertaDoBanco(&m_banco));
+    QStringList achadas;
+    for (const ReferenciaLida &referencia : leitura.Referencias)
+        achadas << referencia.Texto;
+    QVERIFY2(achadas.isEmpty(), qPrintable(achadas.join(u" | "_s)));
+    QCOMPARE(int(leitura.Resultado), int(ResultadoLeitura::Recusada));
 }
 
 // The clipboard monitor takes the new forms for requests, and stays silent on what cannot be read.

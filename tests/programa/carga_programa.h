@@ -41,6 +41,7 @@ inline CargaPrograma RodarComCarregador(const QString &programa, const QStringLi
         setrlimit(RLIMIT_CORE, &semCore);
     });
     processo.start(programa, argumentos);
+    processo.closeWriteChannel();   // a route that reads standard input reads it empty
     CargaPrograma carga;
     if (!processo.waitForFinished(120000))
         return carga;

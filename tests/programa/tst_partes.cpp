@@ -2,11 +2,13 @@
 // lists every shared library a process opens, those it links and those it opens later): the
 // command line never loads Qt Widgets, Qt Gui or libsword; «--importar sword:» loads libsword and
 // the windows load Qt Widgets and Gui, which shows that the account would see them. No route
-// loads the document reader, with libzip and poppler, without reading a document.
+// loads the document reader, with libzip and poppler, without reading a document: «--extrair»
+// loads it, and still no Qt Gui nor Widgets; «--imprimir -» reads its text without it.
 #include "apoio/biblia_teste.h"
 #include "carga_programa.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -48,6 +50,7 @@ private Q_SLOTS:
     void linhaComandoSemJanelas_data();
     void linhaComandoSemJanelas();
     void swordCarregaSoOLeitor();
+    void extrairCarregaSoODeDocumentos();
     void janelasCarregamWidgets();
 
 private:
@@ -103,6 +106,8 @@ void TestePartes::linhaComandoSemJanelas_data()
     QTest::newRow("--imprimir opção errada") << QStringList{u"--imprimir"_s, u"Jo 3:16"_s, u"--aspas"_s, u"9"_s} << 64;
     QTest::newRow("--importar TSV") << QStringList{u"--importar"_s, m_tsv, m_pasta.filePath(u"gn.BBL"_s), u"--substituir"_s} << 0;
     QTest::newRow("--importar sem destino") << QStringList{u"--importar"_s, m_tsv} << 64;
+    QTest::newRow("--imprimir da entrada padrão") << QStringList{u"--imprimir"_s, u"-"_s, b, m_biblia} << 2;
+    QTest::newRow("--extrair sem arquivo") << QStringList{u"--extrair"_s} << 64;
 }
 
 void TestePartes::linhaComandoSemJanelas()
@@ -127,6 +132,22 @@ void TestePartes::swordCarregaSoOLeitor()
     QVERIFY(Carregou(carga, u"libquiltora_leitor_sword"_s));
     QVERIFY(Carregou(carga, u"libsword"_s));
     for (const QString &proibida : QStringList{u"libQt6Widgets"_s, u"libQt6Gui"_s, u"libquiltora_janelas"_s} + PARTE_DOCUMENTOS)
+        QVERIFY2(!Carregou(carga, proibida), qPrintable(proibida));
+}
+
+void TestePartes::extrairCarregaSoODeDocumentos()
+{
+    const QString texto = m_pasta.filePath(u"estudo.txt"_s);
+    QFile arquivo(texto);
+    QVERIFY(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write("Leia Gn 1:1.");
+    arquivo.close();
+    const Carga carga = Rodar({u"--extrair"_s, texto, u"--biblia"_s, m_biblia});
+    QCOMPARE(carga.saida, QProcess::NormalExit);
+    QVERIFY2(carga.status == 0, qPrintable(carga.erros));
+    for (const QString &parte : PARTE_DOCUMENTOS)
+        QVERIFY2(Carregou(carga, parte), qPrintable(parte));
+    for (const QString &proibida : {u"libQt6Widgets"_s, u"libQt6Gui"_s, u"libquiltora_janelas"_s, u"libsword"_s})
         QVERIFY2(!Carregou(carga, proibida), qPrintable(proibida));
 }
 
