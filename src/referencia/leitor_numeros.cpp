@@ -6,15 +6,13 @@ using namespace Qt::StringLiterals;
 
 namespace leitor {
 
-// Between chapter and verse: ":" always; "." the Protestant way, "," the Catholic one, where "."
-// is a list of verses. The mark read is kept, so a reference never reads both ways.
+// Between chapter and verse: ":" and "." the Protestant way, "," the Catholic one, where "." is a
+// list of verses. A reference is read one way: the other way's mark is none here.
 bool Leitor::SeparadorCapitulo(bool) const
 {
     if (!EhNumero(1))
         return false;
-    if (EhSinal(0, u':'))
-        return true;
-    if (EhSinal(0, u'.'))
+    if (EhSinal(0, u':') || EhSinal(0, u'.'))
         return !m_catolica;
     return m_catolica && EhSinal(0, u',');
 }

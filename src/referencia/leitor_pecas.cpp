@@ -270,18 +270,25 @@ bool Leitor::LerOutroLivroDoTrecho(const Livros &livros, const QList<Trecho> &tr
 // chapters, words for chapter and verse).
 QChar Leitor::MarcaDoCapitulo() const
 {
-    qsizetype k = 0;
-    if (!EhNumero(k))
+    if (!EhNumero(0))
         return {};
-    ++k;
-    if (EhSinal(k, u'(') && EhNumero(k + 1) && EhSinal(k + 2, u')'))
-        k += 3;
-    for (const QChar sinal : {u':', u'.', u','})
-        if (EhSinal(k, sinal) && EhNumero(k + 1))
-            return sinal;
     // «Sl 22 (23) 1-3a.3b-4»: the psalm's two numbers, then its verses, the Catholic way.
-    if (k == 4 && EhNumero(k))
+    if (EhSinal(1, u'(') && EhNumero(2) && EhSinal(3, u')') && EhNumero(4))
         return u',';
+    // The first mark between two numbers, after the chapter or after a range of chapters («Gn
+    // 1-2:3»), before anything else.
+    for (qsizetype k = 1; k < 8 && F(k); ++k) {
+        if (EhNumero(k) || EhSinal(k, u'-') || (F(k)->tipo == TipoFicha::Ordinal))
+            continue;
+        if (EhSinal(k, u'(') && EhNumero(k + 1) && EhSinal(k + 2, u')')) {
+            k += 2;
+            continue;
+        }
+        for (const QChar sinal : {u':', u'.', u','})
+            if (EhSinal(k, sinal) && EhNumero(k + 1) && (EhNumero(k - 1) || EhSinal(k - 1, u')')))
+                return sinal;
+        break;
+    }
     return {};
 }
 
