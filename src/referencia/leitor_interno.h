@@ -2,9 +2,9 @@
 // A piece is a book (with its ordinal, its title, a name of several words) and the numbers after
 // it; pieces are joined into a citation by «;», «e», «,» before a book, or a line break. The
 // descent is split by what it reads: books (leitor_livros.cpp), chapters and verses
-// (leitor_numeros.cpp), pieces and citations with the notation each is read in
-// (leitor_pecas.cpp); finding citations in a text and the notes about it are in
-// leitor_referencia.cpp.
+// (leitor_numeros.cpp), the readings a piece allows and the one taken (leitor_leituras.cpp),
+// pieces and citations (leitor_pecas.cpp), finding citations in a text and the notes about what
+// lies between them (leitor_varredura.cpp); the entry points in leitor_referencia.cpp.
 //
 // A failure inside the descent is thrown as a Recusa and caught by the entry points; nothing
 // leaves these files.
@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <tuple>
 
 namespace leitor {
 
@@ -155,7 +156,7 @@ private:
             m_notasDadas.remove(m_notas.takeLast());
     }
 
-    // --- Evidence and finding citations (leitor_referencia.cpp) --------------------------------
+    // --- Evidence (leitor_referencia.cpp) and finding citations (leitor_varredura.cpp) ---------
     // What the text shows of its notation, counted the first time a reading asks.
     const Evidencias &Evidencia();
     bool LivroAntesDe(qsizetype k) const;
@@ -205,7 +206,7 @@ private:
     QList<Trecho> LerCorpo(bool umCapitulo);
     void MarcarSeparador(QChar sinal) { m_marcas += sinal; }
 
-    // --- Pieces (leitor_pecas.cpp) -------------------------------------------------------------
+    // --- Pieces (leitor_pecas.cpp) and their readings (leitor_leituras.cpp) ---------------------
     bool PularRotulo();
     void PularAbertura();
     void PularTraducao();
@@ -237,7 +238,29 @@ private:
         bool crescente = true;           // each item after the one before
     };
     Leitura LerNumeros(const Livros &livros, bool umCapitulo, bool catolica, ModoSalmo salmos, bool original);
-    QList<Trecho> LerCorpoDaPeca(const Livros &livros, bool umCapitulo, bool numerosSemLivro);
+    struct Situacao {
+        QChar marca;
+        bool duplo = false;
+        qsizetype catolicas = 0;
+        qsizetype protestantes = 0;
+        bool soCatolicas = false;
+        QList<ModoSalmo> modosCatolicos = {ModoSalmo::Lecionario, ModoSalmo::HebraicoMassoretico, ModoSalmo::Hebraico};
+        bool outraVersificacao = false;
+    };
+    struct Candidata {
+        bool catolica;
+        ModoSalmo salmos;
+        bool original = false;
+        bool reserva = false;
+    };
+    Situacao SituacaoDaPeca(const Livros &livros);
+    QList<Candidata> Candidatas(const Situacao &situacao);
+    static std::tuple<bool, bool, qsizetype, bool, bool> ChaveDaLeitura(const Leitura &leitura);
+    static bool IgualmenteBoas(const Leitura &a, const Leitura &b);
+    qsizetype EscolherLeitura(const QList<Leitura> &leituras, const Situacao &situacao) const;
+    void AnotarLeitura(const Leitura &leitura, const QList<Leitura> &leituras, const Livros &livros);
+    QList<Trecho> TrechosQueExistem(const Leitura &leitura, const Livros &livros);
+    QList<Trecho> LerCorpoDaPeca(const Livros &livros, bool umCapitulo);
     void Validar(const Livros &livros, const QList<Trecho> &trechos) const;
     QStringList VersiculosQueFaltam(const Livros &livros, const QList<Trecho> &trechos, bool &capituloQueFalta) const;
     void Escrever(const Livros &livros, const QList<Trecho> &trechos);
