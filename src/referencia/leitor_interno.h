@@ -183,6 +183,8 @@ private:
     // Is the book read from token `inicio` to the position one that a text cites, as it stands
     // there? (Not «os» in «os 12 apóstolos», nor «Lucas» in «Lucas, 12 anos».)
     bool LivroCitado(qsizetype inicio, const Livros &livros, bool emLista);
+    bool NomeadoComoLivro(qsizetype inicio, int livro);
+    bool NomeClaro(qsizetype inicio, bool capituloEVersiculo) const;
     int CapitulosNaBiblia(int livro) const;
     int VersiculosNaBiblia(int livro, qint64 capitulo) const;
 
@@ -208,6 +210,9 @@ private:
 
     // --- Pieces (leitor_pecas.cpp) and their readings (leitor_leituras.cpp) ---------------------
     bool PularRotulo();
+    bool TracoAntesDoCapitulo() const;
+    void LerJoSemAcento(Livros &livros, qsizetype inicioLivro);
+    bool NumeroPorExtensoNoTexto(qsizetype k) const;
     void PularAbertura();
     void PularTraducao();
     void PularComentario();

@@ -115,6 +115,26 @@ bool Leitor::LerLivro(Livros &livros, bool exigir)
             m_pos = antes;
         }
     }
+    // «Revelação (Apocalipse) 7:3», «Eclesiástico (Sirácida) 3»: the book's other name after it.
+    if (livros.Um() && EhSinal(0, u'(') && EhPalavra(1)) {
+        const qsizetype antes = m_pos;
+        const qsizetype notas = m_notas.size();
+        ++m_pos;
+        Livros outroNome;
+        bool mesmo = false;
+        try {
+            mesmo = LerUmLivro(outroNome, false, true) && outroNome.Um() && outroNome.primeiro == livros.primeiro
+                    && EhSinal(0, u')');
+        } catch (const Recusa &) {
+        }
+        m_pos = mesmo ? m_pos + 1 : antes;
+        VoltarNotas(notas);
+    }
+    // «2 Tim.⏎3:1-4», «Isaías⏎42.1»: a line that wraps, or a heading, between a name and its
+    // chapter and verse.
+    if (F() && F()->tipo == TipoFicha::Quebra && EhNumero(1) && !F(1)->porExtenso && (EhSinal(2, u':') || EhSinal(2, u'.'))
+        && EhNumero(3))
+        ++m_pos;
     return true;
 }
 
@@ -207,6 +227,12 @@ bool Leitor::LerUmLivro(Livros &livros, bool exigir, bool aceitaTitulo)
     }
     ++m_pos;
     PularPonto();
+    // «Salmo Responsorial: 1», «Salmo responsorial – 23», as liturgy leaflets head the psalm.
+    if (livros.Um() && livros.primeiro == 19 && EhPalavra(0, {u"RESPONSORIAL"})) {
+        const qsizetype sinal = EhSinal(1, u':') || EhSinal(1, u'-') ? 1 : 0;
+        if (EhNumero(1 + sinal) && !F(1 + sinal)->porExtenso)
+            m_pos += 1 + sinal;
+    }
     // «Esdras II», as older Catholic Bibles name Neemias after the Vulgate; «Esdras I» is Esdras.
     if (livros.Um() && livros.primeiro == 15 && EhPalavra(0) && (TextoFicha() == u"II" || TextoFicha() == u"I")) {
         if (TextoFicha() == u"II")
@@ -358,16 +384,20 @@ bool Leitor::LivroCitado(qsizetype inicio, const Livros &livros, bool emLista)
     const bool numeros = EhNumero(0) || (EhSinal(0, u',') && (EhNumero(1) || EhPalavraAntesDeNumero(1, PALAVRAS_CAPITULO)))
                          || EhPalavraAntesDeNumero(0, PALAVRAS_CAPITULO) || (EhSinal(0, u'(') && EhNumero(1))
                          || ((EhSinal(0, u'(') || EhSinal(0, u'-')) && EhPalavraAntesDeNumero(1, PALAVRAS_CAPITULO))
-                         || (EhSinal(0, u',') && F(1) && F(1)->tipo == TipoFicha::Quebra && EhNumero(2))
+                         || (EhSinal(0, u',') && F(1) && F(1)->tipo == TipoFicha::Quebra && EhNumero(2)) || TracoAntesDoCapitulo()
                          || (EhSinal(0, u':') && EhNumero(1) && !F(1)->porExtenso && (EhSinal(2, u':') || EhSinal(2, u'.'))
                              && EhNumero(3));
     if (!numeros) {
-        // «II Crônicas - Livro Completo»: a whole book, said to be whole. («O livro de Jonas está em
-        // prosa» names the book and cites nothing.)
+        // «II Crônicas - Livro Completo»: a whole book, said to be whole; «no livro de Jonas», «o
+        // livro dos Salmos»: a book named as a book.
         const qsizetype traco = EhSinal(0, u'-') || EhSinal(0, u'(') ? 1 : 0;
         const bool inteiro = (EhPalavra(traco, {u"LIVRO"}) && EhPalavra(traco + 1, PALAVRAS_INTEIRO))
                              || (traco == 0 && EhPalavra(0, PALAVRAS_INTEIRO) && !EhPalavra(1));
-        return (emLista && (EhSeparadorPecas(0) || EhSinal(0, u')') || EhSinal(0, u','))) || inteiro;
+        if ((inteiro && NomeClaro(inicio, false)) || NomeadoComoLivro(inicio, livros.primeiro))
+            return true;   // not «De todo o coração»
+        // In a list, «Sl 1; Salmos; 8»: a name plainly a book's, never a word of every sentence
+        // («(Gn 15:6); O pecado»).
+        return emLista && (EhSeparadorPecas(0) || EhSinal(0, u')') || EhSinal(0, u',')) && NomeClaro(inicio, false);
     }
     // Numbers written out right after a name: only of a psalm («o salmo doze»; «capítulo três»
     // says itself what it is).
@@ -378,7 +408,52 @@ bool Leitor::LivroCitado(qsizetype inicio, const Livros &livros, bool emLista)
     if (EhSinal(0, u',') && EhNumero(1) && PodeSerNomeDeLivro(2) && !EhPalavra(2, PALAVRAS_INTERVALO)
         && !EhPalavra(2, PALAVRAS_E) && !(F(2)->tipo == TipoFicha::Ordinal))
         return false;
-    // The name itself, when it is one word (an ordinal, a title or several words make it plain).
+    return NomeClaro(inicio, capituloEVersiculo || emLista);
+}
+
+// «no livro de Jonas», «o Livro dos Salmos»: «livro» and the name of one book after it, in full.
+bool Leitor::NomeadoComoLivro(qsizetype inicio, int livro)
+{
+    const qsizetype nome = m_pos - 1 - (m_pos - 1 > inicio && EhSinalNa(m_pos - 1, u'.') ? 1 : 0);
+    if (nome - inicio != 2 || m_fichas[inicio].tipo != TipoFicha::Palavra || m_fichas[inicio].dobrada != u"LIVRO"
+        || m_fichas[inicio + 1].tipo != TipoFicha::Palavra || !Entre(m_fichas[inicio + 1].dobrada, {u"DE", u"DO", u"DA", u"DOS", u"DAS"}))
+        return false;
+    const Ficha &ficha = m_fichas[nome];
+    const QStringView digitado = QStringView(m_texto).sliced(ficha.inicio, ficha.fim - ficha.inicio);
+    if (ficha.tipo != TipoFicha::Palavra || !digitado.front().isUpper() || !NomeDeLivroExato(ficha.dobrada)
+        || (ficha.dobrada.size() < 4 && ficha.dobrada != u"JO"))
+        return false;
+    // «Leitura do Livro do Gênesis (Gn 1,26-28)», «o livro de Jonas está em prosa, com exceção do
+    // salmo em Jn 2,3-10»: where the text cites the book's chapters, it names the book to speak
+    // of them.
+    const qsizetype aqui = m_pos;
+    const qsizetype notas = m_notas.size();
+    const auto voltar = qScopeGuard([&] {
+        m_pos = aqui;
+        VoltarNotas(notas);
+    });
+    for (qsizetype i = 0; i < m_fichas.size(); ++i) {
+        if (i >= inicio && i < aqui)
+            continue;
+        if (m_fichas[i].tipo != TipoFicha::Palavra && m_fichas[i].tipo != TipoFicha::Numero)
+            continue;
+        m_pos = i;
+        Livros outro;
+        try {
+            if (LerUmLivro(outro, false, true) && outro.Um() && outro.primeiro == livro && ComecaElemento(0))
+                return false;
+        } catch (const Recusa &) {
+        }
+    }
+    return true;
+}
+
+// Is the name from `inicio` to the position one a reader takes for a book? A name of one word
+// must be a whole name or an abbreviation with its full stop; one that is also a common word, or
+// typed in lower case, only with chapter and verse after it (capituloEVersiculo). An ordinal, a
+// title or several words make a name plain.
+bool Leitor::NomeClaro(qsizetype inicio, bool capituloEVersiculo) const
+{
     qsizetype palavras = 0;
     qsizetype nome = -1;
     for (qsizetype i = inicio; i < m_pos; ++i)
@@ -404,11 +479,12 @@ bool Leitor::LivroCitado(qsizetype inicio, const Livros &livros, bool emLista)
     const QString maiusculas = digitado.toString().toUpper();
     // «o salmo doze», «no salmo 23»: the psalms are named in lower case in running text.
     const bool salmo = ficha.dobrada == u"SALMO" || ficha.dobrada == u"SALMOS";
+    // «De 6:4» and «Da 2:44» abbreviate Deuteronômio and Daniel; «de 10:30» is an hour.
+    if (digitado.front().isLower() && (maiusculas == u"DE" || maiusculas == u"DA"))
+        return false;
     const bool comum = Entre(maiusculas, comuns) || ((maiusculas == u"EX" || maiusculas == u"ED") && ponto)
                        || (digitado.front().isLower() && !salmo);
-    if (comum && !capituloEVersiculo && !emLista)
-        return false;
-    return true;
+    return !comum || capituloEVersiculo;
 }
 
 } // namespace leitor

@@ -60,6 +60,13 @@ bool Leitor::ComecaElemento(qsizetype k) const
     return EhNumero(k) || EhPalavraAntesDeNumero(k, PALAVRAS_CAPITULO) || EhPalavraAntesDeNumero(k, PALAVRAS_VERSICULO);
 }
 
+// «Ez 40: 3, um junco», «Jo 3:16 e dois outros»: in running text a number written out after the
+// numbers of a reference (but a psalm's) is a word of the sentence.
+bool Leitor::NumeroPorExtensoNoTexto(qsizetype k) const
+{
+    return m_varrendo && EhNumero(k) && F(k)->porExtenso && !m_salmo;
+}
+
 // One item of a list: a chapter, a chapter and its verses, a verse of the chapter in hand,
 // each perhaps a range, with «s», «ss» or a part letter after it.
 // itemDeLista: it follows a «.» of a Catholic verse list («Jo 20,19.21.22»), so it is a verse.
@@ -97,7 +104,7 @@ void Leitor::LerElemento(QList<Trecho> &trechos, Modo &modo, qint64 &capitulo, b
         m_pos += 3;
         m_salmoDuplo = true;
     }
-    // «Lucas, 2º, 1 ao 7»: a chapter as an ordinal, its verses after a comma.
+    // «Lucas, 2º, 1 ao 7»: a chapter as an ordinal, its verses after it.
     bool capituloOrdinal = false;
     if (!forcaVersiculo && (forcaCapitulo || modo == Modo::Capitulos) && F() && F()->tipo == TipoFicha::Ordinal) {
         ++m_pos;
@@ -117,8 +124,9 @@ void Leitor::LerElemento(QList<Trecho> &trechos, Modo &modo, qint64 &capitulo, b
         capitulo = numero;
         trecho = Versiculo(numero, ExigirNumero());
         modo = Modo::Versiculos;
-    } else if (capituloOrdinal && EhSinal(0, u',') && EhNumero(1)) {
-        ++m_pos;
+    } else if (capituloOrdinal && ((EhSinal(0, u',') && EhNumero(1)) || (EhNumero(0) && !F()->porExtenso))) {
+        if (EhSinal(0, u','))
+            ++m_pos;   // «Lucas, 2º, 1 ao 7»; «Mateus, 1º 1 ao 17»
         capitulo = numero;
         trecho = Versiculo(numero, ExigirNumero());
         modo = Modo::Versiculos;
@@ -251,32 +259,46 @@ QList<Trecho> Leitor::LerCorpo(bool umCapitulo)
         } else if (!EhNumero(0) && ComecaElemento(0)) {
             // «Mt 3:4 cap. 6», «Êx 1:1 vv. 3»: the word says what the number is.
         } else if (EhSinal(0, u',') && (!m_catolica || modo == Modo::Capitulos) && ComecaElemento(Repetidos(u','))
-                   && !ComecaLivro(Repetidos(u','))) {
+                   && !ComecaLivro(Repetidos(u',')) && !NumeroPorExtensoNoTexto(Repetidos(u','))) {
             m_pos += Repetidos(u',');   // «Jo 3:16,,17» is a slip for «Jo 3:16,17»
+        } else if (EhSinal(0, u',') && !m_catolica && EhPalavra(1, PALAVRAS_E) && EhNumero(2) && !F(2)->porExtenso
+                   && EhSinal(3, u':') && EhNumero(4)) {
+            m_pos += 2;   // «Rom. 1: 32, e 2: 1»: another chapter and verse of the same book
         } else if (EhPalavra(0, {u"E"}) && EhPalavra(1, PALAVRAS_SEGUINTES)) {
             m_pos += 2;
             PularPonto();
             Trecho &ultimo = trechos.last();
             (ultimo.versiculos ? ultimo.v2 : ultimo.c2) = FIM;
             continue;
-        } else if (EhPalavra(0, PALAVRAS_E) && ComecaElemento(1) && !ComecaLivro(1)
-                   && !(m_varrendo && EhNumero(1) && F(1)->porExtenso && !m_salmo)) {
+        } else if (EhPalavra(0, PALAVRAS_E) && ComecaElemento(1) && !ComecaLivro(1) && !NumeroPorExtensoNoTexto(1)) {
             ++m_pos;   // «Sl 23:1 e 4» is verse 4 of the same psalm; «Sl 23 e 24» two psalms
         } else {
             break;
         }
-        const qsizetype antes = trechos.size();
-        LerElemento(trechos, modo, capitulo, umCapitulo, itemDeLista);
-        // A refrain that is one of the verses read is not repeated.
-        if (refrao && trechos.size() == antes + 1 && trechos.last().versiculos && trechos.last().c1 == trechos.last().c2) {
+        const auto lerRefrao = [&] {
+            const qsizetype antes = trechos.size();
+            LerElemento(trechos, modo, capitulo, umCapitulo, true);
+            // A refrain that is one of the verses read is not repeated.
+            if (trechos.size() != antes + 1 || !trechos.last().versiculos || trechos.last().c1 != trechos.last().c2)
+                return;
             const Trecho novo = trechos.last();
             for (qsizetype i = 0; i < antes; ++i) {
                 const Trecho &t = trechos[i];
                 if (t.versiculos && t.c1 == novo.c1 && t.c2 == novo.c1 && t.v1 <= novo.v1 && (t.v2 == FIM || (novo.v2 != FIM && t.v2 >= novo.v2))) {
                     trechos.removeLast();
-                    break;
+                    return;
                 }
             }
+        };
+        if (refrao) {
+            lerRefrao();
+            // «(R. 12b ou 22)»: either verse may be sung.
+            while ((EhPalavra(0, {u"OU"}) || EhPalavra(0, PALAVRAS_E) || EhSinal(0, u',')) && EhNumero(1)) {
+                ++m_pos;
+                lerRefrao();
+            }
+        } else {
+            LerElemento(trechos, modo, capitulo, umCapitulo, itemDeLista);
         }
         if (opcional) {
             if (!EhSinal(0, u')'))

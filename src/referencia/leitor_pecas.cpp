@@ -17,7 +17,7 @@ namespace leitor {
 // --- What opens and closes a piece ----------------------------------------------------------
 
 // A label before a piece: a few words and a colon («Leitura:», «Texto base:», «1ª Leitura:»,
-// «Evangelho:»), unless the words are themselves one book («Jo: 3»).
+// «Evangelho:»), unless the words are themselves one book and no book follows («Jo: 3»).
 bool Leitor::PularRotulo()
 {
     qsizetype k = 0;
@@ -34,14 +34,40 @@ bool Leitor::PularRotulo()
     Livros livros;
     bool livro = false;
     try {
-        livro = LerUmLivro(livros, false, true) && m_pos == inicio + k && (livros.Um() || !titulo);
+        livro = LerUmLivro(livros, false, true) && m_pos >= inicio + k && (livros.Um() || !titulo);
     } catch (const Recusa &) {
     }
     m_pos = inicio;
-    if (livro)
+    // «Re: Jo 3:16», an e-mail's subject, is a label though «Re» is Revelação.
+    if (livro && !ComecaLivro(k + 1))
         return false;
     m_pos += k + 1;
     return true;
+}
+
+// «Jo 38,7»: João has no chapter 38; Jó, written without its accent, has. Read as Jó, with a note.
+void Leitor::LerJoSemAcento(Livros &livros, qsizetype inicioLivro)
+{
+    if (!livros.Um() || livros.primeiro != 43 || m_pos - inicioLivro < 1 || !EhNumero(0) || F()->porExtenso)
+        return;
+    const Ficha &nome = m_fichas[inicioLivro];
+    if (nome.tipo != TipoFicha::Palavra || Texto(inicioLivro, inicioLivro).compare(u"Jo", Qt::CaseInsensitive) != 0)
+        return;
+    const qint64 capitulo = F()->numero;
+    if (capitulo <= CapitulosNaBiblia(43) || capitulo > CapitulosNaBiblia(18))
+        return;
+    livros = {18, 18};
+    Anotar(u"«%1» foi lida como Jó %2: João tem %3 capítulos."_s.arg(Texto(inicioLivro, m_pos).toString())
+               .arg(capitulo)
+               .arg(CapitulosNaBiblia(43)));
+}
+
+// «Salmo – 23 (22)»: a dash set apart between a name and its number, as in a heading. Not
+// «Gn-Dt», a range of books, nor «Gn 1 - Êx 2».
+bool Leitor::TracoAntesDoCapitulo() const
+{
+    return EhSinal(0, u'-') && !F()->colada && EhNumero(1) && !F(1)->colada && !F(1)->porExtenso
+           && (EhSinal(2, u'(') || EhSinal(2, u':') || EhSinal(2, u',') || EhSinal(2, u'.') || !F(2) || EhSeparadorPecas(2));
 }
 
 // Opening parentheses, list dashes and bullets, labels, «cf.», «ver também», «veja» before a piece.
@@ -433,6 +459,9 @@ bool Leitor::LerPeca(Livros &livros, bool exigeLivro, bool primeira)
             ++m_pos;
         if (F() && F()->tipo == TipoFicha::Quebra && EhSinal(-1, u',') && EhNumero(1))
             ++m_pos;
+        if (TracoAntesDoCapitulo())
+            ++m_pos;   // «Salmo – 23»
+        LerJoSemAcento(livros, inicioLivro);
         semNumeros = !ComecaElemento(0);
     } else if (EhNumero(0) && livros.Um() && !exigeLivro) {
         // More numbers of the book named before: «Gn 1:1; 5» is chapter 5 of Gênesis.
@@ -484,7 +513,9 @@ bool Leitor::LerPeca(Livros &livros, bool exigeLivro, bool primeira)
     // to the reference, or a number after it, is reference that none of it reads.
     if (m_varrendo && !Fim()) {
         const bool numero = EhNumero(0) && !F()->porExtenso;
-        const bool colado = F()->colada && F(1) && F(1)->colada && F(1)->tipo != TipoFicha::Quebra;
+        // «(Lc 6:20 e 21.)»: the sentence ends inside the parentheses.
+        const bool fimDeFrase = (EhSinal(0, u'.') || EhSinal(0, u';') || EhSinal(0, u',')) && EhSinal(1, u')');
+        const bool colado = F()->colada && F(1) && F(1)->colada && F(1)->tipo != TipoFicha::Quebra && !fimDeFrase;
         const bool pendente = (EhSinal(0, u':') && F()->colada && colado) || (EhSinal(0, u'-') && F()->colada && (!F(1) || colado))
                               || (F()->tipo == TipoFicha::Sinal && F()->colada && colado && !EhSinal(0, u'(') && !EhSinal(0, u')')
                                   && !EhNumero(1) && !EhSinal(1, u'(') && !ComecaLivro(1) && !EhPalavra(1, PALAVRAS_E));

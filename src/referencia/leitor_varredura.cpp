@@ -25,7 +25,8 @@ bool Leitor::ComecaCitacao()
     } else if (ficha->tipo != TipoFicha::Palavra) {
         return false;
     } else if (!PodeComecarNomeDeLivro(ficha->dobrada) && !Entre(ficha->dobrada, PALAVRAS_CAPITULO)
-               && !Entre(ficha->dobrada, PALAVRAS_VERSICULO) && !(EhSinal(1, u'.') && ficha->dobrada.size() >= 2)) {
+               && !Entre(ficha->dobrada, PALAVRAS_VERSICULO) && !(EhSinal(1, u'.') && ficha->dobrada.size() >= 2)
+               && !(ficha->dobrada == u"S" && EhSinal(1, u'.') && EhPalavra(2))) {   // «S. Lucas»
         return false;
     }
     // «3 Mc 1»: a numbered book that does not exist; its name alone is not another book.

@@ -26,17 +26,18 @@ struct LinhaNomes {
 
 // Names and abbreviations of the Almeida translations, of the Catholic Bibles (CNBB, Jerusalém,
 // Ave-Maria) and of European Portuguese, without accents; and the OSIS book ids that other Bible
-// software prints («Matt», «Phlm», «Rev»). The catalogue is asked first, so the names it already
-// knows («Gn», «Jo», «Jó») keep their meaning; these are what it lacks.
+// software prints («Matt», «Phlm», «Rev»), and those of the Tradução do Novo Mundo («Le», «Je»,
+// «Lu», «Ro», «He», «Re»). The catalogue is asked first, so the names it already knows («Gn»,
+// «Jo», «Jó», and «Ju», Juízes there) keep their meaning; these are what it lacks.
 const LinhaNomes NOMES[] = {
     {1, 1, {u"GENESIS", u"GN", u"GEN"}},
     {2, 2, {u"EXODO", u"EX", u"EXO", u"EXOD", u"EXODUS"}},
-    {3, 3, {u"LEVITICO", u"LV", u"LEV", u"LEVITICUS"}},
+    {3, 3, {u"LEVITICO", u"LV", u"LEV", u"LE", u"LEVITICUS"}},
     {4, 4, {u"NUMEROS", u"NM", u"NUM", u"NUMBERS"}},
-    {5, 5, {u"DEUTERONOMIO", u"DEUTERONOMIOS", u"DT", u"DEUT", u"DEUTERONOMY"}},
+    {5, 5, {u"DEUTERONOMIO", u"DEUTERONOMIOS", u"DT", u"DEUT", u"DE", u"DEUTERONOMY"}},
     {6, 6, {u"JOSUE", u"JS", u"JOS", u"JOSH", u"JOSHUA"}},
     {7, 7, {u"JUIZES", u"JZ", u"JUI", u"JUIZ", u"JUDG", u"JUDGES"}},
-    {8, 8, {u"RUTE", u"RT", u"RUTH"}},
+    {8, 8, {u"RUTE", u"RT", u"RU", u"RUTH"}},
     {15, 15, {u"ESDRAS", u"ED", u"ESD"}},
     {16, 16, {u"NEEMIAS", u"NE", u"NEEM", u"NEHEMIAH"}},
     {17, 17, {u"ESTER", u"ET", u"EST", u"ESTH", u"ESTHER"}},
@@ -45,13 +46,13 @@ const LinhaNomes NOMES[] = {
               u"SI"}},   // «SI»: a capital I typed for the l of «Sl»,
     {20, 20, {u"PROVERBIOS", u"PV", u"PR", u"PROV", u"PROVERBS"}},
     {21, 21, {u"ECLESIASTES", u"EC", u"ECL", u"COELET", u"COHELET", u"QOHELET", u"QOELET", u"QO", u"ECCL"}},
-    {22, 22, {u"CANTARES", u"CANTICOS", u"CANTICO", u"CT", u"CNT", u"CANT", u"CANTICO DOS CANTICOS",
+    {22, 22, {u"CANTARES", u"CANTICOS", u"CANTICO", u"CT", u"CNT", u"CANT", u"CAN", u"CANTICO DOS CANTICOS",
               u"CANTICOS DOS CANTICOS", u"CANTARES DE SALOMAO", u"CANTICO DE SALOMAO", u"SONG"}},
     {23, 23, {u"ISAIAS", u"IS", u"ISA", u"ISAIAH"}},
-    {24, 24, {u"JEREMIAS", u"JR", u"JER", u"JEREMIAH"}},
-    {25, 25, {u"LAMENTACOES", u"LM", u"LAM", u"LAMENTACOES DE JEREMIAS", u"LAMENTATIONS"}},
+    {24, 24, {u"JEREMIAS", u"JR", u"JER", u"JE", u"JEREMIAH"}},
+    {25, 25, {u"LAMENTACOES", u"LM", u"LAM", u"LA", u"LAMENTACOES DE JEREMIAS", u"LAMENTATIONS"}},
     {26, 26, {u"EZEQUIEL", u"EZ", u"EZEQ", u"EZEK", u"EZEKIEL"}},
-    {27, 27, {u"DANIEL", u"DN", u"DAN"}},
+    {27, 27, {u"DANIEL", u"DN", u"DAN", u"DA"}},
     {28, 28, {u"OSEIAS", u"OS", u"HOS", u"HOSEA"}},
     {29, 29, {u"JOEL", u"JL"}},
     {30, 30, {u"AMOS", u"AM"}},
@@ -62,25 +63,25 @@ const LinhaNomes NOMES[] = {
     {35, 35, {u"HABACUQUE", u"HABACUC", u"HC", u"HAB", u"HABAKKUK"}},
     {36, 36, {u"SOFONIAS", u"SF", u"SOF", u"ZEPH", u"ZEPHANIAH"}},
     {37, 37, {u"AGEU", u"AG", u"HAG", u"HAGGAI"}},
-    {38, 38, {u"ZACARIAS", u"ZC", u"ZAC", u"ZECH", u"ZECHARIAH"}},
+    {38, 38, {u"ZACARIAS", u"ZC", u"ZAC", u"ZA", u"ZECH", u"ZECHARIAH"}},
     {39, 39, {u"MALAQUIAS", u"ML", u"MAL", u"MALACHI"}},
     {40, 40, {u"MATEUS", u"MT", u"MAT", u"MATT", u"MATTHEW"}},
     {41, 41, {u"MARCOS", u"MC", u"MR", u"MRC", u"MARK"}},
-    {42, 42, {u"LUCAS", u"LC", u"LUC", u"LUKE"}},
+    {42, 42, {u"LUCAS", u"LC", u"LUC", u"LU", u"LUKE"}},
     {43, 43, {u"JOAO", u"JO", u"JOHN"}},
     {44, 44, {u"ATOS", u"ACTOS", u"AT", u"ACT", u"ACTS", u"ATOS DOS APOSTOLOS", u"ACTOS DOS APOSTOLOS"}},
-    {45, 45, {u"ROMANOS", u"RM", u"ROM", u"ROMANS"}},
+    {45, 45, {u"ROMANOS", u"RM", u"ROM", u"RO", u"ROMANS"}},
     {48, 48, {u"GALATAS", u"GL", u"GAL", u"GALATIANS"}},
     {49, 49, {u"EFESIOS", u"EF", u"EFES", u"EPH", u"EPHESIANS"}},
     {50, 50, {u"FILIPENSES", u"FP", u"FL", u"FIL", u"FILIP", u"PHIL", u"PHILIPPIANS"}},
     {51, 51, {u"COLOSSENSES", u"CL", u"COL", u"COLOSSIANS"}},
     {56, 56, {u"TITO", u"TT", u"TIT", u"TITUS"}},
     {57, 57, {u"FILEMOM", u"FILEMON", u"FM", u"FLM", u"FILEM", u"PHLM", u"PHILEMON"}},
-    {58, 58, {u"HEBREUS", u"HB", u"HEB", u"HEBREWS"}},
+    {58, 58, {u"HEBREUS", u"HB", u"HEB", u"HE", u"HEBREWS"}},
     {59, 59, {u"TIAGO", u"TG", u"TIA", u"JAS", u"JAMES"}},
     {65, 65, {u"JUDAS", u"JD", u"JUD", u"JUDE"}},
     {66, 66, {u"APOCALIPSE", u"AP", u"APOC", u"APC", u"APOCALIPSE DE JOAO", u"APOCALIPSE DE SAO JOAO",
-              u"REV", u"REVELACAO", u"REVELATION"}},   // «Revelação»: the name of the Tradução do Novo Mundo
+              u"REV", u"REVELACAO", u"RE", u"REVELATION"}},   // «Revelação», «Re»: the Tradução do Novo Mundo
     // The deuterocanonical books of Catholic Bibles, with the abbreviations of the CNBB, Jerusalém
     // and Ave-Maria Bibles, Portugal's, and the OSIS ids. «Jd» and «Jud» stay Judas, «Ecl»
     // Eclesiastes, «Mc» Marcos, «Ct» Cantares; the Macabeus are a numbered family below.

@@ -778,6 +778,9 @@ void TesteLeitorReferencia::emTexto_data()
         {u"SALMO XXIII", u"SALMOS 23", {}},
         {u"Evangelho segundo Mateus - cap. 9", u"MATEUS 9", {}},
         {u"MATEUS ( capítulo 5)", u"MATEUS 5", {}},
+        {u"CAPÍTULO 1 = MATEUS, 1º 1 ao 17.", u"MATEUS 1:1-17",
+         {u"Deixei de lado «CAPÍTULO 1 =»: o número 1 não é de nenhum livro citado."_s}},
+        {u"Ditosos sois. (S. LUCAS, cap. VI, vv. 20 e 21.)", u"LUCAS 6:20,21", {u"Deixei de lado «Ditosos sois»."_s}},
     });
     // Names of other traditions and of Portugal.
     Linhas({
@@ -793,6 +796,9 @@ void TesteLeitorReferencia::emTexto_data()
         {u"Actos 2:38", u"ATOS 2:38", {}},
         {u"1.ª Coríntios 13", u"1CORÍNTIOS 13", {}},
         {u"II Peter 1:20-21", u"2PEDRO 1:20-21", {}},
+        {u"(Mt 21:42; Mr 14:49; Lu 24:32; Ro 1:2; 15:4; 2Ti 3:15, 16)", u"MATEUS 21:42;MARCOS 14:49;LUCAS 24:32;ROMANOS 1:2;ROMANOS 15:4;2TIMÓTEO 3:15,16", {}},
+        {u"Revelação (Apocalipse) 7:3", u"APOCALIPSE 7:3", {}},
+        {u"Re: Jo 3:16", u"JOÃO 3:16", {}},
     });
     // Words that join a list.
     Linhas({
@@ -802,6 +808,10 @@ void TesteLeitorReferencia::emTexto_data()
         {u"Jo 3:16 * Rm 5:8", u"JOÃO 3:16;ROMANOS 5:8", {}},
         {u"Jo 3:16 ;Rm 5:8", u"JOÃO 3:16;ROMANOS 5:8", {}},
         {u"Sl 1; Salmos; 8", u"SALMOS 1;SALMOS 8", {}},
+        {u"Rom. 1: 32, e 2: 1, e 1: 19-20", u"ROMANOS 1:32;ROMANOS 2:1;ROMANOS 1:19-20", {}},
+        {u"A justificação pela fé (Gn 15:6); O\\npecado (Gn 3);", u"GÊNESIS 15:6;GÊNESIS 3", {u"Deixei de lado «A justificação pela fé»."_s, u"Deixei de lado «O pecado»."_s}},
+        {u"— 2 Tim.\\n3:1-4; 2 Cor. 4:4.", u"2TIMÓTEO 3:1-4;2CORÍNTIOS 4:4", {}},
+        {u"Segunda-feira\\nIsaías\\n42.1 Eis aqui o meu servo", u"ISAÍAS 42:1", {u"Deixei de lado «Segunda-feira»."_s, u"Deixei de lado «Eis aqui o meu servo»."_s}},
     });
     // Whole chapters and books in words, and verses before the book.
     Linhas({
@@ -812,6 +822,8 @@ void TesteLeitorReferencia::emTexto_data()
         {u"capítulos 5, 6 e 7 de Mateus", u"MATEUS 5;MATEUS 6;MATEUS 7", {}},
         {u"o capítulo 15 de Marcos", u"MARCOS 15", {}},
         {u"versículo 8 de Marcos 16", u"MARCOS 16:8", {}},
+        {u"recorreu à Bíblia, especificamente no livro de Tito", u"TITO", {u"Deixei de lado «recorreu à Bíblia, especificamente no»."_s}},
+        {u"o livro de Jonas está em prosa, com exceção do salmo em Jn 2:2-9", u"JONAS 2:2-9", {u"Deixei de lado «o livro de Jonas está em prosa, com exceção do salmo em»."_s}},
         {u"registrado em Gênesis capítulo três, ressaltam-se", u"GÊNESIS 3",
          {u"Deixei de lado «registrado em»."_s, u"Deixei de lado «ressaltam-se»."_s}},
     });
@@ -822,6 +834,7 @@ void TesteLeitorReferencia::emTexto_data()
         {u"1ª Cor 13 1-8", u"1CORÍNTIOS 13:1-8", {u"Em «1ª Cor 13 1-8», o número depois do capítulo 13 foi lido como versículo."_s}},
         {u"Gn 1 1", u"GÊNESIS 1:1", {u"Em «Gn 1 1», o número depois do capítulo 1 foi lido como versículo."_s}},
         {u"Sl 23 (v. 4)", u"SALMOS 23:4", {}},
+        {u"cf. Jo 38,7", u"JÓ 38:7", {u"«Jo 38» foi lida como Jó 38: João tem 21 capítulos."_s}},
     });
     // Numbers written out; words before a reference.
     Linhas({
@@ -830,6 +843,7 @@ void TesteLeitorReferencia::emTexto_data()
         {u"cfr. Jo 3:16", u"JOÃO 3:16", {}},
         {u"ver também Rm 5:8", u"ROMANOS 5:8", {}},
         {u"veja também Gl 2:20", u"GÁLATAS 2:20", {}},
+        {u"Ez 40: 3, um junco", u"EZEQUIEL 40:3", {u"Deixei de lado «um junco»."_s}},
     });
     // The psalms: the lectionary's in a Catholic reference, the Greek number where the text says so,
     // a refrain that is a verse.
@@ -848,6 +862,9 @@ void TesteLeitorReferencia::emTexto_data()
         {u"(Sl 19:15) Amém.", u"SALMOS 19:14",
          {u"«Sl 19:15» foi lida com os versículos contados como no texto hebraico, que conta o título do salmo: nesta Bíblia "
           "o salmo não tem esse versículo."_s, u"Deixei de lado «Amém»."_s}},
+        {u"SALMO RESPONSORIAL Salmo 32 (33), 4-5.18-19.20 e 22 (R. 12b ou 22)", u"SALMOS 33:4-5,18-19,20,22,12", {}},
+        {u"Salmo Responsorial: 1", u"SALMOS 1", {}},
+        {u"Salmo – 23 (22)", u"SALMOS 23", {}},
     });
 }
 
@@ -938,7 +955,8 @@ void TesteLeitorReferencia::naoCitam_data()
                                   u"Missa às 10:30 na matriz", u"Os 3 reis magos", u"ap. 302, bloco B",
                                   u"2. ed. São Paulo: Paulus, 2005", u"Ex. 3 pessoas", u"Judá, 12 mil",
                                   u"No Evangelho de João, Jesus fala do amor", u"os números 5 e 6 da revista",
-                                  u"E disse Deus: Haja luz"})
+                                  u"E disse Deus: Haja luz", u"De todo o coração", u"Jonas fugiu para Társis",
+                                  u"reunião de 9:30 às 11:00"})
         QTest::addRow("%s", qPrintable(QString::fromUtf16(texto))) << QString::fromUtf16(texto);
 }
 
