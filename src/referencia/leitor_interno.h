@@ -184,6 +184,7 @@ private:
     // there? (Not «os» in «os 12 apóstolos», nor «Lucas» in «Lucas, 12 anos».)
     bool LivroCitado(qsizetype inicio, const Livros &livros, bool emLista);
     bool NomeadoComoLivro(qsizetype inicio, int livro);
+    bool NotaDeRodape(qsizetype k) const;
     bool NomeClaro(qsizetype inicio, bool capituloEVersiculo) const;
     int CapitulosNaBiblia(int livro) const;
     int VersiculosNaBiblia(int livro, qint64 capitulo) const;
@@ -213,6 +214,7 @@ private:
     bool TracoAntesDoCapitulo() const;
     void LerJoSemAcento(Livros &livros, qsizetype inicioLivro);
     bool NumeroPorExtensoNoTexto(qsizetype k) const;
+    bool SalmoComBarra(qsizetype k, qint64 numero) const;
     void PularAbertura();
     void PularTraducao();
     void PularComentario();
@@ -284,6 +286,8 @@ private:
     QSet<QString> m_notasDadas;   // each note once
     Evidencias m_evidencias;
     bool m_evidenciasContadas = false;
+    QList<std::pair<qsizetype, int>> m_livrosComNumeros;   // where a book is named with numbers after it
+    bool m_livrosComNumerosContados = false;
     bool m_catolica;        // the notation of the piece in hand
     qint16 m_livroPadrao;
     const qint16 m_livroPadraoDado;

@@ -7,6 +7,8 @@
 #include "referencia/nomes_usuais.h"
 #include "referencia/versificacao.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -196,7 +198,8 @@ Leitor::Situacao Leitor::SituacaoDaPeca(const Livros &livros)
 {
     Situacao situacao;
     situacao.marca = MarcaDoCapitulo();
-    situacao.duplo = m_salmo && EhNumero(0) && EhSinal(1, u'(') && EhNumero(2) && EhSinal(3, u')');
+    situacao.duplo = m_salmo && EhNumero(0)
+                     && ((EhSinal(1, u'(') && EhNumero(2) && EhSinal(3, u')')) || SalmoComBarra(1, F()->numero));
     const qsizetype aqui = m_pos;
     const bool outraVersificacaoPossivel = !m_salmo && livros.Um() && livros.primeiro <= 66 && VersificacaoDifere(livros.primeiro, 0);
     static const Evidencias nenhuma;
@@ -314,7 +317,7 @@ void Leitor::AnotarLeitura(const Leitura &leitura, const QList<Leitura> &leitura
             continue;
         if (leitura.catolica && !outra.catolica && outra.crescente && m_notacao == Notacao::Automatica) {
             QString lista = peca;
-            lista.replace(u","_s, u"; "_s);
+            lista.replace(QRegularExpression(u",\\s*"_s), u"; "_s);
             Anotar(u"«%1» foi lida na notação católica (capítulo,versículo); para uma lista de capítulos, separe-os com "
                    "«;» (como em «%2»)."_s.arg(pecaComLivro, livroDigitado + u' ' + lista));
         } else if (!leitura.catolica && outra.catolica) {

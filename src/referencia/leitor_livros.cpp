@@ -227,9 +227,10 @@ bool Leitor::LerUmLivro(Livros &livros, bool exigir, bool aceitaTitulo)
     }
     ++m_pos;
     PularPonto();
-    // «Salmo Responsorial: 1», «Salmo responsorial – 23», as liturgy leaflets head the psalm.
+    // «Salmo Responsorial: 1», «Salmo responsorial – 23», «Salmo Responsorial. 30(31)», as liturgy
+    // leaflets head the psalm.
     if (livros.Um() && livros.primeiro == 19 && EhPalavra(0, {u"RESPONSORIAL"})) {
-        const qsizetype sinal = EhSinal(1, u':') || EhSinal(1, u'-') ? 1 : 0;
+        const qsizetype sinal = EhSinal(1, u':') || EhSinal(1, u'-') || EhSinal(1, u'.') ? 1 : 0;
         if (EhNumero(1 + sinal) && !F(1 + sinal)->porExtenso)
             m_pos += 1 + sinal;
     }
@@ -382,7 +383,8 @@ bool Leitor::LivroCitado(qsizetype inicio, const Livros &livros, bool emLista)
         (EhNumero(0) && (EhSinal(1, u':') || EhSinal(1, u'.') || EhSinal(1, u',')) && EhNumero(2))
         || (EhSinal(0, u':') && EhNumero(1) && (EhSinal(2, u':') || EhSinal(2, u'.')) && EhNumero(3));
     const bool numeros = EhNumero(0) || (EhSinal(0, u',') && (EhNumero(1) || EhPalavraAntesDeNumero(1, PALAVRAS_CAPITULO)))
-                         || EhPalavraAntesDeNumero(0, PALAVRAS_CAPITULO) || (EhSinal(0, u'(') && EhNumero(1))
+                         || EhPalavraAntesDeNumero(0, PALAVRAS_CAPITULO)
+                         || (EhSinal(0, u'(') && EhNumero(1) && !F(1)->porExtenso && !NotaDeRodape(0))
                          || ((EhSinal(0, u'(') || EhSinal(0, u'-')) && EhPalavraAntesDeNumero(1, PALAVRAS_CAPITULO))
                          || (EhSinal(0, u',') && F(1) && F(1)->tipo == TipoFicha::Quebra && EhNumero(2)) || TracoAntesDoCapitulo()
                          || (EhSinal(0, u':') && EhNumero(1) && !F(1)->porExtenso && (EhSinal(2, u':') || EhSinal(2, u'.'))
@@ -411,6 +413,12 @@ bool Leitor::LivroCitado(qsizetype inicio, const Livros &livros, bool emLista)
     return NomeClaro(inicio, capituloEVersiculo || emLista);
 }
 
+// «II Reis.[1]»: a footnote's number in brackets, glued to the word.
+bool Leitor::NotaDeRodape(qsizetype k) const
+{
+    return EhSinal(k, u'(') && F(k)->colada && m_texto[F(k)->inicio] == u'[' && EhNumero(k + 1) && EhSinal(k + 2, u')');
+}
+
 // «no livro de Jonas», «o Livro dos Salmos»: «livro» and the name of one book after it, in full.
 bool Leitor::NomeadoComoLivro(qsizetype inicio, int livro)
 {
@@ -426,26 +434,29 @@ bool Leitor::NomeadoComoLivro(qsizetype inicio, int livro)
     // «Leitura do Livro do Gênesis (Gn 1,26-28)», «o livro de Jonas está em prosa, com exceção do
     // salmo em Jn 2,3-10»: where the text cites the book's chapters, it names the book to speak
     // of them.
-    const qsizetype aqui = m_pos;
-    const qsizetype notas = m_notas.size();
-    const auto voltar = qScopeGuard([&] {
-        m_pos = aqui;
-        VoltarNotas(notas);
-    });
-    for (qsizetype i = 0; i < m_fichas.size(); ++i) {
-        if (i >= inicio && i < aqui)
-            continue;
-        if (m_fichas[i].tipo != TipoFicha::Palavra && m_fichas[i].tipo != TipoFicha::Numero)
-            continue;
-        m_pos = i;
-        Livros outro;
-        try {
-            if (LerUmLivro(outro, false, true) && outro.Um() && outro.primeiro == livro && ComecaElemento(0))
-                return false;
-        } catch (const Recusa &) {
+    if (!m_livrosComNumerosContados) {
+        m_livrosComNumerosContados = true;
+        const qsizetype aqui = m_pos;
+        const qsizetype notas = m_notas.size();
+        const auto voltar = qScopeGuard([&] {
+            m_pos = aqui;
+            VoltarNotas(notas);
+        });
+        for (qsizetype i = 0; i < m_fichas.size(); ++i) {
+            if (m_fichas[i].tipo != TipoFicha::Palavra && m_fichas[i].tipo != TipoFicha::Numero)
+                continue;
+            m_pos = i;
+            Livros outro;
+            try {
+                if (LerUmLivro(outro, false, true) && outro.Um() && ComecaElemento(0))
+                    m_livrosComNumeros.append({i, outro.primeiro});
+            } catch (const Recusa &) {
+            }
         }
     }
-    return true;
+    return std::none_of(m_livrosComNumeros.cbegin(), m_livrosComNumeros.cend(), [&](const std::pair<qsizetype, int> &nomeado) {
+        return nomeado.second == livro && (nomeado.first < inicio || nomeado.first >= m_pos);
+    });
 }
 
 // Is the name from `inicio` to the position one a reader takes for a book? A name of one word

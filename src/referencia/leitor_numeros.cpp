@@ -60,6 +60,13 @@ bool Leitor::ComecaElemento(qsizetype k) const
     return EhNumero(k) || EhPalavraAntesDeNumero(k, PALAVRAS_CAPITULO) || EhPalavraAntesDeNumero(k, PALAVRAS_VERSICULO);
 }
 
+// «Salmo 121/122»: a psalm by both numberings, the Greek and the Hebrew one, parted by a slash.
+bool Leitor::SalmoComBarra(qsizetype k, qint64 numero) const
+{
+    return TextoFicha(k) == u"/" && F(k)->colada && EhNumero(k + 1) && F(k + 1)->colada && !F(k + 1)->porExtenso
+           && qAbs(F(k + 1)->numero - numero) == 1;
+}
+
 // «Ez 40: 3, um junco», «Jo 3:16 e dois outros»: in running text a number written out after the
 // numbers of a reference (but a psalm's) is a word of the sentence.
 bool Leitor::NumeroPorExtensoNoTexto(qsizetype k) const
@@ -102,6 +109,11 @@ void Leitor::LerElemento(QList<Trecho> &trechos, Modo &modo, qint64 &capitulo, b
         && EhSinal(0, u'(') && EhNumero(1) && EhSinal(2, u')') && qAbs(F(1)->numero - numero) <= 2) {
         numero = qMax(numero, F(1)->numero);
         m_pos += 3;
+        m_salmoDuplo = true;
+    } else if (m_salmo && !forcaVersiculo && (forcaCapitulo || modo == Modo::Capitulos) && m_notacao != Notacao::Protestante
+               && SalmoComBarra(0, numero)) {
+        numero = qMax(numero, F(1)->numero);   // «Salmo 121/122»
+        m_pos += 2;
         m_salmoDuplo = true;
     }
     // «Lucas, 2º, 1 ao 7»: a chapter as an ordinal, its verses after it.
@@ -218,6 +230,14 @@ QList<Trecho> Leitor::LerCorpo(bool umCapitulo)
         bool itemDeLista = false;
         bool opcional = false;
         bool refrao = false;
+        // A line that wraps inside the list, «vv. 16⏎e 17»; a psalm's refrain on a line of its own.
+        qsizetype quebras = 0;
+        while (F(quebras) && F(quebras)->tipo == TipoFicha::Quebra)
+            ++quebras;
+        if (quebras == 1 && EhPalavra(1, PALAVRAS_E) && EhNumero(2) && !F(2)->porExtenso)
+            ++m_pos;
+        else if (quebras > 0 && m_salmo && modo == Modo::Versiculos && EhSinal(quebras, u'(') && EhPalavra(quebras + 1, {u"R", u"REFRAO"}))
+            m_pos += quebras;
         const qsizetype virgulas = Repetidos(u',');
         if (m_catolica && EhSinal(0, u'.') && modo == Modo::Versiculos && EhNumero(1)) {
             ++m_pos;   // «Ex 3,1-8.13-15»
@@ -297,6 +317,9 @@ QList<Trecho> Leitor::LerCorpo(bool umCapitulo)
                 ++m_pos;
                 lerRefrao();
             }
+            // «(R. 8a ou Salmo 36, 39a)»: the other refrain is a reference of its own.
+            if (EhPalavra(0, PALAVRAS_E) && ComecaLivro(1))
+                break;
         } else {
             LerElemento(trechos, modo, capitulo, umCapitulo, itemDeLista);
         }

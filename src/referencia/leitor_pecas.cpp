@@ -62,11 +62,16 @@ void Leitor::LerJoSemAcento(Livros &livros, qsizetype inicioLivro)
                .arg(CapitulosNaBiblia(43)));
 }
 
-// «Salmo – 23 (22)»: a dash set apart between a name and its number, as in a heading. Not
-// «Gn-Dt», a range of books, nor «Gn 1 - Êx 2».
+// «Salmo – 23 (22)»: a dash between a name and its number, as in a heading. Not «Gn-Dt», a
+// range of books, nor «Gn 1 - Êx 2».
 bool Leitor::TracoAntesDoCapitulo() const
 {
-    return EhSinal(0, u'-') && !F()->colada && EhNumero(1) && !F(1)->colada && !F(1)->porExtenso
+    if (!EhSinal(0, u'-') || !EhNumero(1) || F(1)->porExtenso)
+        return false;
+    // «At-16:12-13», «At-15,36–18,17»: glued, before a chapter and its verse.
+    if (F()->colada)
+        return F(1)->colada && (EhSinal(2, u':') || EhSinal(2, u',')) && EhNumero(3);
+    return !F(1)->colada
            && (EhSinal(2, u'(') || EhSinal(2, u':') || EhSinal(2, u',') || EhSinal(2, u'.') || !F(2) || EhSeparadorPecas(2));
 }
 
@@ -248,11 +253,23 @@ bool Leitor::LerOutroLivroDoTrecho(const Livros &livros, const QList<Trecho> &tr
 {
     if (!livros.Um() || trechos.isEmpty() || !(EhSinal(0, u'-') || EhPalavra(0, PALAVRAS_INTERVALO)) || !ComecaLivro(1))
         return false;
+    // «Joel 2:28-32 - Atos 2:1-4»: after a range, the dash only parts two references.
+    const Trecho &antes = trechos.last();
+    if (antes.c1 != antes.c2 || (antes.versiculos && antes.v1 != antes.v2))
+        return false;
     const qsizetype inicio = m_inicioPeca;
+    const qsizetype traco = m_pos;
     ++m_pos;
     Livros ate;
     const qsizetype inicioAte = m_pos;
     LerUmLivro(ate, true, true);
+    // In running text the other end is a book with its numbers: «Pv 1:7 — O temor» is no range.
+    if (m_varrendo
+        && (!ComecaElemento(0)
+            || !NomeClaro(inicioAte, EhNumero(0) && (EhSinal(1, u':') || EhSinal(1, u'.') || EhSinal(1, u',')) && EhNumero(2)))) {
+        m_pos = traco;
+        return false;
+    }
     if (!ate.Um())
         NaoEntendi();
     ExigirNaBiblia(ate, inicioAte);
@@ -453,7 +470,7 @@ bool Leitor::LerPeca(Livros &livros, bool exigeLivro, bool primeira)
         // «Mateus, 5».
         if (EhSinal(0, u',') && F(1) && F(1)->tipo == TipoFicha::Quebra && EhNumero(2))
             ++m_pos;   // «LUCAS,⏎4º, 14»: a line that wraps after the comma
-        if ((EhSinal(0, u'(') && (EhNumero(1) || EhPalavraAntesDeNumero(1, PALAVRAS_CAPITULO)))
+        if ((EhSinal(0, u'(') && ((EhNumero(1) && !(m_varrendo && F(1)->porExtenso)) || EhPalavraAntesDeNumero(1, PALAVRAS_CAPITULO)))
             || ((EhSinal(0, u',') || EhSinal(0, u'-')) && EhPalavraAntesDeNumero(1, PALAVRAS_CAPITULO))
             || (EhSinal(0, u',') && F()->colada && EhNumero(1) && !F(1)->colada && !ComecaLivro(1)))
             ++m_pos;
@@ -463,6 +480,9 @@ bool Leitor::LerPeca(Livros &livros, bool exigeLivro, bool primeira)
             ++m_pos;   // «Salmo – 23»
         LerJoSemAcento(livros, inicioLivro);
         semNumeros = !ComecaElemento(0);
+    } else if (m_varrendo && EhNumero(0) && F(-1) && F(-1)->tipo == TipoFicha::Quebra && (EhSinal(1, u'.') || EhSinal(1, u')'))
+               && PodeSerNomeDeLivro(2)) {
+        return nenhuma();   // «(Rm 8:1-4)⏎2. Vivendo no Espírito»: the number of an outline's line
     } else if (EhNumero(0) && livros.Um() && !exigeLivro) {
         // More numbers of the book named before: «Gn 1:1; 5» is chapter 5 of Gênesis.
         if (CorrigirPontoEVirgula(livros)) {
@@ -513,8 +533,10 @@ bool Leitor::LerPeca(Livros &livros, bool exigeLivro, bool primeira)
     // to the reference, or a number after it, is reference that none of it reads.
     if (m_varrendo && !Fim()) {
         const bool numero = EhNumero(0) && !F()->porExtenso;
-        // «(Lc 6:20 e 21.)»: the sentence ends inside the parentheses.
-        const bool fimDeFrase = (EhSinal(0, u'.') || EhSinal(0, u';') || EhSinal(0, u',')) && EhSinal(1, u')');
+        // «(Lc 6:20 e 21.)»: the sentence ends inside the parentheses; «Jo 3:16...», an ellipsis;
+        // «At 23, 1-11;......», the dots that lead to the next column.
+        const bool fimDeFrase = (EhSinal(0, u'.') || EhSinal(0, u';') || EhSinal(0, u','))
+                                && (EhSinal(1, u')') || EhSinal(1, u'.'));
         const bool colado = F()->colada && F(1) && F(1)->colada && F(1)->tipo != TipoFicha::Quebra && !fimDeFrase;
         const bool pendente = (EhSinal(0, u':') && F()->colada && colado) || (EhSinal(0, u'-') && F()->colada && (!F(1) || colado))
                               || (F()->tipo == TipoFicha::Sinal && F()->colada && colado && !EhSinal(0, u'(') && !EhSinal(0, u')')

@@ -119,7 +119,8 @@ QList<Ficha> JuntarNumerosPorExtenso(QList<Ficha> fichas)
 }
 
 // Chapters in Roman numerals, where older and Spiritist texts write them: after a word for
-// chapter («cap. XV») and after the name of the Psalms («SALMO XXIII»).
+// chapter («cap. XV»), after the name of the Psalms («SALMO XXIII»), and after any book's name
+// with a verse after them.
 QList<Ficha> LerNumerosRomanos(QList<Ficha> fichas, const QString &texto)
 {
     const Lista salmos = {u"SALMO", u"SALMOS", u"SL", u"SAL"};
@@ -144,6 +145,36 @@ QList<Ficha> LerNumerosRomanos(QList<Ficha> fichas, const QString &texto)
             numero.numero = valor;
             numero.dobrada.clear();
         }
+    }
+    // «Mateus V, 8», «João, III: 1-12», «Luc. VIII, 11»: after the name of a book, in capitals,
+    // with a verse after it («João XXIII convocou», «D. João VI, em 1808» are no chapters).
+    const auto sinal = [&](qsizetype k, QStringView sinais) {
+        return k >= 0 && k < fichas.size() && fichas[k].tipo == TipoFicha::Sinal && sinais.contains(fichas[k].sinal);
+    };
+    for (qsizetype i = 1; i + 2 < fichas.size(); ++i) {
+        Ficha &numero = fichas[i];
+        if (numero.tipo != TipoFicha::Palavra || !sinal(i + 1, u",:.-") || fichas[i + 2].tipo != TipoFicha::Numero
+            || fichas[i + 2].porExtenso)
+            continue;
+        const QStringView digitado = QStringView(texto).sliced(numero.inicio, numero.fim - numero.inicio);
+        const int valor = NumeroRomano(digitado);
+        if (valor == 0 || digitado.toString() != digitado.toString().toUpper())
+            continue;
+        qsizetype nome = i - 1;
+        if (sinal(nome, u","))
+            --nome;
+        if (sinal(nome, u"."))
+            --nome;
+        if (nome < 0 || fichas[nome].tipo != TipoFicha::Palavra)
+            continue;
+        const QString &palavra = fichas[nome].dobrada;
+        const bool livro = ProcurarNomeUsual(palavra).Especie == EspecieNome::Livros || ProcurarLivroNumerado(1, palavra).Familia
+                           || NumeroDoLivro(QStringView(texto).sliced(fichas[nome].inicio, fichas[nome].fim - fichas[nome].inicio), 0) > 0;
+        if (!livro)
+            continue;
+        numero.tipo = TipoFicha::Numero;
+        numero.numero = valor;
+        numero.dobrada.clear();
     }
     return fichas;
 }
@@ -328,6 +359,9 @@ const Evidencias &Leitor::Evidencia()
         if (ficha.tipo == TipoFicha::Palavra) {
             // «Evangelho:», «Salmo responsorial», «Aclamação ao Evangelho»: a liturgy's readings.
             if (Entre(ficha.dobrada, rotulosCatolicos) && (EhSinal(1, u':') || EhPalavra(1) || EhSinal(1, u'-')))
+                m_evidencias.catolicas << m_pos;
+            // «Responsório (Sl 50)»: the Liturgy of the Hours.
+            if (ficha.dobrada == u"RESPONSORIO")
                 m_evidencias.catolicas << m_pos;
             // The Vulgate's «3 Reis» and «4 Reis».
             if (ficha.dobrada == u"REIS" && EhNumero(-1) && (F(-1)->numero == 3 || F(-1)->numero == 4))

@@ -80,8 +80,12 @@ void Leitor::FecharDeixado(qsizetype de, qsizetype ate, TrechoDeixado::Lugar ond
             break;
         case TipoFicha::Numero:
             ++trecho.Palavras;
-            // A number written out («uma novela») is a word like any other.
-            if (!ficha.porExtenso) {
+            // A number written out («uma novela») is a word like any other; «1.» or «2)» opening a
+            // line numbers an outline.
+            if (!ficha.porExtenso && (i == 0 || m_fichas[i - 1].tipo == TipoFicha::Quebra) && i + 2 <= ate
+                && m_fichas[i + 1].tipo == TipoFicha::Sinal && (m_fichas[i + 1].sinal == u'.' || m_fichas[i + 1].sinal == u')')
+                && m_fichas[i + 2].tipo == TipoFicha::Palavra) {
+            } else if (!ficha.porExtenso) {
                 notavel = true;
                 if (numero < 0)
                     numero = ficha.numero;

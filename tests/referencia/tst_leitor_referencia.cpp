@@ -781,6 +781,12 @@ void TesteLeitorReferencia::emTexto_data()
         {u"CAPÍTULO 1 = MATEUS, 1º 1 ao 17.", u"MATEUS 1:1-17",
          {u"Deixei de lado «CAPÍTULO 1 =»: o número 1 não é de nenhum livro citado."_s}},
         {u"Ditosos sois. (S. LUCAS, cap. VI, vv. 20 e 21.)", u"LUCAS 6:20,21", {u"Deixei de lado «Ditosos sois»."_s}},
+        {u"(João, III: 1-12.)", u"JOÃO 3:1-12",
+         {}},
+        {u"Mateus V:8", u"MATEUS 5:8",
+         {}},
+        {u"(S. LUCAS, cap. VIII, vv. 16\\ne 17.)", u"LUCAS 8:16,17",
+         {}},
     });
     // Names of other traditions and of Portugal.
     Linhas({
@@ -809,6 +815,18 @@ void TesteLeitorReferencia::emTexto_data()
         {u"Jo 3:16 ;Rm 5:8", u"JOÃO 3:16;ROMANOS 5:8", {}},
         {u"Sl 1; Salmos; 8", u"SALMOS 1;SALMOS 8", {}},
         {u"Rom. 1: 32, e 2: 1, e 1: 19-20", u"ROMANOS 1:32;ROMANOS 2:1;ROMANOS 1:19-20", {}},
+        {u"(Joel 2:28-32 - Atos 2:1-4, 14-21, 37-39)", u"JOEL 2:28-32;ATOS 2:1-4,14-21,37-39",
+         {}},
+        {u"Provérbios 1:7 — “O temor do Senhor", u"PROVÉRBIOS 1:7",
+         {u"Deixei de lado «O temor do Senhor»."_s}},
+        {u"como diz Jo 3:16... e segue", u"JOÃO 3:16",
+         {u"Deixei de lado «como diz»."_s, u"Deixei de lado «segue»."_s}},
+        {u"Lit.:...... At 23, 1-11;...... Jo 16, 15-23", u"ATOS 23:1-11;JOÃO 16:15-23",
+         {u"Deixei de lado «Lit»."_s}},
+        {u"1. Livres do Pecado (Romanos 8:1-4)\\n2. Vivendo no Espírito (Romanos 8:5-11)", u"ROMANOS 8:1-4;ROMANOS 8:5-11",
+         {u"Deixei de lado «1. Livres do Pecado»."_s, u"Deixei de lado «2. Vivendo no Espírito»."_s}},
+        {u"(cf. At-16:12-13)", u"ATOS 16:12-13",
+         {}},
         {u"A justificação pela fé (Gn 15:6); O\\npecado (Gn 3);", u"GÊNESIS 15:6;GÊNESIS 3", {u"Deixei de lado «A justificação pela fé»."_s, u"Deixei de lado «O pecado»."_s}},
         {u"— 2 Tim.\\n3:1-4; 2 Cor. 4:4.", u"2TIMÓTEO 3:1-4;2CORÍNTIOS 4:4", {}},
         {u"Segunda-feira\\nIsaías\\n42.1 Eis aqui o meu servo", u"ISAÍAS 42:1", {u"Deixei de lado «Segunda-feira»."_s, u"Deixei de lado «Eis aqui o meu servo»."_s}},
@@ -865,6 +883,16 @@ void TesteLeitorReferencia::emTexto_data()
         {u"SALMO RESPONSORIAL Salmo 32 (33), 4-5.18-19.20 e 22 (R. 12b ou 22)", u"SALMOS 33:4-5,18-19,20,22,12", {}},
         {u"Salmo Responsorial: 1", u"SALMOS 1", {}},
         {u"Salmo – 23 (22)", u"SALMOS 23", {}},
+        {u"Responsório (Sl 50)", u"SALMOS 51",
+         {u"Deixei de lado «Responsório»."_s, u"O salmo 50 foi lido na numeração grega (da Vulgata), como nos textos católicos; para o número hebraico, o "
+          "desta Bíblia, escreva os dois, como em «Sl 22(23)»."_s}},
+        {u"Salmo 121/122", u"SALMOS 122",
+         {}},
+        {u"SALMO RESPONSORIAL Salmo 102 (103), 8 e 10.13-14\\n\\n(R. 8a ou Salmo 36, 39a)", u"SALMOS 103:8,10,13-14;SALMOS 37:39",
+         {u"O salmo 36 foi lido na numeração grega (da Vulgata), como nos textos católicos; para o número hebraico, o "
+          "desta Bíblia, escreva os dois, como em «Sl 22(23)»."_s}},
+        {u"o Livro dos Salmos (duas vezes)", u"SALMOS",
+         {u"Deixei de lado «duas vezes»."_s}},
     });
 }
 
@@ -909,7 +937,7 @@ void TesteLeitorReferencia::umaNotacaoPorReferencia_data()
         // In a Catholic text it is chapter and verse.
         {u"Rm 14,7-9; Mt 5, 6 e 7", u"ROMANOS 14:7-9;MATEUS 5:6,7",
          {u"«Mt 5, 6 e 7» foi lida na notação católica (capítulo,versículo); para uma lista de capítulos, separe-os com «;» "
-          "(como em «Mt 5;  6 e 7»)."_s}},
+          "(como em «Mt 5; 6 e 7»)."_s}},
         // Each reference by its own mark.
         {u"Jo 3,16; Rm 5:8,10", u"JOÃO 3:16;ROMANOS 5:8,10",
          {u"«Jo 3,16» foi lida na notação católica (capítulo,versículo); para uma lista de capítulos, separe-os com «;» "
@@ -956,7 +984,8 @@ void TesteLeitorReferencia::naoCitam_data()
                                   u"2. ed. São Paulo: Paulus, 2005", u"Ex. 3 pessoas", u"Judá, 12 mil",
                                   u"No Evangelho de João, Jesus fala do amor", u"os números 5 e 6 da revista",
                                   u"E disse Deus: Haja luz", u"De todo o coração", u"Jonas fugiu para Társis",
-                                  u"reunião de 9:30 às 11:00"})
+                                  u"reunião de 9:30 às 11:00", u"D. João VI, em 1808",
+                                  u"antes de II Reis.[1][2]"})
         QTest::addRow("%s", qPrintable(QString::fromUtf16(texto))) << QString::fromUtf16(texto);
 }
 
