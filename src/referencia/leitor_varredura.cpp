@@ -181,8 +181,10 @@ bool EhReferenciaCopiada(const LeituraReferencia &leitura)
         return false;
     if (leitura.SoReferencias)
         return true;
+    // Found in running text, each one has its numbers: «no livro de Tito» names a book, it is no
+    // reference copied to be looked up.
     for (const ReferenciaLida &referencia : leitura.Referencias)
-        if (referencia.Recusada)
+        if (referencia.Recusada || std::none_of(referencia.Texto.cbegin(), referencia.Texto.cend(), [](QChar c) { return c.isDigit(); }))
             return false;
     for (const TrechoDeixado &deixado : leitura.Deixados) {
         if (deixado.SoLigacao)

@@ -1004,7 +1004,7 @@ void TesteLeitorReferencia::referenciaCopiada_data()
     QTest::addColumn<QString>("texto");
     QTest::addColumn<bool>("copiada");
     const std::pair<const char16_t *, bool> casos[] = {
-        {u"Jo 3:16", true}, {u"Leitura: Is 55:6-9", true}, {u"(cf. Rm 5:8).", true}, {u"Texto base – Gl 5.22-23", true},
+        {u"Jo 3:16", true}, {u"Leitura: Is 55:6-9", true}, {u"no livro de Tito", false}, {u"(cf. Rm 5:8).", true}, {u"Texto base – Gl 5.22-23", true},
         {u"Leitura do dia: Mt 5:1-12", true}, {u"Jo 3:16 (NVI)", true}, {u"Mt 5:3 com Lc 6:20", true},
         {u"Jo 15:5.[3]", true}, {u"Salmos", true},
         {u"Como Paulo diz em Romanos 12:2, não vos conformeis", false}, {u"Jo 3:16 diz que Deus amou o mundo", false},
