@@ -185,6 +185,7 @@ private:
     bool LivroCitado(qsizetype inicio, const Livros &livros, bool emLista);
     bool NomeadoComoLivro(qsizetype inicio, int livro);
     bool NotaDeRodape(qsizetype k) const;
+    bool OnzeLidoComoII() const;
     bool NomeClaro(qsizetype inicio, bool capituloEVersiculo) const;
     int CapitulosNaBiblia(int livro) const;
     int VersiculosNaBiblia(int livro, qint64 capitulo) const;
@@ -207,7 +208,8 @@ private:
     bool ContextoGrego() const;
     void LerElemento(QList<Trecho> &trechos, Modo &modo, qint64 &capitulo, bool umCapitulo, bool itemDeLista = false);
     QList<Trecho> LerCorpo(bool umCapitulo);
-    void MarcarSeparador(QChar sinal) { m_marcas += sinal; }
+    // The Catholic notation's chapter mark is its comma, also where a «.» stands for it.
+    void MarcarSeparador(QChar sinal) { m_marcas += m_pontoCatolico && sinal == u'.' ? QChar(u',') : sinal; }
 
     // --- Pieces (leitor_pecas.cpp) and their readings (leitor_leituras.cpp) ---------------------
     bool PularRotulo();
@@ -243,8 +245,9 @@ private:
         QString marcas;
         int numeros = 0;                 // numbers read
         bool crescente = true;           // each item after the one before
+        bool paraAntes = false;          // stops before a glued «.» and number, «Jo 20.19|.21»
     };
-    Leitura LerNumeros(const Livros &livros, bool umCapitulo, bool catolica, ModoSalmo salmos, bool original);
+    Leitura LerNumeros(const Livros &livros, bool umCapitulo, bool catolica, ModoSalmo salmos, bool original, bool ponto);
     struct Situacao {
         QChar marca;
         bool duplo = false;
@@ -259,6 +262,7 @@ private:
         ModoSalmo salmos;
         bool original = false;
         bool reserva = false;
+        bool ponto = false;   // Catholic, with a «.» after the chapter: «Sl 89.12-13.14-15»
     };
     Situacao SituacaoDaPeca(const Livros &livros);
     QList<Candidata> Candidatas(const Situacao &situacao);
@@ -289,6 +293,7 @@ private:
     QList<std::pair<qsizetype, int>> m_livrosComNumeros;   // where a book is named with numbers after it
     bool m_livrosComNumerosContados = false;
     bool m_catolica;        // the notation of the piece in hand
+    bool m_pontoCatolico = false;   // and in it a «.» after the chapter, as a comma
     qint16 m_livroPadrao;
     const qint16 m_livroPadraoDado;
     qint64 m_capituloUnico = 1;   // the chapter of a bare verse number in a book of one chapter

@@ -8,6 +8,7 @@
 #include "referencia/versificacao.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -79,7 +80,8 @@ QList<Trecho> NaNumeracaoInglesa(int livro, const QList<Trecho> &trechos)
 
 } // namespace
 
-Leitor::Leitura Leitor::LerNumeros(const Livros &livros, bool umCapitulo, bool catolica, ModoSalmo salmos, bool original)
+Leitor::Leitura Leitor::LerNumeros(const Livros &livros, bool umCapitulo, bool catolica, ModoSalmo salmos, bool original,
+                                   bool ponto)
 {
     Leitura leitura;
     leitura.catolica = catolica;
@@ -88,6 +90,8 @@ Leitor::Leitura Leitor::LerNumeros(const Livros &livros, bool umCapitulo, bool c
     const qsizetype inicio = m_pos;
     const qsizetype notas = m_notas.size();
     m_catolica = catolica;
+    m_pontoCatolico = ponto;
+    const auto semPonto = qScopeGuard([this] { m_pontoCatolico = false; });
     m_salmoDuplo = false;
     m_marcas.clear();
     try {
@@ -128,6 +132,7 @@ Leitor::Leitura Leitor::LerNumeros(const Livros &livros, bool umCapitulo, bool c
         leitura.recusa = recusa;
     }
     leitura.fim = m_pos;
+    leitura.paraAntes = EhSinal(0, u'.') && F()->colada && EhNumero(1) && F(1)->colada;
     leitura.marcas = m_marcas;
     for (qsizetype i = inicio; i < m_pos && i < m_fichas.size(); ++i)
         if (m_fichas[i].tipo == TipoFicha::Numero)
@@ -247,6 +252,13 @@ QList<Leitor::Candidata> Leitor::Candidatas(const Situacao &situacao)
             candidatas << Candidata{false, ModoSalmo::HebraicoMassoretico, false, true};
         if (situacao.outraVersificacao && m_notacao != Notacao::Protestante)
             candidatas << Candidata{false, ModoSalmo::Hebraico, true, true};
+        // «Sl 89.12-13.14-15»: a Catholic list of verses after a «.» for the comma, where the
+        // chapter:verse reading cannot read it.
+        if (marca == u'.' && m_notacao != Notacao::Protestante) {
+            const bool lecionario = m_notacao == Notacao::Catolica || Evidencias::Fora(Evidencia().catolicas, m_pos) > 0;
+            candidatas << Candidata{true, !m_salmo ? ModoSalmo::HebraicoMassoretico : lecionario ? ModoSalmo::Lecionario : ModoSalmo::Hebraico,
+                                    false, true, true};
+        }
     } else if (marca == u',') {
         for (const ModoSalmo modo : situacao.modosCatolicos)
             for (const bool original : numeracoesCatolicas)
@@ -398,11 +410,11 @@ QList<Trecho> Leitor::LerCorpoDaPeca(const Livros &livros, bool umCapitulo)
     QList<Leitura> leituras;
     for (const Candidata &candidata : Candidatas(situacao)) {
         const bool algumaBoa = std::any_of(leituras.cbegin(), leituras.cend(), [](const Leitura &l) {
-            return !l.falhou && !l.capituloQueFalta && l.faltas.isEmpty();
+            return !l.falhou && !l.capituloQueFalta && l.faltas.isEmpty() && !l.paraAntes;
         });
         if (candidata.reserva && algumaBoa)
             continue;
-        leituras << LerNumeros(livros, umCapitulo, candidata.catolica, candidata.salmos, candidata.original);
+        leituras << LerNumeros(livros, umCapitulo, candidata.catolica, candidata.salmos, candidata.original, candidata.ponto);
     }
     // After a chapter and a comma, the Protestant reading is a list of chapters, nothing else
     // («Lc 3, 4.6» is no Lucas 3 and 4:6).

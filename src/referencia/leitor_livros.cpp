@@ -43,11 +43,28 @@ bool Leitor::PodeSerNomeDeLivro(qsizetype k) const
         && !EhPalavra(k, PALAVRAS_VERSICULO) && !EhPalavra(k, PALAVRAS_CAPITULO) && !EhPalavra(k, TRADUCOES);
 }
 
+// «11 Tim. 1:13», «11 Pedro 1:19»: a scanned «II» before a name that is only the name of
+// numbered books.
+bool Leitor::OnzeLidoComoII() const
+{
+    if (!EhNumero(0) || F()->porExtenso || F()->numero != 11 || !EhPalavra(1))
+        return false;
+    const QString &nome = F(1)->dobrada;
+    return m_fichas[m_pos].fim - m_fichas[m_pos].inicio == 2 && ProcurarLivroNumerado(2, nome).Livro != 0
+           && !NomeDeLivroExato(nome) && ProcurarNomeUsual(nome, true).Especie != EspecieNome::Livros
+           && NumeroDoLivro(TextoFicha(1), 0) <= 0;
+}
+
 // An ordinal before a book: «1», «1º», «1a», «1.», «2a.», «1.ª», «I», «I.», «Primeira», and «l»
 // typed for «1» («l Co»). 1 to 4 (4 names a book as «4 Reinos» and the Vulgate's «4 Reis»). 0
 // when there is none.
 int Leitor::LerOrdinal()
 {
+    if (OnzeLidoComoII()) {
+        Anotar(u"«%1» foi lido como «II %2»."_s.arg(Texto(m_pos, m_pos + 1).toString(), TextoFicha(1).toString()));
+        ++m_pos;
+        return 2;
+    }
     if (EhNumero(0) && !F()->porExtenso && F()->numero >= 1 && F()->numero <= 4) {
         const int ordinal = int(F()->numero);
         if (F(1) && F(1)->tipo == TipoFicha::Ordinal && (EhPalavra(2) || (EhSinal(2, u'.') && EhPalavra(3)))) {
@@ -129,6 +146,20 @@ bool Leitor::LerLivro(Livros &livros, bool exigir)
         }
         m_pos = mesmo ? m_pos + 1 : antes;
         VoltarNotas(notas);
+    }
+    // «Salmos⏎|⏎51-55», «II Samuel | 1-5»: a table's cells, the book in one and its chapters in
+    // the next.
+    {
+        qsizetype k = 0;
+        while (F(k) && F(k)->tipo == TipoFicha::Quebra)
+            ++k;
+        if (TextoFicha(k) == u"|") {
+            ++k;
+            while (F(k) && F(k)->tipo == TipoFicha::Quebra)
+                ++k;
+            if (EhNumero(k) && !F(k)->porExtenso)
+                m_pos += k;
+        }
     }
     // «2 Tim.⏎3:1-4», «Isaías⏎42.1»: a line that wraps, or a heading, between a name and its
     // chapter and verse.

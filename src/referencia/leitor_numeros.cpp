@@ -8,12 +8,12 @@ namespace leitor {
 
 // Between chapter and verse: ":" and "." the Protestant way, "," the Catholic one, where "." is a
 // list of verses. A reference is read one way: the other way's mark is none here.
-bool Leitor::SeparadorCapitulo(bool) const
+bool Leitor::SeparadorCapitulo(bool depoisDoCapitulo) const
 {
     if (!EhNumero(1))
         return false;
     if (EhSinal(0, u':') || EhSinal(0, u'.'))
-        return !m_catolica;
+        return !m_catolica || (m_pontoCatolico && depoisDoCapitulo && EhSinal(0, u'.'));
     return m_catolica && EhSinal(0, u',');
 }
 

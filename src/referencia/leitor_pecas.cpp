@@ -534,9 +534,11 @@ bool Leitor::LerPeca(Livros &livros, bool exigeLivro, bool primeira)
     if (m_varrendo && !Fim()) {
         const bool numero = EhNumero(0) && !F()->porExtenso;
         // «(Lc 6:20 e 21.)»: the sentence ends inside the parentheses; «Jo 3:16...», an ellipsis;
-        // «At 23, 1-11;......», the dots that lead to the next column.
-        const bool fimDeFrase = (EhSinal(0, u'.') || EhSinal(0, u';') || EhSinal(0, u','))
-                                && (EhSinal(1, u')') || EhSinal(1, u'.'));
+        // «At 23, 1-11;......», the dots that lead to the next column; «Lc 15:1-18:Evangelização», a
+        // word glued after the reference.
+        const bool fimDeFrase = ((EhSinal(0, u'.') || EhSinal(0, u';') || EhSinal(0, u','))
+                                 && (EhSinal(1, u')') || EhSinal(1, u'.')))
+                                || (EhSinal(0, u':') && EhPalavra(1) && F(1)->dobrada.size() >= 3 && !EhPalavra(1, PALAVRAS_SEGUINTES));
         const bool colado = F()->colada && F(1) && F(1)->colada && F(1)->tipo != TipoFicha::Quebra && !fimDeFrase;
         const bool pendente = (EhSinal(0, u':') && F()->colada && colado) || (EhSinal(0, u'-') && F()->colada && (!F(1) || colado))
                               || (F()->tipo == TipoFicha::Sinal && F()->colada && colado && !EhSinal(0, u'(') && !EhSinal(0, u')')

@@ -20,7 +20,7 @@ bool Leitor::ComecaCitacao()
         return false;
     if (ficha->tipo == TipoFicha::Numero) {
         // «1 Co 13»: the ordinal of a numbered book.
-        if (ficha->numero < 1 || ficha->numero > 4 || ficha->porExtenso)
+        if ((ficha->numero < 1 || ficha->numero > 4 || ficha->porExtenso) && !OnzeLidoComoII())
             return false;
     } else if (ficha->tipo != TipoFicha::Palavra) {
         return false;

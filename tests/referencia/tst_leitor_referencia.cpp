@@ -785,6 +785,10 @@ void TesteLeitorReferencia::emTexto_data()
          {}},
         {u"Mateus V:8", u"MATEUS 5:8",
          {}},
+        {u"(5) Nós o veremos como ele é. 1 Joan. III, 2", u"1JOÃO 3:2",
+         {u"Deixei de lado «5) Nós o veremos como ele»: o número 5 não é de nenhum livro citado."_s}},
+        {u"1.Joan.IV,8.", u"1JOÃO 4:8", {}},
+        {u"João 20:31; 11 Tim. 1:13.", u"JOÃO 20:31;2TIMÓTEO 1:13", {u"«11 Tim» foi lido como «II Tim»."_s}},
         {u"(S. LUCAS, cap. VIII, vv. 16\\ne 17.)", u"LUCAS 8:16,17",
          {}},
     });
@@ -805,6 +809,9 @@ void TesteLeitorReferencia::emTexto_data()
         {u"(Mt 21:42; Mr 14:49; Lu 24:32; Ro 1:2; 15:4; 2Ti 3:15, 16)", u"MATEUS 21:42;MARCOS 14:49;LUCAS 24:32;ROMANOS 1:2;ROMANOS 15:4;2TIMÓTEO 3:15,16", {}},
         {u"Revelação (Apocalipse) 7:3", u"APOCALIPSE 7:3", {}},
         {u"Re: Jo 3:16", u"JOÃO 3:16", {}},
+        {u"(Hebr 3, 13).", u"HEBREUS 3:13",
+         {u"«Hebr 3, 13» foi lida na notação católica (capítulo,versículo); para uma lista de capítulos, separe-os com «;» "
+          "(como em «Hebr 3; 13»)."_s}},
     });
     // Words that join a list.
     Linhas({
@@ -827,6 +834,8 @@ void TesteLeitorReferencia::emTexto_data()
          {u"Deixei de lado «1. Livres do Pecado»."_s, u"Deixei de lado «2. Vivendo no Espírito»."_s}},
         {u"(cf. At-16:12-13)", u"ATOS 16:12-13",
          {}},
+        {u"Salmos\\n|\\n51-55", u"SALMOS 51-55", {}},
+        {u"Lucas 15:1-18:Evangelização", u"LUCAS 15:1-18", {u"Deixei de lado «Evangelização»."_s}},
         {u"A justificação pela fé (Gn 15:6); O\\npecado (Gn 3);", u"GÊNESIS 15:6;GÊNESIS 3", {u"Deixei de lado «A justificação pela fé»."_s, u"Deixei de lado «O pecado»."_s}},
         {u"— 2 Tim.\\n3:1-4; 2 Cor. 4:4.", u"2TIMÓTEO 3:1-4;2CORÍNTIOS 4:4", {}},
         {u"Segunda-feira\\nIsaías\\n42.1 Eis aqui o meu servo", u"ISAÍAS 42:1", {u"Deixei de lado «Segunda-feira»."_s, u"Deixei de lado «Eis aqui o meu servo»."_s}},
@@ -888,6 +897,10 @@ void TesteLeitorReferencia::emTexto_data()
           "desta Bíblia, escreva os dois, como em «Sl 22(23)»."_s}},
         {u"Salmo 121/122", u"SALMOS 122",
          {}},
+        {u"Responsório (Sl 89.12-13.14-15)", u"SALMOS 90:12-13,14-15",
+         {u"Deixei de lado «Responsório»."_s,
+          u"O salmo 89 foi lido na numeração grega (da Vulgata), como nos textos católicos; para o número hebraico, o "
+          "desta Bíblia, escreva os dois, como em «Sl 22(23)»."_s}},
         {u"SALMO RESPONSORIAL Salmo 102 (103), 8 e 10.13-14\\n\\n(R. 8a ou Salmo 36, 39a)", u"SALMOS 103:8,10,13-14;SALMOS 37:39",
          {u"O salmo 36 foi lido na numeração grega (da Vulgata), como nos textos católicos; para o número hebraico, o "
           "desta Bíblia, escreva os dois, como em «Sl 22(23)»."_s}},
@@ -926,6 +939,9 @@ void TesteLeitorReferencia::umaNotacaoPorReferencia_data()
         {u"Mt 5.3-12, 16", u"MATEUS 5:3-12,16", {}},
         {u"Mt 5.3-12, 16, 28.19", u"MATEUS 5:3-12,16;MATEUS 28:19", {}},
         {u"Gn 12.1-3, 7", u"GÊNESIS 12:1-3,7", {}},
+        // A «.» for the Catholic comma, where chapter and verse cannot read on: the Catholic list.
+        {u"Jo 20.19.21", u"JOÃO 20:19,21", {}},
+        {u"Sl 23.1-3.5", u"SALMOS 23:1-3,5", {}},
         {u"Jo 3:16-18, 21", u"JOÃO 3:16-18,21", {}},
         {u"Rm 14,7-9", u"ROMANOS 14:7-9", {}},
         {u"Is 52,13–53,12", u"ISAÍAS 52:13-200;ISAÍAS 53:1-12", {}},
