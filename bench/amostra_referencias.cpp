@@ -1,7 +1,7 @@
 // Measures the reference reader on the sample of references copied from public Portuguese
 // writing (tests/dados/referencias-reais): for each item of the half asked for, the verses the
 // reader finds in the Bíblia Livre against the verses the item cites, as a person reads it.
-//   amostra_referencias BIBLIA.BBL AMOSTRA.tsv [desenvolvimento|validacao|validacao2|todas] [-v]
+//   amostra_referencias BIBLIA.BBL AMOSTRA.tsv [desenvolvimento|validacao|validacao2|validacao3|todas] [-v]
 // Prints the share read right (the deuterocanonical items and the undecidable «?» apart) and,
 // with -v, every item read otherwise.
 #include "banco/motor.h"
@@ -104,7 +104,7 @@ int main(int argc, char **argv)
     const QStringList argumentos = aplicacao.arguments();
     QTextStream saida(stdout);
     if (argumentos.size() < 3) {
-        saida << "uso: amostra_referencias BIBLIA.BBL AMOSTRA.tsv [desenvolvimento|validacao|validacao2|todas] [-v]\n";
+        saida << "uso: amostra_referencias BIBLIA.BBL AMOSTRA.tsv [desenvolvimento|validacao|validacao2|validacao3|todas] [-v]\n";
         return 64;
     }
     const QString metade = argumentos.value(3, u"desenvolvimento"_s);

@@ -9,8 +9,9 @@ BIBLIA é a Bíblia Livre em TSV (livro<TAB>capítulo<TAB>versículo<TAB>texto),
 com xz (data/biblia-livre.tsv.xz) ou não; dela sai o número de versículos de cada capítulo.
 
 Confere: o cabeçalho; 7 colunas em cada linha; ids únicos r001, r002… (ou s001, s002… na
-segunda amostra, amostra-2.tsv); tipo e fonte preenchidos; os escapes do texto (só \\n, \\t
-e \\\\); a metade pela regra do SHA-1 do texto (na segunda amostra, toda ela validacao2);
+segunda amostra, amostra-2.tsv, e t001, t002… na terceira, amostra-3.tsv); tipo e fonte
+preenchidos; os escapes do texto (só \\n, \\t e \\\\); a metade pela regra do SHA-1 do texto
+(na segunda amostra, toda ela validacao2; na terceira, validacao3);
 o formato de «esperado», com livros 1-78 e capítulos e versículos dentro das contagens da
 versificação KJV/Almeida (os deuterocanônicos só até o capítulo). Imprime as contagens e
 termina com código 1 se achou algum erro. Só a biblioteca padrão do Python 3.
@@ -164,8 +165,10 @@ def main(argv):
         erros.append("linha 1: cabeçalho deve ser %s" % "\t".join(CABECALHO))
     numero_esperado = 1
     # A primeira amostra tem ids r001… e a metade pelo SHA-1 do texto; a segunda (amostra-2.tsv),
-    # colhida depois, tem ids s001… e é toda validacao2.
-    prefixo = "s" if len(linhas) > 1 and linhas[1].startswith("s") else "r"
+    # colhida depois, tem ids s001… e é toda validacao2; a terceira (amostra-3.tsv), t001… e
+    # validacao3.
+    prefixo = linhas[1][:1] if len(linhas) > 1 and linhas[1][:1] in ("s", "t") else "r"
+    unica = {"s": "validacao2", "t": "validacao3"}.get(prefixo)
     for n, linha in enumerate(linhas[1:], 2):
         if "\r" in linha:
             erros.append("linha %d: CR no arquivo" % n)
@@ -195,8 +198,8 @@ def main(argv):
             erros.append("%s: texto vazio" % iid)
         h = hashlib.sha1(bruto.encode("utf-8")).hexdigest()
         certa = "desenvolvimento" if h[0] in "01234567" else "validacao"
-        if prefixo == "s":
-            certa = "validacao2"
+        if unica:
+            certa = unica
         if metade != certa:
             erros.append("%s: metade %r, mas o SHA-1 do texto (%s…) manda %r" % (iid, metade, h[:8], certa))
         por_metade[metade] += 1
@@ -220,26 +223,26 @@ def main(argv):
         if "deslize" in notas:
             deslizes += 1
     total = sum(por_metade.values())
-    if prefixo == "s":
-        print("itens: %d (validacao2 %d)" % (total, por_metade["validacao2"]))
+    if unica:
+        print("itens: %d (%s %d)" % (total, unica, por_metade[unica]))
     else:
         print("itens: %d (desenvolvimento %d, validacao %d)" % (
             total, por_metade["desenvolvimento"], por_metade["validacao"]))
     print("negativos (-): %d   duvidosos (?): %d   com deuterocanônicos: %d   deslizes: %d" % (
         negativos, duvidosos, deutero, deslizes))
     print("fontes (endereços): %d   sítios: %d" % (len(fontes), len(sitios)))
-    print("por tipo (total):" if prefixo == "s" else "por tipo (total / desenvolvimento / validacao):")
+    print("por tipo (total):" if unica else "por tipo (total / desenvolvimento / validacao):")
     for tipo, k in sorted(por_tipo.items(), key=lambda x: (-x[1], x[0])):
         aviso = "  <- mais de 15 %" if total and k > 0.15 * total else ""
-        if prefixo == "s":
+        if unica:
             print("  %-16s %4d%s" % (tipo, k, aviso))
             continue
         print("  %-16s %4d %4d %4d%s" % (tipo, k, por_tipo_metade[(tipo, "desenvolvimento")],
                                         por_tipo_metade[(tipo, "validacao")], aviso))
     for e in erros:
         print("ERRO:", e)
-    ruins = {e.split(":")[0] for e in erros if re.match(r"[rs][0-9]+:", e)}
-    outros = len([e for e in erros if not re.match(r"[rs][0-9]+:", e)])
+    ruins = {e.split(":")[0] for e in erros if re.match(r"[rst][0-9]+:", e)}
+    outros = len([e for e in erros if not re.match(r"[rst][0-9]+:", e)])
     print("%d passed, %d failed" % (total - len(ruins), len(ruins) + outros))
     return 1 if erros else 0
 
