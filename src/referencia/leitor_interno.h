@@ -186,6 +186,7 @@ private:
     bool NomeadoComoLivro(qsizetype inicio, int livro);
     bool NotaDeRodape(qsizetype k) const;
     bool OnzeLidoComoII() const;
+    int LivroComOrdinalColado(qsizetype k = 0) const;
     bool NomeClaro(qsizetype inicio, bool capituloEVersiculo) const;
     int CapitulosNaBiblia(int livro) const;
     int VersiculosNaBiblia(int livro, qint64 capitulo) const;
@@ -208,14 +209,19 @@ private:
     bool ContextoGrego() const;
     void LerElemento(QList<Trecho> &trechos, Modo &modo, qint64 &capitulo, bool umCapitulo, bool itemDeLista = false);
     QList<Trecho> LerCorpo(bool umCapitulo);
-    // The Catholic notation's chapter mark is its comma, also where a «.» stands for it.
-    void MarcarSeparador(QChar sinal) { m_marcas += m_pontoCatolico && sinal == u'.' ? QChar(u',') : sinal; }
+    // The Catholic notation's chapter mark is its comma, also where a «.» or «:» stands for it.
+    void MarcarSeparador(QChar sinal) { m_marcas += m_pontoCatolico ? QChar(u',') : sinal; }
 
     // --- Pieces (leitor_pecas.cpp) and their readings (leitor_leituras.cpp) ---------------------
     bool PularRotulo();
     bool TracoAntesDoCapitulo() const;
+    bool DoisPontosDeTitulo() const;
     void LerJoSemAcento(Livros &livros, qsizetype inicioLivro);
+    bool NaoContinuaOLivro(qsizetype inicioPeca);
     bool NumeroPorExtensoNoTexto(qsizetype k) const;
+    bool EhData(qsizetype k) const;
+    bool EhDataNa(qsizetype i) const;
+    bool NumeroDeLinha(qsizetype i, qsizetype ate) const;
     bool SalmoComBarra(qsizetype k, qint64 numero) const;
     void PularAbertura();
     void PularTraducao();
@@ -262,7 +268,7 @@ private:
         ModoSalmo salmos;
         bool original = false;
         bool reserva = false;
-        bool ponto = false;   // Catholic, with a «.» after the chapter: «Sl 89.12-13.14-15»
+        bool ponto = false;   // Catholic, with a «.» or «:» after the chapter: «Sl 89.12-13.14-15»
     };
     Situacao SituacaoDaPeca(const Livros &livros);
     QList<Candidata> Candidatas(const Situacao &situacao);
@@ -293,7 +299,7 @@ private:
     QList<std::pair<qsizetype, int>> m_livrosComNumeros;   // where a book is named with numbers after it
     bool m_livrosComNumerosContados = false;
     bool m_catolica;        // the notation of the piece in hand
-    bool m_pontoCatolico = false;   // and in it a «.» after the chapter, as a comma
+    bool m_pontoCatolico = false;   // and in it a «.» or «:» after the chapter, as a comma
     qint16 m_livroPadrao;
     const qint16 m_livroPadraoDado;
     qint64 m_capituloUnico = 1;   // the chapter of a bare verse number in a book of one chapter

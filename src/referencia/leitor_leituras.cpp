@@ -252,9 +252,9 @@ QList<Leitor::Candidata> Leitor::Candidatas(const Situacao &situacao)
             candidatas << Candidata{false, ModoSalmo::HebraicoMassoretico, false, true};
         if (situacao.outraVersificacao && m_notacao != Notacao::Protestante)
             candidatas << Candidata{false, ModoSalmo::Hebraico, true, true};
-        // «Sl 89.12-13.14-15»: a Catholic list of verses after a «.» for the comma, where the
-        // chapter:verse reading cannot read it.
-        if (marca == u'.' && m_notacao != Notacao::Protestante) {
+        // «Sl 89.12-13.14-15», «Mt 18:1-5.10»: a Catholic list of verses after a «.» or «:» for
+        // the comma, where the chapter:verse reading cannot read it.
+        if ((marca == u'.' || marca == u':') && m_notacao != Notacao::Protestante) {
             const bool lecionario = m_notacao == Notacao::Catolica || Evidencias::Fora(Evidencia().catolicas, m_pos) > 0;
             candidatas << Candidata{true, !m_salmo ? ModoSalmo::HebraicoMassoretico : lecionario ? ModoSalmo::Lecionario : ModoSalmo::Hebraico,
                                     false, true, true};

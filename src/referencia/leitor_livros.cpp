@@ -17,7 +17,8 @@ bool Leitor::Testamento(const Livros &livros)
            || (livros.primeiro == 40 && livros.ultimo == 66);
 }
 
-// Titles before a name: «Evangelho de», «Carta aos», «Primeira Epístola de São», «S. Lucas».
+// Titles before a name: «Evangelho de», «Carta aos», «Primeira Epístola de São», «S. Lucas»,
+// «Carta de São Paulo aos».
 void Leitor::PularTitulo(bool depoisDeOrdinal)
 {
     bool titulo = false;
@@ -29,6 +30,21 @@ void Leitor::PularTitulo(bool depoisDeOrdinal)
     const bool ligacao = titulo || depoisDeOrdinal;
     if (ligacao && EhPalavra(0, PALAVRAS_LIGACAO) && EhPalavra(1))
         ++m_pos;
+    if (titulo && EhPalavra(0, {u"PROFETA"}) && EhPalavra(1))
+        ++m_pos;   // «livro do profeta Abdias»
+    // «Carta de São Paulo aos Romanos», «Segunda Carta do apóstolo Paulo a Timóteo»: the author,
+    // then the book.
+    if (ligacao) {
+        qsizetype k = EhPalavra(0, {u"APOSTOLO"}) ? 1 : 0;
+        if (EhPalavra(k, {u"SAO"}))
+            ++k;
+        else if (EhPalavra(k, {u"S"}) && EhSinal(k + 1, u'.'))
+            k += 2;
+        if (EhPalavra(k, {u"PAULO"}) && EhPalavra(k + 1, {u"A", u"AOS", u"AS", u"AO"}) && EhPalavra(k + 2)) {
+            m_pos += k + 2;
+            return;
+        }
+    }
     if (EhPalavra(0, {u"SAO"}) && EhPalavra(1))
         ++m_pos;
     else if (EhPalavra(0, {u"S"}) && EhSinal(1, u'.') && EhPalavra(2))
@@ -157,7 +173,8 @@ bool Leitor::LerLivro(Livros &livros, bool exigir)
             ++k;
             while (F(k) && F(k)->tipo == TipoFicha::Quebra)
                 ++k;
-            if (EhNumero(k) && !F(k)->porExtenso)
+            // Chapters to read, «1-5»; not a table of figures, «Gênesis | 50 | 1533».
+            if (EhNumero(k) && !F(k)->porExtenso && (EhSinal(k + 1, u'-') || EhSinal(k + 1, u':')) && EhNumero(k + 2))
                 m_pos += k;
         }
     }
@@ -169,9 +186,34 @@ bool Leitor::LerLivro(Livros &livros, bool exigir)
     return true;
 }
 
+// «ICo 15.33», «IIPe 1:3»: a Roman ordinal glued to a numbered book's name; 0 when there is none.
+int Leitor::LivroComOrdinalColado(qsizetype k) const
+{
+    if (!EhPalavra(k))
+        return 0;
+    const QStringView digitado = TextoFicha(k);
+    qsizetype ordinal = 0;
+    while (ordinal < 3 && ordinal < digitado.size() && digitado[ordinal] == u'I')
+        ++ordinal;
+    if (ordinal == 0 || ordinal >= digitado.size() - 1 || !digitado[ordinal].isUpper())
+        return 0;
+    const int livro = ProcurarLivroNumerado(int(ordinal), Dobrar(digitado.sliced(ordinal))).Livro;
+    const int doCatalogo = NumeroDoLivro(digitado, 0);
+    if (livro == 0 || NomeDeLivroExato(F(k)->dobrada) || (doCatalogo > 0 && doCatalogo != livro)
+        || ProcurarNomeUsual(F(k)->dobrada).Especie == EspecieNome::Livros)
+        return 0;
+    return livro;
+}
+
 bool Leitor::LerUmLivro(Livros &livros, bool exigir, bool aceitaTitulo)
 {
     const qsizetype inicio = m_pos;
+    if (const int colado = LivroComOrdinalColado(); colado != 0) {
+        livros = {colado, colado};
+        ++m_pos;
+        PularPonto();
+        return true;
+    }
     const int ordinal = LerOrdinal();
     if (ordinal != 0)
         return LerLivroNumerado(livros, ordinal, inicio, exigir);
@@ -414,10 +456,10 @@ bool Leitor::LivroCitado(qsizetype inicio, const Livros &livros, bool emLista)
         (EhNumero(0) && (EhSinal(1, u':') || EhSinal(1, u'.') || EhSinal(1, u',')) && EhNumero(2))
         || (EhSinal(0, u':') && EhNumero(1) && (EhSinal(2, u':') || EhSinal(2, u'.')) && EhNumero(3));
     const bool numeros = EhNumero(0) || (EhSinal(0, u',') && (EhNumero(1) || EhPalavraAntesDeNumero(1, PALAVRAS_CAPITULO)))
-                         || EhPalavraAntesDeNumero(0, PALAVRAS_CAPITULO)
+                         || EhPalavraAntesDeNumero(0, PALAVRAS_CAPITULO) || EhPalavraAntesDeNumero(0, PALAVRAS_VERSICULO)
                          || (EhSinal(0, u'(') && EhNumero(1) && !F(1)->porExtenso && !NotaDeRodape(0))
                          || ((EhSinal(0, u'(') || EhSinal(0, u'-')) && EhPalavraAntesDeNumero(1, PALAVRAS_CAPITULO))
-                         || (EhSinal(0, u',') && F(1) && F(1)->tipo == TipoFicha::Quebra && EhNumero(2)) || TracoAntesDoCapitulo()
+                         || (EhSinal(0, u',') && F(1) && F(1)->tipo == TipoFicha::Quebra && EhNumero(2)) || TracoAntesDoCapitulo() || DoisPontosDeTitulo()
                          || (EhSinal(0, u':') && EhNumero(1) && !F(1)->porExtenso && (EhSinal(2, u':') || EhSinal(2, u'.'))
                              && EhNumero(3));
     if (!numeros) {
@@ -437,6 +479,12 @@ bool Leitor::LivroCitado(qsizetype inicio, const Livros &livros, bool emLista)
     const qsizetype primeiroNumero = EhNumero(0) ? 0 : EhSinal(0, u',') && EhNumero(1) ? 1 : -1;
     if (primeiroNumero >= 0 && F(primeiroNumero)->porExtenso && livros.primeiro != 19)
         return false;
+    // «1. Evangelho De Marcos. 2. Contexto Literário»: a name in full ends its sentence, and an
+    // item of a numbered list follows.
+    if (EhSinal(-1, u'.') && EhNumero(0) && (EhSinal(1, u'.') || EhSinal(1, u')')) && EhPalavra(2) && m_pos >= 2
+        && m_fichas[m_pos - 2].tipo == TipoFicha::Palavra && m_fichas[m_pos - 2].dobrada.size() >= 4
+        && Dobrar(NomeDoLivro(livros.primeiro)).endsWith(m_fichas[m_pos - 2].dobrada))
+        return false;
     // «Lucas, 12 anos»: a person's age; «Lucas, 2º, 1 ao 7» and «Lucas, 15.» are chapters.
     if (EhSinal(0, u',') && EhNumero(1) && PodeSerNomeDeLivro(2) && !EhPalavra(2, PALAVRAS_INTERVALO)
         && !EhPalavra(2, PALAVRAS_E) && !(F(2)->tipo == TipoFicha::Ordinal))
@@ -450,12 +498,20 @@ bool Leitor::NotaDeRodape(qsizetype k) const
     return EhSinal(k, u'(') && F(k)->colada && m_texto[F(k)->inicio] == u'[' && EhNumero(k + 1) && EhSinal(k + 2, u')');
 }
 
-// «no livro de Jonas», «o Livro dos Salmos»: «livro» and the name of one book after it, in full.
+// «no livro de Jonas», «o Livro dos Salmos», «a carta de Paulo a Filemom», «o Evangelho de João»:
+// a title and the name of one book after it, in full.
 bool Leitor::NomeadoComoLivro(qsizetype inicio, int livro)
 {
     const qsizetype nome = m_pos - 1 - (m_pos - 1 > inicio && EhSinalNa(m_pos - 1, u'.') ? 1 : 0);
-    if (nome - inicio != 2 || m_fichas[inicio].tipo != TipoFicha::Palavra || m_fichas[inicio].dobrada != u"LIVRO"
-        || m_fichas[inicio + 1].tipo != TipoFicha::Palavra || !Entre(m_fichas[inicio + 1].dobrada, {u"DE", u"DO", u"DA", u"DOS", u"DAS"}))
+    // «livro de», «Evangelho segundo», «Carta de São Paulo aos», «Primeira Epístola de», «livro do
+    // profeta»: the title, perhaps after an ordinal, and the name.
+    qsizetype titulo = inicio;
+    if (m_fichas[titulo].tipo == TipoFicha::Numero || OrdinalPorExtenso(m_fichas[titulo].dobrada) != 0)
+        ++titulo;
+    while (titulo < nome && m_fichas[titulo].tipo != TipoFicha::Palavra)
+        ++titulo;
+    const Lista titulos = {u"LIVRO", u"EVANGELHO", u"CARTA", u"EPISTOLA"};
+    if (nome - titulo < 2 || m_fichas[titulo].tipo != TipoFicha::Palavra || !Entre(m_fichas[titulo].dobrada, titulos))
         return false;
     const Ficha &ficha = m_fichas[nome];
     const QStringView digitado = QStringView(m_texto).sliced(ficha.inicio, ficha.fim - ficha.inicio);
@@ -511,6 +567,8 @@ bool Leitor::NomeClaro(qsizetype inicio, bool capituloEVersiculo) const
     const QStringView digitado = QStringView(m_texto).sliced(ficha.inicio, ficha.fim - ficha.inicio);
     if (ficha.dobrada.size() < 2)
         return false;
+    if (LivroComOrdinalColado(nome - m_pos) != 0)
+        return true;   // «ICo»
     const bool ponto = nome + 1 < m_fichas.size() && m_fichas[nome + 1].tipo == TipoFicha::Sinal
                        && m_fichas[nome + 1].sinal == u'.';
     if (!NomeDeLivroExato(ficha.dobrada) && !ponto)

@@ -13,7 +13,7 @@ bool Leitor::SeparadorCapitulo(bool depoisDoCapitulo) const
     if (!EhNumero(1))
         return false;
     if (EhSinal(0, u':') || EhSinal(0, u'.'))
-        return !m_catolica || (m_pontoCatolico && depoisDoCapitulo && EhSinal(0, u'.'));
+        return !m_catolica || (m_pontoCatolico && depoisDoCapitulo);
     return m_catolica && EhSinal(0, u',');
 }
 
@@ -44,7 +44,20 @@ bool Leitor::LerSeguintes(qint64 &ate, qint64 numero)
 
 bool Leitor::ComecaIntervalo() const
 {
-    return (EhSinal(0, u'-') && EhNumero(Repetidos(u'-'))) || (EhPalavra(0, PALAVRAS_INTERVALO) && EhNumero(1));
+    return (EhSinal(0, u'-') && EhNumero(Repetidos(u'-')) && !EhData(Repetidos(u'-')))
+           || (EhPalavra(0, PALAVRAS_INTERVALO) && EhNumero(1));
+}
+
+// «02.10.2025», «08/07/2012»: a date, day, month and year.
+bool Leitor::EhData(qsizetype k) const
+{
+    const auto barra = [this](qsizetype j) { return EhSinal(j, u'.') || TextoFicha(j) == u"/"; };
+    return EhNumero(k) && barra(k + 1) && EhNumero(k + 2) && barra(k + 3) && EhNumero(k + 4) && F(k + 4)->numero >= 1000;
+}
+
+bool Leitor::EhDataNa(qsizetype i) const
+{
+    return EhData(i - m_pos);
 }
 
 bool Leitor::EhPalavraAntesDeNumero(qsizetype k, Lista lista) const
@@ -198,6 +211,13 @@ void Leitor::LerElemento(QList<Trecho> &trechos, Modo &modo, qint64 &capitulo, b
         }
         if (trecho.versiculos)
             PularParteDoVersiculo();
+        // «vv. 12-13-14»: a range written out number by number.
+        qint64 &fim = trecho.versiculos ? trecho.v2 : trecho.c2;
+        while (EhSinal(0, u'-') && EhNumero(1) && !F(1)->porExtenso && fim != FIM && F(1)->numero == fim + 1
+               && !EhSinal(2, u':') && !(EhSinal(2, u',') && m_catolica && EhNumero(3))) {
+            fim = F(1)->numero;
+            m_pos += 2;
+        }
     }
     trechos.append(trecho);
 }
@@ -281,6 +301,11 @@ QList<Trecho> Leitor::LerCorpo(bool umCapitulo)
         } else if (EhSinal(0, u',') && (!m_catolica || modo == Modo::Capitulos) && ComecaElemento(Repetidos(u','))
                    && !ComecaLivro(Repetidos(u',')) && !NumeroPorExtensoNoTexto(Repetidos(u','))) {
             m_pos += Repetidos(u',');   // «Jo 3:16,,17» is a slip for «Jo 3:16,17»
+        } else if (EhSinal(0, u',') && m_catolica && modo == Modo::Versiculos && EhNumero(1) && !F(1)->porExtenso && F(1)->colada
+                   && !trechos.isEmpty() && trechos.last().versiculos && trechos.last().v2 != FIM
+                   && F(1)->numero > trechos.last().v2 && !EhSinal(2, u',') && !EhSinal(2, u'-') && !EhSinal(2, u'.')
+                   && !EhSinal(2, u'(')) {
+            ++m_pos;   // «2 Tm 3,16,17»: one more verse after a comma, as in Protestant writing
         } else if (EhSinal(0, u',') && !m_catolica && EhPalavra(1, PALAVRAS_E) && EhNumero(2) && !F(2)->porExtenso
                    && EhSinal(3, u':') && EhNumero(4)) {
             m_pos += 2;   // «Rom. 1: 32, e 2: 1»: another chapter and verse of the same book

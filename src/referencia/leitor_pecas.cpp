@@ -45,6 +45,30 @@ bool Leitor::PularRotulo()
     return true;
 }
 
+// Numbers after a reference that are no more numbers of its book, where a text is scanned: a
+// line that begins with a number and words, an outline's «2. Vivendo», «2 - O menor», «(3)
+// Gineta», or a verse's number in the text quoted below its reference («Romanos 13⏎1 Toda
+// alma»); a date, «Data: 08/07/2012»; and any number on the next line after a reference closed
+// by its parenthesis («(Pv 1.1-7)⏎09», a page's number).
+bool Leitor::NaoContinuaOLivro(qsizetype inicioPeca)
+{
+    if (TextoFicha(1) == u"/")
+        return true;
+    qsizetype antes = inicioPeca - 1;
+    while (antes >= 0 && m_fichas[antes].tipo == TipoFicha::Sinal && m_fichas[antes].sinal == u'(')
+        --antes;
+    if (antes < 0 || m_fichas[antes].tipo != TipoFicha::Quebra)
+        return false;
+    qsizetype k = 1;
+    while (EhSinal(k, u'.') || EhSinal(k, u')') || EhSinal(k, u'-'))
+        ++k;
+    if (PodeSerNomeDeLivro(k) && (!ComecaLivro(k) || EhPalavra(k, PALAVRAS_INTEIRO)))
+        return true;
+    while (antes >= 0 && m_fichas[antes].tipo == TipoFicha::Quebra)
+        --antes;
+    return antes >= 0 && m_fichas[antes].tipo == TipoFicha::Sinal && m_fichas[antes].sinal == u')';
+}
+
 // «Jo 38,7»: João has no chapter 38; Jó, written without its accent, has. Read as Jó, with a note.
 void Leitor::LerJoSemAcento(Livros &livros, qsizetype inicioLivro)
 {
@@ -60,6 +84,13 @@ void Leitor::LerJoSemAcento(Livros &livros, qsizetype inicioLivro)
     Anotar(u"«%1» foi lida como Jó %2: João tem %3 capítulos."_s.arg(Texto(inicioLivro, m_pos).toString())
                .arg(capitulo)
                .arg(CapitulosNaBiblia(43)));
+}
+
+// «Salmo: 33 (34), 17-18», «Salmo: 23»: a colon after the name, as after a heading.
+bool Leitor::DoisPontosDeTitulo() const
+{
+    return EhSinal(0, u':') && EhNumero(1) && !F(1)->porExtenso
+           && (EhSinal(2, u'(') || EhSinal(2, u',') || !F(2) || EhSeparadorPecas(2));
 }
 
 // «Salmo – 23 (22)»: a dash between a name and its number, as in a heading. Not «Gn-Dt», a
@@ -272,6 +303,29 @@ bool Leitor::LerOutroLivroDoTrecho(const Livros &livros, const QList<Trecho> &tr
     }
     if (!ate.Um())
         NaoEntendi();
+    if (ate.primeiro == livros.primeiro && !(m_catolica && livros.primeiro == 19)) {
+        // «do Salmo 9 ao Salmo 148»: the book named again at the range's end (a psalm of the
+        // lectionary's numbering is not read so: its end would be numbered otherwise).
+        const QList<Trecho> trechosAte = LerCorpo(TemUmSoCapitulo(ate.primeiro));
+        if (trechosAte.isEmpty())
+            NaoEntendi();
+        Trecho trecho = trechos.last();
+        const Trecho &fim = trechosAte.first();
+        if (trecho.versiculos != fim.versiculos) {
+            trecho.versiculos = trecho.versiculos || fim.versiculos;
+            if (trecho.v1 == 0)
+                trecho.v1 = 1;
+        }
+        trecho.c2 = fim.c2;
+        trecho.v2 = fim.versiculos ? fim.v2 : FIM;
+        if (!trecho.versiculos)
+            trecho.v2 = 0;
+        QList<Trecho> todos = trechos;
+        todos.last() = trecho;
+        Validar(livros, todos);
+        Escrever(livros, todos);
+        return true;
+    }
     ExigirNaBiblia(ate, inicioAte);
     if (OrdemDeLeitura(ate.primeiro) <= OrdemDeLeitura(livros.primeiro))
         Recusar(u"O trecho «%1» vai de um livro a outro que vem antes dele: escreva primeiro o que vem antes na Bíblia."_s
@@ -348,13 +402,21 @@ void Leitor::Escrever(const Livros &livros, const QList<Trecho> &trechos)
         m_livroPadrao = qint16(livros.ultimo);
 }
 
-// «Ec 12;13»: Eclesiastes has no chapter 13, and 12 has a verse 13. The «;» was meant for a «:»:
-// the chapter written just before gets this verse, and a note says so.
+// «Ec 12;13»: Eclesiastes has no chapter 13, and 12 has a verse 13. The «;» was meant for a «:»
+// (or, «Sl 119.103-105;169», for a comma): the chapter written just before gets this verse, and
+// a note says so.
 bool Leitor::CorrigirPontoEVirgula(const Livros &livros)
 {
-    if (!livros.Um() || m_inicioUltimaPeca < 0 || !(m_ultimosLivros.primeiro == livros.primeiro)
-        || m_ultimosTrechos.size() != 1 || m_ultimosTrechos.first().versiculos
-        || m_ultimosTrechos.first().c1 != m_ultimosTrechos.first().c2 || !EhNumero(0) || !EhSinal(-1, u';'))
+    // The pieces written just before name one chapter: «Ec 12», «Sl 119.103-105».
+    const auto umCapitulo = [this] {
+        if (m_ultimosTrechos.isEmpty())
+            return false;
+        const qint64 capitulo = m_ultimosTrechos.first().c1;
+        return std::all_of(m_ultimosTrechos.cbegin(), m_ultimosTrechos.cend(),
+                           [&](const Trecho &t) { return t.c1 == capitulo && t.c2 == capitulo && capitulo != FIM; });
+    };
+    if (!livros.Um() || m_inicioUltimaPeca < 0 || !(m_ultimosLivros.primeiro == livros.primeiro) || !umCapitulo()
+        || !EhNumero(0) || !EhSinal(-1, u';'))
         return false;
     {
         ++m_pos;
@@ -368,10 +430,18 @@ bool Leitor::CorrigirPontoEVirgula(const Livros &livros)
     const int capitulos = CapitulosNaBiblia(livros.primeiro);
     if (capitulos == 0 || versiculo <= capitulos || versiculo > VersiculosNaBiblia(livros.primeiro, capitulo))
         return false;
-    const QString digitado = Texto(m_inicioUltimaPecaFicha, m_pos).toString();
+    qsizetype inicio = m_inicioUltimaPecaFicha;
+    while (inicio < m_pos && EhSinalNa(inicio, u'('))
+        ++inicio;
+    const QString digitado = Texto(inicio, m_pos).toString();
+    // A whole chapter becomes the verse; verses of the chapter get one more.
+    QList<Trecho> trechos;
+    if (std::any_of(m_ultimosTrechos.cbegin(), m_ultimosTrechos.cend(), [](const Trecho &t) { return t.versiculos; }))
+        trechos = m_ultimosTrechos;
+    trechos << Versiculo(capitulo, versiculo);
     m_passagens.resize(m_inicioUltimaPeca);
     ++m_pos;
-    Escrever(livros, {Versiculo(capitulo, versiculo)});
+    Escrever(livros, trechos);
     if (!m_referencias.isEmpty())
         m_referencias.last().Texto = digitado;
     Anotar(u"«%1» foi lida como %2 %3:%4: %2 não tem o capítulo %4."_s.arg(digitado, NomeDoLivro(livros.primeiro))
@@ -466,6 +536,8 @@ bool Leitor::LerPeca(Livros &livros, bool exigeLivro, bool primeira)
                                                       Texto(inicioLivro, m_pos - 2).toString(),
                                                       Texto(m_pos, m_pos + 2).toString()));
         }
+        if (DoisPontosDeTitulo())
+            ++m_pos;   // «Salmo: 33 (34), 17-18»
         // «Evangelho de Lucas (15,11-32)», «Primeira Carta de João, capítulo 4», «Lucas, 2º, 1 ao 7»,
         // «Mateus, 5».
         if (EhSinal(0, u',') && F(1) && F(1)->tipo == TipoFicha::Quebra && EhNumero(2))
@@ -480,9 +552,8 @@ bool Leitor::LerPeca(Livros &livros, bool exigeLivro, bool primeira)
             ++m_pos;   // «Salmo – 23»
         LerJoSemAcento(livros, inicioLivro);
         semNumeros = !ComecaElemento(0);
-    } else if (m_varrendo && EhNumero(0) && F(-1) && F(-1)->tipo == TipoFicha::Quebra && (EhSinal(1, u'.') || EhSinal(1, u')'))
-               && PodeSerNomeDeLivro(2)) {
-        return nenhuma();   // «(Rm 8:1-4)⏎2. Vivendo no Espírito»: the number of an outline's line
+    } else if (m_varrendo && EhNumero(0) && !exigeLivro && NaoContinuaOLivro(antes)) {
+        return nenhuma();
     } else if (EhNumero(0) && livros.Um() && !exigeLivro) {
         // More numbers of the book named before: «Gn 1:1; 5» is chapter 5 of Gênesis.
         if (CorrigirPontoEVirgula(livros)) {
@@ -532,7 +603,8 @@ bool Leitor::LerPeca(Livros &livros, bool exigeLivro, bool primeira)
     // «Gn 1 1», «Gn 1:a», «Jo 3:16-», «Sl 23(22),1» where doubles are not read: what stands glued
     // to the reference, or a number after it, is reference that none of it reads.
     if (m_varrendo && !Fim()) {
-        const bool numero = EhNumero(0) && !F()->porExtenso;
+        // «(Mc 4,35-41)35»: the first verse's number of the text quoted after the reference.
+        const bool numero = EhNumero(0) && !F()->porExtenso && !(EhSinal(-1, u')') && inicioReferencia > 0 && EhSinalNa(inicioReferencia - 1, u'('));
         // «(Lc 6:20 e 21.)»: the sentence ends inside the parentheses; «Jo 3:16...», an ellipsis;
         // «At 23, 1-11;......», the dots that lead to the next column; «Lc 15:1-18:Evangelização», a
         // word glued after the reference.

@@ -153,8 +153,10 @@ QList<Ficha> LerNumerosRomanos(QList<Ficha> fichas, const QString &texto)
     };
     for (qsizetype i = 1; i + 2 < fichas.size(); ++i) {
         Ficha &numero = fichas[i];
-        if (numero.tipo != TipoFicha::Palavra || !sinal(i + 1, u",:.-") || fichas[i + 2].tipo != TipoFicha::Numero
-            || fichas[i + 2].porExtenso)
+        const bool versiculo = (fichas[i + 2].tipo == TipoFicha::Numero && !fichas[i + 2].porExtenso)
+                               || (sinal(i + 1, u",") && fichas[i + 2].tipo == TipoFicha::Palavra
+                                   && Entre(fichas[i + 2].dobrada, PALAVRAS_VERSICULO));   // «JOÃO, XVI, vv. 12»
+        if (numero.tipo != TipoFicha::Palavra || !sinal(i + 1, u",:.-") || !versiculo)
             continue;
         const QStringView digitado = QStringView(texto).sliced(numero.inicio, numero.fim - numero.inicio);
         const int valor = NumeroRomano(digitado);
@@ -179,11 +181,32 @@ QList<Ficha> LerNumerosRomanos(QList<Ficha> fichas, const QString &texto)
     return fichas;
 }
 
+// Lines that wrap inside a reference, between a chapter's «:» and its verse («Hebr. 9:⏎6») or
+// after a word for verse or chapter («v.⏎26»): the line break is no separator there.
+QList<Ficha> SemQuebrasDentro(QList<Ficha> fichas)
+{
+    const auto sinal = [&](qsizetype k, QChar c) { return fichas[k].tipo == TipoFicha::Sinal && fichas[k].sinal == c; };
+    QList<Ficha> juntas;
+    juntas.reserve(fichas.size());
+    for (qsizetype i = 0; i < fichas.size(); ++i) {
+        if (fichas[i].tipo == TipoFicha::Quebra && i >= 2 && i + 1 < fichas.size() && fichas[i + 1].tipo == TipoFicha::Numero
+            && !fichas[i + 1].porExtenso) {
+            const bool doisPontos = sinal(i - 1, u':') && fichas[i - 1].colada && fichas[i - 2].tipo == TipoFicha::Numero;
+            const bool palavra = sinal(i - 1, u'.') && fichas[i - 2].tipo == TipoFicha::Palavra
+                                 && (Entre(fichas[i - 2].dobrada, PALAVRAS_VERSICULO) || Entre(fichas[i - 2].dobrada, PALAVRAS_CAPITULO));
+            if (doisPontos || palavra)
+                continue;
+        }
+        juntas << fichas[i];
+    }
+    return juntas;
+}
+
 } // namespace
 
 Leitor::Leitor(const QString &texto, Notacao notacao, qint16 livroPadrao, const BibliaAberta &biblia)
     : m_texto(PrepararReferencia(texto)),
-      m_fichas(LerNumerosRomanos(JuntarNumerosPorExtenso(DividirEmFichas(m_texto)), m_texto)), m_biblia(biblia),
+      m_fichas(SemQuebrasDentro(LerNumerosRomanos(JuntarNumerosPorExtenso(DividirEmFichas(m_texto)), m_texto))), m_biblia(biblia),
       m_notacao(notacao), m_catolica(notacao == Notacao::Catolica), m_livroPadrao(livroPadrao), m_livroPadraoDado(livroPadrao)
 {
 }
@@ -358,7 +381,7 @@ const Evidencias &Leitor::Evidencia()
         const Ficha &ficha = *F();
         if (ficha.tipo == TipoFicha::Palavra) {
             // «Evangelho:», «Salmo responsorial», «Aclamação ao Evangelho»: a liturgy's readings.
-            if (Entre(ficha.dobrada, rotulosCatolicos) && (EhSinal(1, u':') || EhPalavra(1) || EhSinal(1, u'-')))
+            if (Entre(ficha.dobrada, rotulosCatolicos) && (EhSinal(1, u':') || EhPalavra(1) || EhSinal(1, u'-') || EhSinal(1, u'(')))
                 m_evidencias.catolicas << m_pos;
             // «Responsório (Sl 50)»: the Liturgy of the Hours.
             if (ficha.dobrada == u"RESPONSORIO")

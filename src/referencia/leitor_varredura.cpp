@@ -26,7 +26,8 @@ bool Leitor::ComecaCitacao()
         return false;
     } else if (!PodeComecarNomeDeLivro(ficha->dobrada) && !Entre(ficha->dobrada, PALAVRAS_CAPITULO)
                && !Entre(ficha->dobrada, PALAVRAS_VERSICULO) && !(EhSinal(1, u'.') && ficha->dobrada.size() >= 2)
-               && !(ficha->dobrada == u"S" && EhSinal(1, u'.') && EhPalavra(2))) {   // «S. Lucas»
+               && !(ficha->dobrada == u"S" && EhSinal(1, u'.') && EhPalavra(2))   // «S. Lucas»
+               && LivroComOrdinalColado() == 0) {                               // «ICo 15.33»
         return false;
     }
     // «3 Mc 1»: a numbered book that does not exist; its name alone is not another book.
@@ -49,6 +50,16 @@ bool Leitor::ComecaCitacao()
     } catch (const Recusa &) {
         return false;
     }
+}
+
+// «2. Vivendo», «3 - O irmão», «1 Toda alma»: a number and then words, from token i on.
+bool Leitor::NumeroDeLinha(qsizetype i, qsizetype ate) const
+{
+    qsizetype k = i + 1;
+    while (k <= ate && m_fichas[k].tipo == TipoFicha::Sinal
+           && (m_fichas[k].sinal == u'.' || m_fichas[k].sinal == u')' || m_fichas[k].sinal == u'-'))
+        ++k;
+    return k <= ate && m_fichas[k].tipo == TipoFicha::Palavra;
 }
 
 void Leitor::FecharDeixado(qsizetype de, qsizetype ate, TrechoDeixado::Lugar onde)
@@ -80,11 +91,12 @@ void Leitor::FecharDeixado(qsizetype de, qsizetype ate, TrechoDeixado::Lugar ond
             break;
         case TipoFicha::Numero:
             ++trecho.Palavras;
-            // A number written out («uma novela») is a word like any other; «1.» or «2)» opening a
-            // line numbers an outline.
-            if (!ficha.porExtenso && (i == 0 || m_fichas[i - 1].tipo == TipoFicha::Quebra) && i + 2 <= ate
-                && m_fichas[i + 1].tipo == TipoFicha::Sinal && (m_fichas[i + 1].sinal == u'.' || m_fichas[i + 1].sinal == u')')
-                && m_fichas[i + 2].tipo == TipoFicha::Palavra) {
+            // A number written out («uma novela») is a word like any other; «1.», «2)» or «3 -»
+            // opening a line numbers an outline, or a verse of the text quoted.
+            if (!ficha.porExtenso && EhDataNa(i)) {
+                notavel = true;   // a date, «08/07/2012», is no book's number
+                i += 4;
+            } else if (!ficha.porExtenso && (i == 0 || m_fichas[i - 1].tipo == TipoFicha::Quebra) && NumeroDeLinha(i, ate)) {
             } else if (!ficha.porExtenso) {
                 notavel = true;
                 if (numero < 0)
@@ -122,8 +134,8 @@ void Leitor::FecharDeixado(qsizetype de, qsizetype ate, TrechoDeixado::Lugar ond
     trecho.SoLigacao = !notavel;
     // A footnote's mark right after a reference, «Jo 15:5.[3]», is no number of a book.
     if (onde != TrechoDeixado::Lugar::Antes && numero >= 0 && trecho.Palavras == 1 && m_fichas[de].colada
-        && (EhSinalNa(de, u'(') || EhSinalNa(de, u'.')))
-        trecho.SoLigacao = true;
+        && (EhSinalNa(de, u'(') || EhSinalNa(de, u'.') || (de > 0 && EhSinalNa(de - 1, u')'))))
+        trecho.SoLigacao = true;   // and «(Mc 4,35-41)35», the quoted text's first verse
     if (trecho.Texto.trimmed().isEmpty())
         trecho.SoLigacao = true;
     m_deixados << trecho;

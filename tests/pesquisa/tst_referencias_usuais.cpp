@@ -4,6 +4,7 @@
 // error 3075 and the piece not understood.
 #include "apoio/ambiente_pesquisa.h"
 #include "apoio/biblia_teste.h"
+#include "apoio/canonica_teste.h"
 #include "pesquisa/consulta_biblia.h"
 #include "pesquisa/pedido_clipboard.h"
 #include "referencia/leitor_referencia.h"
@@ -497,7 +498,8 @@ void TesteReferenciasUsuais::numeracaoDaBiblia_data()
 
 // Nothing is found where nothing is cited: the whole text of the Bíblia Livre, read as a text that
 // may cite references, names Jó, Daniel, João and Lucas, numbers of people and of years, «os», «a»
-// and «em» on every page, and cites nothing.
+// and «em» on every page, and cites nothing but the book handed to Jesus in Luke 4:17, «o livro
+// do profeta Isaías», which names the book as any reader would.
 void TesteReferenciasUsuais::aBibliaNaoCitaNada()
 {
     PedidoPesquisa tudo;
@@ -511,8 +513,8 @@ void TesteReferenciasUsuais::aBibliaNaoCitaNada()
     QStringList achadas;
     for (const ReferenciaLida &referencia : leitura.Referencias)
         achadas << referencia.Texto;
-    QVERIFY2(achadas.isEmpty(), qPrintable(achadas.join(u" | "_s)));
-    QCOMPARE(int(leitura.Resultado), int(ResultadoLeitura::Recusada));
+    QCOMPARE(achadas, QStringList{u"livro do profeta Isaías"_s});
+    QCOMPARE(canonica_teste::Canonica(leitura.Passagens), u"ISAÍAS"_s);
 }
 
 // The clipboard monitor takes the new forms for requests, and stays silent on what cannot be read.

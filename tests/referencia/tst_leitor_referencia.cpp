@@ -788,7 +788,12 @@ void TesteLeitorReferencia::emTexto_data()
         {u"(5) Nós o veremos como ele é. 1 Joan. III, 2", u"1JOÃO 3:2",
          {u"Deixei de lado «5) Nós o veremos como ele»: o número 5 não é de nenhum livro citado."_s}},
         {u"1.Joan.IV,8.", u"1JOÃO 4:8", {}},
-        {u"João 20:31; 11 Tim. 1:13.", u"JOÃO 20:31;2TIMÓTEO 1:13", {u"«11 Tim» foi lido como «II Tim»."_s}},
+        {u"(MATEUS, X, v.\\n26; MARCOS, IV, vv. 22-23.)", u"MATEUS 10:26;MARCOS 4:22-23",
+         {}},
+        {u"(JOÃO, XVI, vv. 12-13-14.)", u"JOÃO 16:12-14",
+         {}},
+        {u"Hebr. 9:\\n6.", u"HEBREUS 9:6",
+         {}},
         {u"(S. LUCAS, cap. VIII, vv. 16\\ne 17.)", u"LUCAS 8:16,17",
          {}},
     });
@@ -809,6 +814,12 @@ void TesteLeitorReferencia::emTexto_data()
         {u"(Mt 21:42; Mr 14:49; Lu 24:32; Ro 1:2; 15:4; 2Ti 3:15, 16)", u"MATEUS 21:42;MARCOS 14:49;LUCAS 24:32;ROMANOS 1:2;ROMANOS 15:4;2TIMÓTEO 3:15,16", {}},
         {u"Revelação (Apocalipse) 7:3", u"APOCALIPSE 7:3", {}},
         {u"Re: Jo 3:16", u"JOÃO 3:16", {}},
+        {u"Leitura da Primeira Carta de São Paulo aos Coríntios 13,1-13", u"1CORÍNTIOS 13:1-13",
+         {}},
+        {u"Homilia: \"associação\" (ICo 15.33); (IIPe 1:3)", u"1CORÍNTIOS 15:33;2PEDRO 1:3",
+         {u"Deixei de lado «Homilia: \"associação»."_s}},
+        {u"(GI 4, 4)", u"GÁLATAS 4:4",
+         {}},
         {u"(Hebr 3, 13).", u"HEBREUS 3:13",
          {u"«Hebr 3, 13» foi lida na notação católica (capítulo,versículo); para uma lista de capítulos, separe-os com «;» "
           "(como em «Hebr 3; 13»)."_s}},
@@ -835,6 +846,20 @@ void TesteLeitorReferencia::emTexto_data()
         {u"(cf. At-16:12-13)", u"ATOS 16:12-13",
          {}},
         {u"Salmos\\n|\\n51-55", u"SALMOS 51-55", {}},
+        {u"Romanos 13\\n1 Toda alma esteja sujeita", u"ROMANOS 13",
+         {u"Deixei de lado «1 Toda alma esteja sujeita»."_s}},
+        {u"TEXTO: I Reis capítulo 18\\nData: 08/07/2012", u"1REIS 18",
+         {u"Deixei de lado «Data: 08/07/2012»."_s}},
+        {u"Evangelho (Mc 4,35-41)35", u"MARCOS 4:35-41",
+         {}},
+        {u"Evangelho: Mateus 18:1-5.10 - 02.10.2025", u"MATEUS 18:1-5,10",
+         {u"Deixei de lado «02.10.2025»."_s}},
+        {u"do Salmo 9 ao Salmo 148", u"SALMOS 9-148",
+         {}},
+        {u"obra.\\n2 Timóteo 3,16,17", u"2TIMÓTEO 3:16,17",
+         {u"Deixei de lado «obra»."_s}},
+        {u"f) Filemom v. 14", u"FILEMON 1:14",
+         {u"Deixei de lado «f»."_s}},
         {u"Lucas 15:1-18:Evangelização", u"LUCAS 15:1-18", {u"Deixei de lado «Evangelização»."_s}},
         {u"A justificação pela fé (Gn 15:6); O\\npecado (Gn 3);", u"GÊNESIS 15:6;GÊNESIS 3", {u"Deixei de lado «A justificação pela fé»."_s, u"Deixei de lado «O pecado»."_s}},
         {u"— 2 Tim.\\n3:1-4; 2 Cor. 4:4.", u"2TIMÓTEO 3:1-4;2CORÍNTIOS 4:4", {}},
@@ -850,6 +875,10 @@ void TesteLeitorReferencia::emTexto_data()
         {u"o capítulo 15 de Marcos", u"MARCOS 15", {}},
         {u"versículo 8 de Marcos 16", u"MARCOS 16:8", {}},
         {u"recorreu à Bíblia, especificamente no livro de Tito", u"TITO", {u"Deixei de lado «recorreu à Bíblia, especificamente no»."_s}},
+        {u"No Evangelho de João, Jesus fala do amor", u"JOÃO",
+         {u"Deixei de lado «Jesus fala do amor»."_s}},
+        {u"É o caso do livro do profeta Abdias e da carta de Paulo a Filemon.", u"OBADIAS;FILEMON",
+         {u"Deixei de lado «o caso do»."_s}},
         {u"o livro de Jonas está em prosa, com exceção do salmo em Jn 2:2-9", u"JONAS 2:2-9", {u"Deixei de lado «o livro de Jonas está em prosa, com exceção do salmo em»."_s}},
         {u"registrado em Gênesis capítulo três, ressaltam-se", u"GÊNESIS 3",
          {u"Deixei de lado «registrado em»."_s, u"Deixei de lado «ressaltam-se»."_s}},
@@ -862,6 +891,9 @@ void TesteLeitorReferencia::emTexto_data()
         {u"Gn 1 1", u"GÊNESIS 1:1", {u"Em «Gn 1 1», o número depois do capítulo 1 foi lido como versículo."_s}},
         {u"Sl 23 (v. 4)", u"SALMOS 23:4", {}},
         {u"cf. Jo 38,7", u"JÓ 38:7", {u"«Jo 38» foi lida como Jó 38: João tem 21 capítulos."_s}},
+        {u"(Salmo 119.103-105;169)", u"SALMOS 119:103-105,169",
+         {u"«Salmo 119.103-105;169» foi lida como Salmos 119:169: Salmos não tem o capítulo 169."_s}},
+        {u"João 20:31; 11 Tim. 1:13.", u"JOÃO 20:31;2TIMÓTEO 1:13", {u"«11 Tim» foi lido como «II Tim»."_s}},
     });
     // Numbers written out; words before a reference.
     Linhas({
@@ -998,10 +1030,11 @@ void TesteLeitorReferencia::naoCitam_data()
                                   u"João XXIII convocou o concílio", u"Atos de coragem", u"de 3 a 5 anos",
                                   u"Missa às 10:30 na matriz", u"Os 3 reis magos", u"ap. 302, bloco B",
                                   u"2. ed. São Paulo: Paulus, 2005", u"Ex. 3 pessoas", u"Judá, 12 mil",
-                                  u"No Evangelho de João, Jesus fala do amor", u"os números 5 e 6 da revista",
+                                  u"os números 5 e 6 da revista",
                                   u"E disse Deus: Haja luz", u"De todo o coração", u"Jonas fugiu para Társis",
                                   u"reunião de 9:30 às 11:00", u"D. João VI, em 1808",
-                                  u"antes de II Reis.[1][2]"})
+                                  u"antes de II Reis.[1][2]", u"1. Evangelho De Marcos. 2. Contexto Literário.",
+                                  u"Gênesis | 50 | 1533 | Pentateuco |"})
         QTest::addRow("%s", qPrintable(QString::fromUtf16(texto))) << QString::fromUtf16(texto);
 }
 
